@@ -1,0 +1,23 @@
+#pragma once
+// The suite's text files: Windows-1252, lines ended by CR LF. A character the code page lacks is
+// written as "?" (as the platform's ANSI conversion does); reading accepts LF alone too.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vb {
+
+QByteArray A1252(const QString& texto);
+QString De1252(const QByteArray& bytes);
+
+// Every line of the file, without line ends; nullopt when it cannot be read.
+std::optional<QStringList> LeerLineas(const QString& ruta);
+
+enum class Modo { Crear, Anexar };
+// Writes each line followed by CR LF. Anexar creates a missing file. Raises error 75 (path or file
+// access error) or 76 (path not found) on failure.
+void EscribirLineas(const QString& ruta, const QStringList& lineas, Modo modo);
+
+}  // namespace vb

@@ -1,0 +1,77 @@
+#pragma once
+// A value as the suite's code passes it around: empty, Null, text, numbers, money, dates, flags.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+namespace vb {
+
+// Type numbers as VarType reports them.
+enum class VarType : int {
+  Empty = 0,
+  Null = 1,
+  Long = 3,
+  Double = 5,
+  Currency = 6,
+  Date = 7,
+  String = 8,
+  Boolean = 11,
+  LongLong = 20,
+};
+
+// Money as a fixed-point number with four decimals (value * 10000), like the Currency type.
+struct Moneda {
+  std::int64_t escalado = 0;
+  static Moneda DesdeDouble(double v);
+  double ADouble() const { return static_cast<double>(escalado) / 10000.0; }
+  friend bool operator==(Moneda a, Moneda b) { return a.escalado == b.escalado; }
+};
+
+class Variant {
+ public:
+  Variant() = default;  // Empty
+  Variant(const QString& s) : v_(s) {}
+  Variant(const char* s) : v_(QString::fromUtf8(s)) {}
+  Variant(std::int32_t n) : v_(n) {}
+  Variant(std::int64_t n) : v_(n) {}
+  Variant(double d) : v_(d) {}
+  Variant(bool b) : v_(b) {}
+  Variant(Moneda m) : v_(m) {}
+  Variant(const QDateTime& d) : v_(d) {}
+
+  static Variant Null() {
+    Variant v;
+    v.v_ = NullTag{};
+    return v;
+  }
+
+  VarType Tipo() const;
+  bool IsEmpty() const { return std::holds_alternative<std::monostate>(v_); }
+  bool IsNull() const { return std::holds_alternative<NullTag>(v_); }
+  bool EsNumero() const;  // Long, LongLong, Double, Currency
+
+  // Conversions with the runtime's rules: Null raises 94, text that is no number raises 13,
+  // an out-of-range number raises 6. Empty is "" or 0.
+  QString ToString() const;  // CStr
+  double ToDouble() const;   // CDbl
+  std::int32_t ToLong() const;  // CLng, banker's rounding
+  std::int64_t ToLongLong() const;
+  bool ToBool() const;  // CBool: "True"/"False" or a number
+  Moneda ToMoneda() const;  // CCur
+  QDateTime ToDate() const;  // CDate
+
+  // Exact comparison of type and value (for tests and containers).
+  friend bool operator==(const Variant& a, const Variant& b) { return a.v_ == b.v_; }
+
+ private:
+  struct NullTag {
+    friend bool operator==(NullTag, NullTag) { return true; }
+  };
+  std::variant<std::monostate, NullTag, QString, std::int32_t, std::int64_t, double, Moneda,
+               QDateTime, bool>
+      v_;
+};
+
+}  // namespace vb
