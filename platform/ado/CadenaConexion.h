@@ -1,0 +1,42 @@
+#pragma once
+// Connection strings as the suite builds them ("PROVIDER=SQLOLEDB;Server=x;Database =y;UId=u;..."):
+// key=value pairs separated by ";", keys compared without regard to case or surrounding blanks,
+// values optionally quoted with "..." or '...' or {...}. The text itself is never changed; this
+// only reads it, and decides which engine reaches it.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace ado {
+
+class CadenaConexion {
+ public:
+  explicit CadenaConexion(const QString& texto);
+  // The value of the first key present ("" when none is).
+  QString Valor(std::initializer_list<const char*> claves) const;
+  bool Tiene(const char* clave) const;
+  const std::vector<std::pair<QString, QString>>& Pares() const { return pares_; }
+
+ private:
+  std::vector<std::pair<QString, QString>> pares_;
+};
+
+enum class TipoMotor {
+  Embebido,        // SQL Server string whose Server is a folder ("/..." or "."...)
+  OdbcSqlServer,   // SQL Server string, any other server: FreeTDS (or the driver of a setting)
+  OdbcOracle,      // Oracle string: the ODBC data source named by Data Source
+  OdbcAccess,      // Jet string: the ODBC driver of a setting, else a clear error
+  OdbcDirecto,     // Provider=MSDASQL, DSN= or Driver=: ODBC with the rest as given
+};
+
+TipoMotor ClasificarCadena(const CadenaConexion& c);
+
+// The embedded engine's database file: <folder>/<database>.sqlite, a relative folder taken from
+// the program folder.
+QString ArchivoEmbebido(const CadenaConexion& c);
+
+// The text with every password value replaced by "****", for messages and logs.
+QString OcultarClave(const QString& cadena);
+
+}  // namespace ado
