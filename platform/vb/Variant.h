@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace vb {
@@ -24,7 +25,7 @@ enum class VarType : int {
 // Money as a fixed-point number with four decimals (value * 10000), like the Currency type.
 struct Moneda {
   std::int64_t escalado = 0;
-  static Moneda DesdeDouble(double v);
+  static Moneda DesdeDouble(double v);  // half to even at the fourth decimal; raises 6 when too big
   double ADouble() const { return static_cast<double>(escalado) / 10000.0; }
   friend bool operator==(Moneda a, Moneda b) { return a.escalado == b.escalado; }
 };
@@ -54,12 +55,14 @@ class Variant {
 
   // Conversions with the runtime's rules: Null raises 94, text that is no number raises 13,
   // an out-of-range number raises 6. Empty is "" or 0.
-  QString ToString() const;  // CStr
-  double ToDouble() const;   // CDbl
+  // CStr: numbers with the workstation's decimal separator and at most 15 significant digits
+  // ("0.1", "1E+20"), dates as the general date ("25/12/2003 10:30:00"), flags as "True"/"False".
+  QString ToString() const;
+  double ToDouble() const;      // CDbl
   std::int32_t ToLong() const;  // CLng, banker's rounding
   std::int64_t ToLongLong() const;
-  bool ToBool() const;  // CBool: "True"/"False" or a number
-  Moneda ToMoneda() const;  // CCur
+  bool ToBool() const;       // CBool: "True"/"False" ("Verdadero"/"Falso") or a number
+  Moneda ToMoneda() const;   // CCur
   QDateTime ToDate() const;  // CDate
 
   // Exact comparison of type and value (for tests and containers).
@@ -73,5 +76,14 @@ class Variant {
                QDateTime, bool>
       v_;
 };
+
+// Dates as the runtime counts them: days since 30/12/1899, the time as the fraction of a day.
+double FechaADouble(const QDateTime& fecha);
+QDateTime DoubleAFecha(double dias);  // raises 6 outside the years 100 to 9999
+
+// A text the workstation reads as a date, day first ("25/12/2003", "25-12-03 10:30", also
+// "2003-12-25 10:30:15"), or as a time of day ("10:30", "10:30:15 PM"); nullopt otherwise.
+std::optional<QDateTime> LeerFecha(const QString& texto);
+bool IsDate(const Variant& v);
 
 }  // namespace vb
