@@ -1,0 +1,69 @@
+#include "platform/tarnelo/Ini.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/vb/Archivo1252.h"
+#include "platform/vb/Programa.h"
+
+namespace tarnelo {
+
+QString Ini::UbicarArchivo(const QString& archivo) {
+  QString ruta = archivo;
+  ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (ruta.isEmpty() || ruta.endsWith(QLatin1Char('/'))) return {};
+  const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/'));
+  const QString nombre = ruta.mid(barra + 1);
+  QString carpeta = barra < 0 ? QString() : ruta.left(barra + 1);
+  if (QDir::isRelativePath(carpeta)) carpeta = vb::CarpetaPrograma() + carpeta;
+
+  const QDir dir(carpeta);
+  if (QFileInfo(dir.filePath(nombre)).isFile()) return dir.filePath(nombre);
+  const QStringList archivos = dir.entryList(QDir::Files | QDir::Hidden);
+  for (const QString& a : archivos) {
+    if (a.compare(nombre, Qt::CaseInsensitive) == 0) return dir.filePath(a);
+  }
+  return {};
+}
+
+namespace {
+QString SinComillas(const QString& valor) {
+  if (valor.size() >= 2 &&
+      (valor.front() == QLatin1Char('"') || valor.front() == QLatin1Char('\'')) &&
+      valor.back() == valor.front()) {
+    return valor.mid(1, valor.size() - 2);
+  }
+  return valor;
+}
+}  // namespace
+
+QString Ini::LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
+                     const QString& defecto) const {
+  const QString ruta = UbicarArchivo(archivo);
+  if (ruta.isEmpty()) return defecto;
+  const auto lineas = vb::LeerLineas(ruta);
+  if (!lineas) return defecto;
+
+  const QString seccionBuscada = seccion.trimmed();
+  const QString claveBuscada = clave.trimmed();
+  bool enSeccion = false;
+  for (const QString& linea : *lineas) {
+    const QString l = linea.trimmed();
+    if (l.isEmpty() || l.startsWith(QLatin1Char(';'))) continue;
+    if (l.startsWith(QLatin1Char('['))) {
+      qsizetype cierre = l.indexOf(QLatin1Char(']'));
+      if (cierre < 0) cierre = l.size();
+      enSeccion = l.mid(1, cierre - 1).trimmed().compare(seccionBuscada, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (!enSeccion) continue;
+    const qsizetype igual = l.indexOf(QLatin1Char('='));
+    if (igual < 0) continue;
+    if (l.left(igual).trimmed().compare(claveBuscada, Qt::CaseInsensitive) == 0) {
+      return SinComillas(l.mid(igual + 1).trimmed());
+    }
+  }
+  return defecto;
+}
+
+}  // namespace tarnelo

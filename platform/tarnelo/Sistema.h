@@ -1,0 +1,21 @@
+#pragma once
+// The maker's system object (gSistema): who and where the program runs.
+
+#include <QString>
+
+namespace tarnelo {
+
+class Sistema {
+ public:
+  // The workstation's host name.
+  QString NombreMaquina() const;
+  // The signed-in user: USER, else LOGNAME, else the account of the process.
+  QString NombreUsuario() const;
+  // A folder of the system that is always there and writable by everyone: the last place for
+  // files when the user's own temporary folder is not known.
+  QString CarpetaSistema() const;
+  // Opens the file with the desktop's default program for its type.
+  bool AbrirDocumento(const QString& ruta) const;
+};
+
+}  // namespace tarnelo

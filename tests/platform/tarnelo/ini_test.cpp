@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/vb/Programa.h"
+
+namespace {
+
+class LeerIni : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.isValid());
+    vb::EstablecerCarpetaPrograma(carpeta.path());
+    // Written by a Windows editor: Windows-1252, CR LF, upper-case name.
+    Escribir("KR420MX.INI",
+             "; configuración de la suite\r\n"
+             "[PC01|JUANBaseDeDatos]\r\n"
+             "Servidor=srv01\r\n"
+             "  DbName  =   Ventas Centro   \r\n"
+             "Usuario=\r\n"
+             ";Servidor=comentado\r\n"
+             "UserPassWord=\"  con blancos  \"\r\n"
+             "\r\n"
+             "[ Estilos ]\r\n"
+             "Styles=4\r\n"
+             "Empresa=Compa\xF1\xED"
+             "a Ca\xF1"
+             "ada\r\n"
+             "Servidor=de otra seccion\r\n"
+             "Styles=segundo\r\n");
+  }
+  void TearDown() override { vb::EstablecerCarpetaPrograma({}); }
+
+  void Escribir(const QString& nombre, const QByteArray& bytes) {
+    QFile f(carpeta.filePath(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QTemporaryDir carpeta;
+};
+
+TEST_F(LeerIni, FindsKeysIgnoringCaseOfFileSectionAndKey) {
+  struct Caso {
+    const char* archivo;
+    const char* seccion;
+    const char* clave;
+    QString esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"kr420mx.ini", "PC01|JUANBaseDeDatos", "Servidor", "srv01"},
+      {"KR420MX.INI", "pc01|juanbasededatos", "SERVIDOR", "srv01"},
+      {"Kr420Mx.Ini", "PC01|JUANBaseDeDatos", "dbname", "Ventas Centro"},
+      // A key present with no value is "", not the default.
+      {"kr420mx.ini", "PC01|JUANBaseDeDatos", "Usuario", ""},
+      {"kr420mx.ini", "PC01|JUANBaseDeDatos", "UserPassWord", "  con blancos  "},
+      {"kr420mx.ini", "estilos", "Styles", "4"},
+      {"kr420mx.ini", "Estilos", "Empresa", "Compañía Cañada"},
+      // Keys belong to their own section only.
+      {"kr420mx.ini", "Estilos", "Servidor", "de otra seccion"},
+      {"kr420mx.ini", "Estilos", "DbName", "DEF"},
+      // Missing section, missing key, missing file, a commented-out key.
+      {"kr420mx.ini", "PC02|ANA", "Servidor", "DEF"},
+      {"kr420mx.ini", "PC01|JUANBaseDeDatos", "FlatToolbars", "DEF"},
+      {"otro.ini", "PC01|JUANBaseDeDatos", "Servidor", "DEF"},
+      {"kr420mx.ini", "PC01|JUANBaseDeDatos", ";Servidor", "DEF"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(tarnelo::gIni().LeerIni(c.archivo, c.seccion, c.clave, "DEF"), c.esperado)
+        << c.archivo << " [" << c.seccion << "] " << c.clave;
+  }
+}
+
+TEST_F(LeerIni, AnExactlyNamedFileWinsOverOthersDifferingInCase) {
+  Escribir("kr420mx.ini", "[Estilos]\nStyles=exacto\n");
+  EXPECT_EQ(tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "Styles", ""), "exacto");
+  EXPECT_EQ(tarnelo::gIni().LeerIni("KR420MX.INI", "Estilos", "Styles", ""), "4");
+}
+
+TEST_F(LeerIni, AFileNotInTheProgramFolderIsNotFound) {
+  // The current folder, for one, is not looked at.
+  QTemporaryDir otra;
+  vb::EstablecerCarpetaPrograma(otra.path());
+  EXPECT_EQ(tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "Styles", "1"), "1");
+}
+
+TEST_F(LeerIni, AFolderWrittenWithBackslashesIsUnderstood) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("Config"));
+  Escribir("Config/Suite.ini", "[A]\nB=c\n");
+  EXPECT_EQ(tarnelo::gIni().LeerIni("config\\suite.INI", "a", "b", ""), "");  // folder case counts
+  EXPECT_EQ(tarnelo::gIni().LeerIni("Config\\suite.INI", "a", "b", ""), "c");
+  EXPECT_EQ(tarnelo::gIni().LeerIni(carpeta.filePath("Config/SUITE.ini"), "a", "b", ""), "c");
+}
+
+}  // namespace
