@@ -62,7 +62,9 @@ QString De1252(const QByteArray& bytes) {
 
 std::optional<QStringList> LeerLineas(const QString& ruta) {
   QFile archivo(ruta);
-  if (QFileInfo(ruta).isDir() || !archivo.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (ruta.isEmpty() || QFileInfo(ruta).isDir() || !archivo.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
   const QByteArray bytes = archivo.readAll();
   if (archivo.error() != QFileDevice::NoError) return std::nullopt;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -48,17 +49,31 @@ std::optional<std::pair<QString, QString>> palabrasSiNo(const QString& patron) {
   return std::nullopt;
 }
 
+// A quoted stretch or an escaped character at `i`: its text, with `i` left on its last character.
+std::optional<QString> literalEn(const QString& patron, qsizetype& i) {
+  if (patron.at(i) == u'"') {
+    qsizetype fin = patron.indexOf(u'"', i + 1);
+    if (fin < 0) fin = patron.size();
+    const QString texto = patron.mid(i + 1, fin - i - 1);
+    i = fin;
+    return texto;
+  }
+  if (patron.at(i) == u'\\') {
+    if (i + 1 < patron.size()) return QString(patron.at(++i));
+    return QString();
+  }
+  return std::nullopt;
+}
+
 // A pattern is one of numbers when it holds a digit placeholder; otherwise one of dates when it
 // holds a date or time letter; a pattern of literals alone is taken as one of numbers.
 bool esPatronDeFecha(const QString& patron) {
+  if (palabrasSiNo(patron) || Iguales(patron, QStringLiteral("General Number"))) return false;
   bool hayLetraDeFecha = false;
   for (qsizetype i = 0; i < patron.size(); ++i) {
     const QChar c = patron.at(i);
-    if (c == u'"') {
-      i = patron.indexOf(u'"', i + 1);
-      if (i < 0) break;
-    } else if (c == u'\\') {
-      ++i;
+    if (literalEn(patron, i)) {
+      continue;
     } else if (c == u'0' || c == u'#') {
       return false;
     } else if (QStringLiteral("dmyhnswqctDMYHNSWQCT").contains(c) ||
@@ -102,13 +117,8 @@ std::vector<Pieza> piezasDeFecha(const QString& patron) {
   for (qsizetype i = 0; i < patron.size(); ++i) {
     const QChar c = patron.at(i);
     const QChar l = c.toLower();
-    if (c == u'"') {
-      qsizetype fin = patron.indexOf(u'"', i + 1);
-      if (fin < 0) fin = patron.size();
-      literal(patron.mid(i + 1, fin - i - 1));
-      i = fin;
-    } else if (c == u'\\') {
-      if (i + 1 < patron.size()) literal(patron.at(++i));
+    if (const auto t = literalEn(patron, i)) {
+      literal(*t);
     } else if (c == u'/') {
       literal(Regional().separadorFecha);
     } else if (c == u':') {
@@ -269,13 +279,9 @@ QStringList secciones(const QString& patron) {
   QString actual;
   for (qsizetype i = 0; i < patron.size(); ++i) {
     const QChar c = patron.at(i);
-    if (c == u'"') {
-      qsizetype fin = patron.indexOf(u'"', i + 1);
-      if (fin < 0) fin = patron.size() - 1;
-      actual += patron.mid(i, fin - i + 1);
-      i = fin;
-    } else if (c == u'\\' && i + 1 < patron.size()) {
-      actual += patron.mid(i++, 2);
+    const qsizetype inicio = i;
+    if (literalEn(patron, i)) {
+      actual += patron.mid(inicio, i - inicio + 1);
     } else if (c == u';') {
       s << actual;
       actual.clear();
@@ -373,19 +379,14 @@ QString formatearSeccion(double v, const QString& seccion, bool conSigno) {
   };
   for (qsizetype i = 0; i < seccion.size(); ++i) {
     const QChar c = seccion.at(i);
-    if (c == u'"') {
-      qsizetype fin = seccion.indexOf(u'"', i + 1);
-      if (fin < 0) fin = seccion.size();
-      literal(seccion.mid(i + 1, fin - i - 1));
-      i = fin;
-    } else if (c == u'\\') {
-      if (i + 1 < seccion.size()) literal(seccion.at(++i));
-    } else if ((c == u'0' || c == u'#') && !hayExponente) {
-      if (comasPendientes > 0 && !hayPunto) agrupa = true;
-      comasPendientes = 0;
-      vistoLugar = true;
-      el.push_back({c == u'0' ? Elemento::Cero : Elemento::Numeral, {}});
-    } else if ((c == u'0' || c == u'#')) {
+    if (const auto t = literalEn(seccion, i)) {
+      literal(*t);
+    } else if (c == u'0' || c == u'#') {
+      if (!hayExponente) {
+        if (comasPendientes > 0 && !hayPunto) agrupa = true;
+        comasPendientes = 0;
+        vistoLugar = true;
+      }
       el.push_back({c == u'0' ? Elemento::Cero : Elemento::Numeral, {}});
     } else if (c == u'.' && !hayPunto && !hayExponente) {
       cerrarComas();

@@ -4,23 +4,14 @@
 
 #include <cmath>
 
-#include "platform/vb/Error.h"
 #include "platform/vb/Regional.h"
+#include "tests/platform/vb/Apoyo.h"
 
 namespace {
 
 using vb::Comparar;
 
-// The error number a call raises, 0 when it raises none.
-template <typename F>
-long errorDe(F f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using apoyo::errorDe;
 
 TEST(Texto, TrimQuitaSoloBlancos) {
   struct Caso {
