@@ -17,17 +17,22 @@ class CadenaConexion {
   QString Valor(std::initializer_list<const char*> claves) const;
   bool Tiene(const char* clave) const;
   const std::vector<std::pair<QString, QString>>& Pares() const { return pares_; }
+  // The text as written, without the pairs of these keys (for passing a string on unchanged).
+  QString TextoSin(std::initializer_list<const char*> claves) const;
 
  private:
+  QString texto_;
   std::vector<std::pair<QString, QString>> pares_;
+  std::vector<std::pair<int, int>> tramos_;  // where each pair lies in texto_ (start, end)
 };
 
 enum class TipoMotor {
-  Embebido,        // SQL Server string whose Server is a folder ("/..." or "."...)
-  OdbcSqlServer,   // SQL Server string, any other server: FreeTDS (or the driver of a setting)
-  OdbcOracle,      // Oracle string: the ODBC data source named by Data Source
-  OdbcAccess,      // Jet string: the ODBC driver of a setting, else a clear error
-  OdbcDirecto,     // Provider=MSDASQL, DSN= or Driver=: ODBC with the rest as given
+  Embebido,       // SQL Server string whose Server is a folder ("/..." or "."...)
+  OdbcSqlServer,  // SQL Server string, any other server: FreeTDS (or the driver of a setting)
+  OdbcOracle,     // Oracle string: the ODBC data source named by Data Source
+  OdbcAccess,     // Jet string: the ODBC driver of a setting, else a clear error
+  OdbcDirecto,    // Provider=MSDASQL, DSN= or Driver=: ODBC with the rest as given
+  Desconocido,    // a provider no engine here stands in for
 };
 
 TipoMotor ClasificarCadena(const CadenaConexion& c);
