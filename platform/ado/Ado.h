@@ -6,10 +6,15 @@
 // native numbers are SQL Server's on every engine.
 
 #include <QString>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "platform/vb/Variant.h"
+
+// ADO's Recordset has a member EOF; the C library's macro of that name would turn every
+// rs->EOF() into nonsense. Code that includes this header reads end of file with std::feof.
+#undef EOF
 
 namespace ado {
 
@@ -105,7 +110,8 @@ class Field {
   int Type() const;          // DataTypeEnum
   long DefinedSize() const;  // declared size; 2147483647 for unbounded text
   Variant Value() const;     // raises 3021 without a current record
-  void SetValue(const Variant& v);  // only on an updatable recordset (raises 3219 otherwise)
+  // Only on an updatable recordset (3251 otherwise); a computed column raises 3219.
+  void SetValue(const Variant& v);
   bool EsNulo() const { return Value().IsNull(); }
 
  private:
@@ -117,7 +123,7 @@ class Field {
 class Fields {
  public:
   int Count() const;
-  Field& Item(int i);                // raises 3265 when out of range
+  Field& Item(int i);                  // raises 3265 when out of range
   Field& Item(const QString& nombre);  // case ignored; raises 3265 when absent
   Field& operator[](int i) { return Item(i); }
   Field& operator[](const QString& nombre) { return Item(nombre); }
@@ -140,8 +146,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   // `origen` is a statement or a bare table name. Raises 3705 when already open, 3709 when the
   // connection is not open.
   void Open(const QString& origen, const ConnectionPtr& conexion,
-            long cursorType = adOpenForwardOnly, long lockType = adLockReadOnly,
-            long options = -1);
+            long cursorType = adOpenForwardOnly, long lockType = adLockReadOnly, long options = -1);
   void Close();  // raises 3704 when closed
   long State() const;
   bool BOF() const;
@@ -150,21 +155,27 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void MoveLast();
   void MoveNext();  // raises 3021 past the end
   void MovePrevious();
-  long RecordCount() const;  // -1 when closed
+  long RecordCount() const;       // -1 when closed
   long AbsolutePosition() const;  // 1-based; -1 outside the rows
   // Values indexed by column, then row, from the current record on (at most `filas` rows; -1 all).
   std::vector<std::vector<Variant>> GetRows(long filas = -1);
-  Fields& GetFields();
+  ado::Fields& GetFields();
   Field& Fields(int i) { return GetFields().Item(i); }
   Field& Fields(const QString& nombre) { return GetFields().Item(nombre); }
   Field& Fields(const char* nombre) { return GetFields().Item(QString::fromUtf8(nombre)); }
   long CursorType() const;
   long LockType() const;
+  void SetCursorType(long v);  // while closed (3705 when open)
+  void SetLockType(long v);
   const QString& Source() const;
   ConnectionPtr ActiveConnection() const;
 
   // Editing, on a recordset opened on a table name or a one-table SELECT with a lock type other
-  // than read-only. Values are written through bound parameters.
+  // than read-only (3251 otherwise). Values are written through bound parameters: a new row with
+  // the fields that were given (the others take the table's defaults; an IDENTITY column shows
+  // its number after Update), a changed row found by its primary key when the recordset shows
+  // it, else by all the values it showed. Moving, AddNew or GetRows while editing updates first;
+  // Close while editing raises 3219 (CancelUpdate first). A failed Update leaves the edit open.
   void AddNew();
   void Update();
   void CancelUpdate();
@@ -210,10 +221,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
   long BeginTrans();
   void CommitTrans();
   void RollbackTrans();
-  // adSchemaTables: TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE; restrictions catalog,
-  // schema, table, type. adSchemaColumns: TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME,
-  // ORDINAL_POSITION, IS_NULLABLE, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH; restrictions catalog,
-  // schema, table, column. An Empty restriction matches everything.
+  // adSchemaTables: TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE ("TABLE", "VIEW",
+  // "SYSTEM TABLE"); restrictions catalog, schema, table, type. adSchemaColumns: TABLE_CATALOG,
+  // TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_HASDEFAULT, COLUMN_DEFAULT,
+  // COLUMN_FLAGS, IS_NULLABLE, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION,
+  // NUMERIC_SCALE; restrictions catalog, schema, table, column. As OLE DB gives them, DATA_TYPE
+  // has no "var" or "long" kinds (varchar and text are 129, nvarchar 130): COLUMN_FLAGS tells
+  // them apart (&H10 fixed length, &H80 long, &H20 nullable). An Empty restriction matches
+  // everything; the others are compared without regard to case.
   RecordsetPtr OpenSchema(long esquema, const std::vector<Variant>& restricciones = {});
   ado::Errors& Errors();
 
@@ -236,7 +251,7 @@ struct Column {
 class Columns {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
-  const Column& Item(int i) const;  // raises 3265
+  const Column& Item(int i) const;                  // raises 3265
   const Column& Item(const QString& nombre) const;  // case ignored; raises 3265
   std::vector<Column> items_;
 };
@@ -252,13 +267,16 @@ class Table {
 class Catalog {
  public:
   void SetActiveConnection(const ConnectionPtr& c);
-  void SetActiveConnection(const QString& cadena);  // opens a connection of its own
+  // Opens a connection of its own (kept while the same string is given again).
+  void SetActiveConnection(const QString& cadena);
   // The table or view by name (case ignored), with its columns in declared order; raises 3265.
+  // Column types as ADO's fields give them (varchar 200, text 201, nvarchar 202...).
   Table Tables(const QString& nombre);
   std::vector<QString> NombresTablas();
 
  private:
   ConnectionPtr conexion_;
+  bool propia_ = false;
 };
 
 }  // namespace adox

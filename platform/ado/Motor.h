@@ -10,29 +10,31 @@
 #include <vector>
 
 #include "platform/ado/Ado.h"
+#include "platform/ado/Valores.h"
 
 namespace ado {
 
 // A result column as ADO's Field shows it, plus what editing needs to write it back.
 struct Columna {
   QString nombre;
-  int tipo = adVarWChar;   // DataTypeEnum
-  long tamano = 0;         // DefinedSize
-  QString tablaBase;       // table the column comes from ("" when computed)
-  QString columnaBase;     // its name in that table
-  bool clave = false;      // part of the table's primary key
+  int tipo = adVarWChar;  // DataTypeEnum
+  long tamano = 0;        // DefinedSize
+  QString tablaBase;      // table the column comes from ("" when computed)
+  QString columnaBase;    // its name in that table
+  bool clave = false;     // part of the table's primary key
   bool autonumerico = false;
 };
 
-// One result: its columns and its rows, fetched whole. Rows are kept flat, row after row.
+// One result: its columns and its rows, fetched whole. Rows are kept flat, row after row, either
+// as Variants or (better for large results) compact; an engine fills one of the two.
 struct Resultado {
   bool tieneFilas = false;  // a statement that returns rows (even none)
   std::vector<Columna> columnas;
   std::vector<Variant> valores;  // columnas.size() values a row
+  ValoresCompactos compactos;    // the same, compact
   long afectados = -1;           // records affected by a statement without rows
-  std::size_t Filas() const {
-    return columnas.empty() ? 0 : valores.size() / columnas.size();
-  }
+  std::size_t Valores() const { return valores.empty() ? compactos.size() : valores.size(); }
+  std::size_t Filas() const { return columnas.empty() ? 0 : Valores() / columnas.size(); }
 };
 
 // A failure with its provider entries. `numero` is ADO's number for the vb::Error raised.
@@ -46,8 +48,8 @@ class FalloMotor : public std::runtime_error {
 class Motor {
  public:
   virtual ~Motor() = default;
-  virtual void Abrir(const QString& cadenaConexion, const QString& usuario,
-                     const QString& clave, long tiempoConexion) = 0;
+  virtual void Abrir(const QString& cadenaConexion, const QString& usuario, const QString& clave,
+                     long tiempoConexion) = 0;
   virtual void Cerrar() = 0;
   virtual bool Abierto() const = 0;
   // Runs a statement or a batch; every result in order (at least one).
@@ -62,8 +64,7 @@ class Motor {
                            const std::vector<Variant>& valores) = 0;
   // Updates the rows whose `claves` columns hold `valoresClave`; the number of rows changed.
   virtual long Actualizar(const QString& tabla, const std::vector<QString>& columnas,
-                          const std::vector<Variant>& valores,
-                          const std::vector<QString>& claves,
+                          const std::vector<Variant>& valores, const std::vector<QString>& claves,
                           const std::vector<Variant>& valoresClave) = 0;
   virtual void EstablecerAislamiento(long nivel) = 0;
   virtual void EstablecerBaseDefecto(const QString& base) = 0;

@@ -1,0 +1,981 @@
+#include "platform/ado/MotorSqlite.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <map>
+
+#include "platform/ado/CadenaConexion.h"
+#include "platform/ado/Dialecto.h"
+#include "platform/ado/FuncionesSqlite.h"
+#include "platform/vb/Error.h"
+
+namespace ado {
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+const QString& Fuente() {
+  static const QString f = QStringLiteral("Motor embebido (SQLite)");
+  return f;
+}
+
+QString Utf8(const char* p) {
+  return p == nullptr ? QString() : QString::fromUtf8(p);
+}
+
+QString Citar(const QString& nombre) {
+  QString s = nombre;
+  return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+bool Igual(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+[[noreturn]] void Lanzar(long numero, long nativo, const QString& estado, const QString& texto,
+                         bool terminada = false) {
+  std::vector<Error> e{Error{numero, nativo, estado, texto, Fuente()}};
+  // SQL Server follows a failed statement with this second message.
+  if (terminada)
+    e.push_back(Error{numero, 3621, QStringLiteral("01000"),
+                      QStringLiteral("The statement has been terminated."), Fuente()});
+  throw FalloMotor(numero, std::move(e));
+}
+
+// How a column's values are read: from the declared type, or by what each value holds.
+enum class Lectura { Libre, Entero32, Entero64, Logico, Moneda, Fecha, Real, Texto };
+
+Lectura LecturaDeTipo(int tipo) {
+  switch (tipo) {
+    case adSmallInt:
+    case adInteger:
+    case adTinyInt:
+    case adUnsignedTinyInt:
+      return Lectura::Entero32;
+    case adBigInt:
+      return Lectura::Entero64;
+    case adBoolean:
+      return Lectura::Logico;
+    case adCurrency:
+      return Lectura::Moneda;
+    case adDate:
+    case adDBDate:
+    case adDBTime:
+    case adDBTimeStamp:
+      return Lectura::Fecha;
+    case adSingle:
+    case adDouble:
+    case adDecimal:
+    case adNumeric:
+      return Lectura::Real;
+    case adChar:
+    case adWChar:
+    case adVarChar:
+    case adVarWChar:
+    case adLongVarChar:
+    case adLongVarWChar:
+    case adBSTR:
+      return Lectura::Texto;
+    default:
+      return Lectura::Libre;
+  }
+}
+
+void AgregarEntero(ValoresCompactos& v, sqlite3_int64 x) {
+  if (x >= INT32_MIN && x <= INT32_MAX)
+    v.AgregarEntero32(static_cast<std::int32_t>(x));
+  else
+    v.AgregarEntero64(x);
+}
+
+void AgregarTextoDe(ValoresCompactos& v, sqlite3_stmt* st, int c) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+  v.AgregarTexto(p, static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+}
+
+// One value of the current row, as the column's declared type asks.
+void LeerValor(sqlite3_stmt* st, int c, Lectura l, ValoresCompactos& v) {
+  const int clase = sqlite3_column_type(st, c);
+  if (clase == SQLITE_NULL) return v.AgregarNulo();
+  switch (l) {
+    case Lectura::Texto:
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Entero32:
+    case Lectura::Libre:
+      if (clase == SQLITE_INTEGER) return AgregarEntero(v, sqlite3_column_int64(st, c));
+      if (clase == SQLITE_FLOAT) return v.AgregarReal(sqlite3_column_double(st, c));
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Entero64:
+      if (clase == SQLITE_INTEGER) return v.AgregarEntero64(sqlite3_column_int64(st, c));
+      if (clase == SQLITE_FLOAT) return v.AgregarReal(sqlite3_column_double(st, c));
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Real:
+      if (clase == SQLITE_INTEGER || clase == SQLITE_FLOAT)
+        return v.AgregarReal(sqlite3_column_double(st, c));
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Logico:
+      if (clase == SQLITE_INTEGER || clase == SQLITE_FLOAT)
+        return v.AgregarLogico(sqlite3_column_double(st, c) != 0);
+      {
+        const QString t = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))).trimmed();
+        if (Igual(t, QStringLiteral("true"))) return v.AgregarLogico(true);
+        if (Igual(t, QStringLiteral("false"))) return v.AgregarLogico(false);
+      }
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Moneda:
+      if (clase == SQLITE_INTEGER) {
+        const sqlite3_int64 x = sqlite3_column_int64(st, c);
+        if (std::llabs(x) < 922337203685477LL) return v.AgregarMoneda(x * 10000);
+        return v.AgregarReal(static_cast<double>(x));
+      }
+      if (clase == SQLITE_FLOAT) {
+        const double x = sqlite3_column_double(st, c) * 10000.0;
+        if (std::fabs(x) < 9.2e18) return v.AgregarMoneda(std::llround(x));
+        return v.AgregarReal(sqlite3_column_double(st, c));
+      }
+      return AgregarTextoDe(v, st, c);
+    case Lectura::Fecha:
+      if (clase == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        const int n = sqlite3_column_bytes(st, c);
+        QDate dia;
+        int ms = 0;
+        if (sqlite::LeerFechaIso(p, n, &dia, &ms)) return v.AgregarFecha(dia, ms);
+        // A date written as text in the workstation's form ("25/12/2003 10:30").
+        if (std::optional<QDateTime> f = vb::LeerFecha(QString::fromUtf8(p, n)))
+          return v.AgregarFecha(f->date(), f->time().msecsSinceStartOfDay());
+        return v.AgregarTexto(p, static_cast<std::size_t>(n));
+      }
+      if (clase == SQLITE_INTEGER) return AgregarEntero(v, sqlite3_column_int64(st, c));
+      if (clase == SQLITE_FLOAT) return v.AgregarReal(sqlite3_column_double(st, c));
+      return AgregarTextoDe(v, st, c);
+  }
+}
+
+// A computed column's type, from what its values hold.
+void TipoDeValores(const Resultado& r, std::size_t c, Columna* col) {
+  const std::size_t n = r.columnas.size();
+  ValoresCompactos::Clase clase = ValoresCompactos::kNulo;
+  bool largo = false;
+  long mayor = 1;
+  for (std::size_t i = c; i < r.compactos.size(); i += n) {
+    const ValoresCompactos::Clase k = r.compactos.ClaseDe(i);
+    if (k == ValoresCompactos::kNulo) continue;
+    if (clase == ValoresCompactos::kNulo) clase = k;
+    if (k == ValoresCompactos::kEntero64) largo = true;
+    if (k == ValoresCompactos::kTexto) {
+      const auto [p, bytes] = r.compactos.Texto(i);
+      long caracteres = 0;
+      for (std::size_t j = 0; j < bytes; ++j)
+        if ((static_cast<unsigned char>(p[j]) & 0xC0) != 0x80) ++caracteres;
+      mayor = std::max(mayor, caracteres);
+    }
+  }
+  switch (clase) {
+    case ValoresCompactos::kEntero32:
+    case ValoresCompactos::kEntero64:
+      col->tipo = largo ? adBigInt : adInteger;
+      col->tamano = largo ? 8 : 4;
+      break;
+    case ValoresCompactos::kReal:
+      col->tipo = adDouble;
+      col->tamano = 8;
+      break;
+    default:
+      col->tipo = adVarWChar;
+      col->tamano = mayor;
+  }
+}
+
+// A prepared statement that finalizes itself.
+class Preparada {
+ public:
+  Preparada() = default;
+  ~Preparada() { sqlite3_finalize(st_); }
+  Preparada(const Preparada&) = delete;
+  Preparada& operator=(const Preparada&) = delete;
+  sqlite3_stmt** Direccion() { return &st_; }
+  sqlite3_stmt* get() const { return st_; }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+};
+
+struct InfoTabla {
+  bool existe = false;
+  std::vector<QString> claves;  // primary key columns
+  QString identidad;            // the IDENTITY column ("" when none)
+};
+
+class MotorSqlite final : public Motor {
+ public:
+  ~MotorSqlite() override { Cerrar(); }
+
+  void Abrir(const QString& cadena, const QString&, const QString&, long) override {
+    const CadenaConexion c(cadena);
+    const QString base = c.Valor({"Database", "Initial Catalog"}).trimmed();
+    const QString archivo = ArchivoEmbebido(c);
+    AbrirArchivo(archivo, base);
+  }
+
+  void Cerrar() override {
+    if (db_ == nullptr) return;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    nivel_ = 0;
+  }
+
+  bool Abierto() const override { return db_ != nullptr; }
+
+  std::vector<Resultado> Ejecutar(const QString& sql, long tiempoEspera) override {
+    Comprobar();
+    Plazo plazo(this, tiempoEspera);
+    std::vector<Resultado> resultados;
+    for (const dialecto::Paso& p : dialecto::Traducir(sql)) {
+      switch (p.accion) {
+        case dialecto::Accion::Iniciar:
+          IniciarTransaccion();
+          break;
+        case dialecto::Accion::Confirmar:
+          ConfirmarTransaccion();
+          break;
+        case dialecto::Accion::Deshacer:
+          DeshacerTransaccion();
+          break;
+        case dialecto::Accion::Sentencia: {
+          Resultado r = Correr(p.sql);
+          if (p.cambiaFilas) r.afectados = static_cast<long>(sqlite3_changes64(db_));
+          if (!p.auxiliar) resultados.push_back(std::move(r));
+          break;
+        }
+      }
+    }
+    if (resultados.empty()) resultados.emplace_back();
+    return resultados;
+  }
+
+  void IniciarTransaccion() override {
+    Comprobar();
+    Sincronizar();
+    if (nivel_ == 0) Directo("BEGIN");
+    ++nivel_;
+  }
+
+  void ConfirmarTransaccion() override {
+    Comprobar();
+    Sincronizar();
+    if (nivel_ == 0)
+      Lanzar(
+          vb::err::AdoFalloProveedor, 3902, QStringLiteral("25000"),
+          QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    if (nivel_ == 1) Directo("COMMIT");
+    --nivel_;
+  }
+
+  void DeshacerTransaccion() override {
+    Comprobar();
+    Sincronizar();
+    if (nivel_ == 0)
+      Lanzar(vb::err::AdoFalloProveedor, 3903, QStringLiteral("25000"),
+             QStringLiteral(
+                 "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    nivel_ = 0;  // as in SQL Server, a rollback ends every nested level
+    if (!sqlite3_get_autocommit(db_)) Directo("ROLLBACK");
+  }
+
+  Resultado Esquema(long esquema, const std::vector<Variant>& restricciones) override {
+    Comprobar();
+    if (esquema == adSchemaTables) return EsquemaTablas(restricciones);
+    if (esquema == adSchemaColumns) return EsquemaColumnas(restricciones);
+    Lanzar(vb::err::AdoFalloProveedor, 0, QStringLiteral("HYC00"),
+           QStringLiteral("Schema %1 is not supported.").arg(esquema));
+  }
+
+  Variant Insertar(const QString& tabla, const std::vector<QString>& columnas,
+                   const std::vector<Variant>& valores) override {
+    Comprobar();
+    QString sql = QStringLiteral("INSERT INTO ") + Citar(tabla);
+    if (columnas.empty()) {
+      sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+      QStringList nombres, marcas;
+      for (const QString& c : columnas) {
+        nombres << Citar(c);
+        marcas << QStringLiteral("?");
+      }
+      sql += QStringLiteral(" (%1) VALUES (%2)").arg(nombres.join(u','), marcas.join(u','));
+    }
+    Preparada st;
+    Preparar(sql, st);
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      Vincular(st.get(), static_cast<int>(i) + 1, valores[i]);
+    Paso(st.get());
+    const InfoTabla info = Info(tabla);
+    if (info.identidad.isEmpty()) return {};
+    Preparada id;
+    Preparar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
+                 .arg(Citar(info.identidad), Citar(tabla)),
+             id);
+    if (sqlite3_step(id.get()) != SQLITE_ROW) return {};
+    const sqlite3_int64 x = sqlite3_column_int64(id.get(), 0);
+    return x >= INT32_MIN && x <= INT32_MAX ? Variant(static_cast<std::int32_t>(x))
+                                            : Variant(static_cast<std::int64_t>(x));
+  }
+
+  long Actualizar(const QString& tabla, const std::vector<QString>& columnas,
+                  const std::vector<Variant>& valores, const std::vector<QString>& claves,
+                  const std::vector<Variant>& valoresClave) override {
+    Comprobar();
+    if (columnas.empty()) return 0;
+    if (claves.empty())
+      Lanzar(vb::err::AdoFalloProveedor, 0, QStringLiteral("HY000"),
+             QStringLiteral("Insufficient key column information for updating or refreshing."));
+    QStringList asignaciones, condiciones;
+    for (const QString& c : columnas) asignaciones << Citar(c) + QStringLiteral(" = ?");
+    for (const QString& c : claves) condiciones << Citar(c) + QStringLiteral(" IS ?");
+    // One row, even when the values found several alike: the row the recordset showed.
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE %3 LIMIT 1)")
+            .arg(Citar(tabla), asignaciones.join(QStringLiteral(", ")),
+                 condiciones.join(QStringLiteral(" AND ")));
+    Preparada st;
+    Preparar(sql, st);
+    int i = 1;
+    for (const Variant& v : valores) Vincular(st.get(), i++, v);
+    for (const Variant& v : valoresClave) Vincular(st.get(), i++, v);
+    Paso(st.get());
+    return static_cast<long>(sqlite3_changes64(db_));
+  }
+
+  void EstablecerAislamiento(long nivel) override {
+    Comprobar();
+    // Only reading uncommitted rows has a meaning for one file shared between connections.
+    Directo(nivel == adXactReadUncommitted ? "PRAGMA read_uncommitted = 1"
+                                           : "PRAGMA read_uncommitted = 0");
+  }
+
+  void EstablecerBaseDefecto(const QString& base) override {
+    Comprobar();
+    if (Igual(base.trimmed(), base_)) return;
+    const QString archivo = ArchivoEmbebido(
+        CadenaConexion(QStringLiteral("Server={%1};Database={%2}").arg(carpeta_, base.trimmed())));
+    if (archivo.isEmpty() || !QFileInfo::exists(archivo))
+      Lanzar(vb::err::AdoFalloProveedor, 911, QStringLiteral("42000"),
+             QStringLiteral(
+                 "Database '%1' does not exist. Make sure that the name is entered correctly.")
+                 .arg(base.trimmed()));
+    MotorSqlite otro;
+    otro.AbrirArchivo(archivo, base.trimmed());
+    Cerrar();
+    std::swap(db_, otro.db_);
+    base_ = otro.base_;
+    carpeta_ = otro.carpeta_;
+    sqlite3_progress_handler(db_, 1000, &MotorSqlite::Progreso, this);
+  }
+
+  QString BaseDefecto() const override { return base_; }
+
+  void AbrirArchivo(const QString& archivo, const QString& base) {
+    if (db_ != nullptr)
+      Lanzar(vb::err::AdoObjetoAbierto, 0, QStringLiteral("HY000"),
+             QStringLiteral("The connection is already open."));
+    const QString noAbre =
+        QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.")
+            .arg(base);
+    if (archivo.isEmpty() || !QFileInfo(archivo).isFile())
+      Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db,
+                                   SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+      // The file may be anything: reading its schema says whether it is a database.
+      sqlite3_extended_result_codes(db, 1);
+      if (sqlite3_exec(db, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master", nullptr,
+                       nullptr, nullptr) != SQLITE_OK ||
+          !sqlite::Registrar(db)) {
+        const QString detalle = Utf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre + u' ' + detalle);
+      }
+    } else {
+      const QString detalle = db != nullptr ? Utf8(sqlite3_errmsg(db)) : QString();
+      sqlite3_close_v2(db);
+      Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre + u' ' + detalle);
+    }
+    db_ = db;
+    base_ = base;
+    carpeta_ = QFileInfo(archivo).absolutePath();
+    nivel_ = 0;
+    sqlite3_progress_handler(db_, 1000, &MotorSqlite::Progreso, this);
+  }
+
+ private:
+  // The command time-out of one call: a statement still running at the limit is interrupted,
+  // and a lock is waited for no longer than that.
+  class Plazo {
+   public:
+    Plazo(MotorSqlite* m, long segundos) : m_(m) {
+      m_->conLimite_ = segundos > 0;
+      if (m_->conLimite_) m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
+      sqlite3_busy_timeout(
+          m_->db_, segundos > 0 ? static_cast<int>(std::min<long>(segundos, INT_MAX / 1000) * 1000)
+                                : INT_MAX);
+    }
+    ~Plazo() { m_->conLimite_ = false; }
+
+   private:
+    MotorSqlite* m_;
+  };
+
+  static int Progreso(void* p) {
+    auto* m = static_cast<MotorSqlite*>(p);
+    return m->conLimite_ && Reloj::now() > m->limite_ ? 1 : 0;
+  }
+
+  void Comprobar() const {
+    if (db_ == nullptr)
+      Lanzar(vb::err::AdoFalloProveedor, 11, QStringLiteral("08S01"),
+             QStringLiteral("The connection to the database is closed."));
+  }
+
+  // SQLite ends a transaction by itself after some failures: the count follows it.
+  void Sincronizar() {
+    if (nivel_ > 0 && sqlite3_get_autocommit(db_)) nivel_ = 0;
+  }
+
+  void Directo(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fallar(rc);
+  }
+
+  void Preparar(const QString& sql, Preparada& st) {
+    const QByteArray b = sql.toUtf8();
+    const int rc =
+        sqlite3_prepare_v2(db_, b.constData(), static_cast<int>(b.size()), st.Direccion(), nullptr);
+    if (rc != SQLITE_OK) Fallar(rc);
+  }
+
+  void Paso(sqlite3_stmt* st) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Fallar(rc);
+  }
+
+  static void Vincular(sqlite3_stmt* st, int i, const Variant& v) {
+    switch (v.Tipo()) {
+      case vb::VarType::Empty:
+      case vb::VarType::Null:
+        sqlite3_bind_null(st, i);
+        return;
+      case vb::VarType::Long:
+      case vb::VarType::LongLong:
+        sqlite3_bind_int64(st, i, v.ToLongLong());
+        return;
+      case vb::VarType::Double:
+        sqlite3_bind_double(st, i, v.ToDouble());
+        return;
+      case vb::VarType::Currency: {
+        const std::int64_t e = v.ToMoneda().escalado;
+        if (e % 10000 == 0)
+          sqlite3_bind_int64(st, i, e / 10000);
+        else
+          sqlite3_bind_double(st, i, v.ToMoneda().ADouble());
+        return;
+      }
+      case vb::VarType::Boolean:
+        sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0);
+        return;
+      case vb::VarType::Date: {
+        const QByteArray b = sqlite::TextoFecha(v.ToDate()).toUtf8();
+        sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        return;
+      }
+      case vb::VarType::String: {
+        const QByteArray b = v.ToString().toUtf8();
+        sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        return;
+      }
+    }
+  }
+
+  InfoTabla Info(const QString& tabla) {
+    InfoTabla info;
+    Preparada st;
+    const QByteArray b = QStringLiteral("PRAGMA table_info(%1)").arg(Citar(tabla)).toUtf8();
+    if (sqlite3_prepare_v2(db_, b.constData(), -1, st.Direccion(), nullptr) != SQLITE_OK)
+      return info;
+    std::vector<std::pair<int, QString>> claves;
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+      info.existe = true;
+      const int pk = sqlite3_column_int(st.get(), 5);
+      if (pk > 0)
+        claves.emplace_back(pk,
+                            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+    }
+    std::sort(claves.begin(), claves.end());
+    for (auto& [orden, nombre] : claves) info.claves.push_back(nombre);
+    Preparada id;
+    const QByteArray q = QStringLiteral("SELECT columna FROM %1 WHERE tabla = ?")
+                             .arg(QLatin1String(dialecto::kTablaIdentidad))
+                             .toUtf8();
+    if (sqlite3_prepare_v2(db_, q.constData(), -1, id.Direccion(), nullptr) == SQLITE_OK) {
+      const QByteArray t = tabla.toUtf8();
+      sqlite3_bind_text(id.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(id.get()) == SQLITE_ROW)
+        info.identidad = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(id.get(), 0)));
+    }
+    return info;
+  }
+
+  Resultado Correr(const QString& sql) {
+    const QByteArray b = sql.toUtf8();
+    const char* resto = b.constData();
+    const char* fin = resto + b.size();
+    Resultado r;
+    while (resto < fin) {
+      Preparada st;
+      const char* siguiente = nullptr;
+      const int rc =
+          sqlite3_prepare_v2(db_, resto, static_cast<int>(fin - resto), st.Direccion(), &siguiente);
+      if (rc != SQLITE_OK) Fallar(rc);
+      resto = siguiente;
+      if (st.get() == nullptr) continue;  // only blanks or comments
+      r = Leer(st.get());
+    }
+    return r;
+  }
+
+  Resultado Leer(sqlite3_stmt* st) {
+    Resultado r;
+    const int n = sqlite3_column_count(st);
+    std::vector<Lectura> lecturas;
+    std::vector<bool> calculadas;
+    if (n > 0) {
+      r.tieneFilas = true;
+      std::map<QString, InfoTabla> tablas;
+      for (int c = 0; c < n; ++c) {
+        Columna col;
+        col.nombre = Utf8(sqlite3_column_name(st, c));
+        col.tablaBase = Utf8(sqlite3_column_table_name(st, c));
+        col.columnaBase = Utf8(sqlite3_column_origin_name(st, c));
+        const bool declarada =
+            TipoDeclarado(Utf8(sqlite3_column_decltype(st, c)), &col.tipo, &col.tamano);
+        calculadas.push_back(!declarada);
+        lecturas.push_back(declarada ? LecturaDeTipo(col.tipo) : Lectura::Libre);
+        if (!col.tablaBase.isEmpty()) {
+          auto it = tablas.find(col.tablaBase.toLower());
+          if (it == tablas.end())
+            it = tablas.emplace(col.tablaBase.toLower(), Info(col.tablaBase)).first;
+          for (const QString& k : it->second.claves)
+            col.clave = col.clave || Igual(k, col.columnaBase);
+          col.autonumerico =
+              Igual(it->second.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
+        }
+        r.columnas.push_back(std::move(col));
+      }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+      for (int c = 0; c < n; ++c) LeerValor(st, c, lecturas[c], r.compactos);
+    if (rc != SQLITE_DONE) Fallar(rc);
+    for (int c = 0; c < n; ++c)
+      if (calculadas[c]) TipoDeValores(r, static_cast<std::size_t>(c), &r.columnas[c]);
+    return r;
+  }
+
+  // The failure of the last call, as SQL Server would have reported it.
+  [[noreturn]] void Fallar(int rc) {
+    const int extendido = sqlite3_extended_errcode(db_);
+    const QString m = Utf8(sqlite3_errmsg(db_));
+    const int primario = rc & 0xFF;
+    auto tras = [&](const char* prefijo) {
+      return m.mid(m.indexOf(QLatin1String(prefijo)) + int(std::strlen(prefijo))).trimmed();
+    };
+    auto sinComillas = [](QString s) {
+      if (s.size() >= 2 && (s.startsWith(u'"') || s.startsWith(u'\''))) s = s.mid(1, s.size() - 2);
+      return s;
+    };
+    if (primario == SQLITE_INTERRUPT || primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
+      Lanzar(vb::err::AdoTiempoAgotado, 0, QStringLiteral("HYT00"),
+             QStringLiteral("Query timeout expired"));
+    if (primario == SQLITE_CONSTRAINT) {
+      const long integridad = vb::err::AdoViolacionIntegridad;
+      if (extendido == SQLITE_CONSTRAINT_PRIMARYKEY || extendido == SQLITE_CONSTRAINT_UNIQUE) {
+        const QString columnas = tras("failed:");
+        const QString tabla = columnas.section(u'.', 0, 0);
+        Lanzar(
+            integridad, 2627, QStringLiteral("23000"),
+            QStringLiteral(
+                "Violation of %1 constraint. Cannot insert duplicate key in object 'dbo.%2'. (%3)")
+                .arg(extendido == SQLITE_CONSTRAINT_PRIMARYKEY ? QStringLiteral("PRIMARY KEY")
+                                                               : QStringLiteral("UNIQUE KEY"),
+                     tabla, columnas),
+            true);
+      }
+      if (extendido == SQLITE_CONSTRAINT_NOTNULL) {
+        const QString columna = tras("failed:");
+        Lanzar(integridad, 515, QStringLiteral("23000"),
+               QStringLiteral("Cannot insert the value NULL into column '%1', table '%2.dbo.%3'; "
+                              "column does not allow nulls.")
+                   .arg(columna.section(u'.', 1), base_, columna.section(u'.', 0, 0)),
+               true);
+      }
+      if (extendido == SQLITE_CONSTRAINT_CHECK &&
+          tras("failed:").startsWith(QLatin1String(dialecto::kPrefijoLongitud)))
+        Lanzar(static_cast<long>(0x80040E57), 8152, QStringLiteral("22001"),
+               QStringLiteral("String or binary data would be truncated."), true);
+      if (extendido == SQLITE_CONSTRAINT_FOREIGNKEY)
+        Lanzar(integridad, 547, QStringLiteral("23000"),
+               QStringLiteral("The statement conflicted with a FOREIGN KEY constraint."), true);
+      Lanzar(integridad, 547, QStringLiteral("23000"),
+             QStringLiteral("The statement conflicted with the CHECK constraint \"%1\".")
+                 .arg(tras("failed:")),
+             true);
+    }
+    if (primario == SQLITE_ERROR) {
+      if (m.startsWith(QLatin1String("no such table:")))
+        Lanzar(vb::err::AdoObjetoNoExiste, 208, QStringLiteral("42S02"),
+               QStringLiteral("Invalid object name '%1'.").arg(tras("no such table:")));
+      if (m.startsWith(QLatin1String("no such column:")))
+        Lanzar(vb::err::AdoErrorSintaxis, 207, QStringLiteral("42S22"),
+               QStringLiteral("Invalid column name '%1'.").arg(tras("no such column:")));
+      if (m.contains(QLatin1String("syntax error")) ||
+          m.startsWith(QLatin1String("incomplete input")))
+        Lanzar(vb::err::AdoErrorSintaxis, 102, QStringLiteral("42000"),
+               QStringLiteral("Incorrect syntax near '%1'.")
+                   .arg(m.startsWith(QLatin1String("near "))
+                            ? sinComillas(m.mid(5).section(QLatin1String(": syntax error"), 0, 0))
+                            : QString()));
+      if (m.startsWith(QLatin1String("unrecognized token:")))
+        Lanzar(vb::err::AdoErrorSintaxis, 105, QStringLiteral("42000"),
+               QStringLiteral("Unclosed quotation mark after the character string %1.")
+                   .arg(tras("unrecognized token:")));
+      static const QRegularExpression existe(
+          QStringLiteral(R"(^(?:table|view|index|trigger) (.+) already exists$)"));
+      if (const QRegularExpressionMatch e = existe.match(m); e.hasMatch())
+        Lanzar(vb::err::AdoErrorSintaxis, 2714, QStringLiteral("42S01"),
+               QStringLiteral("There is already an object named '%1' in the database.")
+                   .arg(sinComillas(e.captured(1))));
+      if (m.startsWith(QLatin1String("no such function:")))
+        Lanzar(vb::err::AdoErrorSintaxis, 195, QStringLiteral("42000"),
+               QStringLiteral("'%1' is not a recognized built-in function name.")
+                   .arg(tras("no such function:")));
+      if (m.startsWith(QLatin1String("Conversion failed")))
+        Lanzar(static_cast<long>(0x80040E07), m.contains(QLatin1String("date")) ? 241 : 245,
+               QStringLiteral("22018"), m);
+    }
+    if (primario == SQLITE_READONLY)
+      Lanzar(vb::err::AdoFalloProveedor, 3906, QStringLiteral("25000"),
+             QStringLiteral("Failed to update database \"%1\" because the database is read-only.")
+                 .arg(base_));
+    Lanzar(vb::err::AdoFalloProveedor, 0, QStringLiteral("HY000"), m);
+  }
+
+  Resultado EsquemaTablas(const std::vector<Variant>& r) {
+    Resultado res;
+    res.tieneFilas = true;
+    for (const char* nombre :
+         {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE", "TABLE_GUID", "DESCRIPTION",
+          "TABLE_PROPID", "DATE_CREATED", "DATE_MODIFIED"}) {
+      Columna c;
+      c.nombre = QLatin1String(nombre);
+      c.tipo = adVarWChar;
+      c.tamano = 128;
+      res.columnas.push_back(c);
+    }
+    res.columnas[4].tipo = adGUID;
+    res.columnas[4].tamano = 16;
+    res.columnas[6].tipo = adInteger;
+    res.columnas[6].tamano = 4;
+    res.columnas[7].tipo = res.columnas[8].tipo = adDBTimeStamp;
+    res.columnas[7].tamano = res.columnas[8].tamano = 16;
+    if (!CoincideCatalogo(r)) return res;
+    struct Fila {
+      QString tipo, nombre;
+    };
+    std::vector<Fila> filas{{QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")}};
+    Preparada st;
+    Preparar(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')"),
+             st);
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+      const QString nombre = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+      const QString tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+      const bool sistema = nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
+                           Igual(nombre, QLatin1String(dialecto::kTablaIdentidad));
+      filas.push_back({sistema ? QStringLiteral("SYSTEM TABLE")
+                               : (tipo == QLatin1String("view") ? QStringLiteral("VIEW")
+                                                                : QStringLiteral("TABLE")),
+                       nombre});
+    }
+    // SQL Server's provider orders by type, then name.
+    std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+      if (a.tipo != b.tipo) return a.tipo < b.tipo;
+      return a.nombre.compare(b.nombre, Qt::CaseInsensitive) < 0;
+    });
+    for (const Fila& f : filas) {
+      if (!Restriccion(r, 2, f.nombre) || !Restriccion(r, 3, f.tipo)) continue;
+      for (const Variant& v : {Variant(base_), Variant("dbo"), Variant(f.nombre), Variant(f.tipo)})
+        res.valores.push_back(v);
+      for (int i = 0; i < 5; ++i) res.valores.push_back(Variant::Null());
+    }
+    return res;
+  }
+
+  Resultado EsquemaColumnas(const std::vector<Variant>& r) {
+    Resultado res;
+    res.tieneFilas = true;
+    const std::pair<const char*, int> cols[] = {{"TABLE_CATALOG", adVarWChar},
+                                                {"TABLE_SCHEMA", adVarWChar},
+                                                {"TABLE_NAME", adVarWChar},
+                                                {"COLUMN_NAME", adVarWChar},
+                                                {"COLUMN_GUID", adGUID},
+                                                {"COLUMN_PROPID", adInteger},
+                                                {"ORDINAL_POSITION", adInteger},
+                                                {"COLUMN_HASDEFAULT", adBoolean},
+                                                {"COLUMN_DEFAULT", adVarWChar},
+                                                {"COLUMN_FLAGS", adInteger},
+                                                {"IS_NULLABLE", adBoolean},
+                                                {"DATA_TYPE", adSmallInt},
+                                                {"TYPE_GUID", adGUID},
+                                                {"CHARACTER_MAXIMUM_LENGTH", adInteger},
+                                                {"CHARACTER_OCTET_LENGTH", adInteger},
+                                                {"NUMERIC_PRECISION", adSmallInt},
+                                                {"NUMERIC_SCALE", adSmallInt},
+                                                {"DATETIME_PRECISION", adInteger}};
+    for (auto [nombre, tipo] : cols) {
+      Columna c;
+      c.nombre = QLatin1String(nombre);
+      c.tipo = tipo;
+      c.tamano = tipo == adVarWChar ? 128 : 4;
+      res.columnas.push_back(c);
+    }
+    if (!CoincideCatalogo(r)) return res;
+    std::vector<QString> tablas;
+    {
+      Preparada st;
+      Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                              "ORDER BY name COLLATE NOCASE"),
+               st);
+      while (sqlite3_step(st.get()) == SQLITE_ROW) {
+        const QString nombre =
+            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+        if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
+      }
+    }
+    for (const QString& tabla : tablas) {
+      Preparada st;
+      Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Citar(tabla)), st);
+      while (sqlite3_step(st.get()) == SQLITE_ROW) {
+        const QString nombre =
+            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+        if (!Restriccion(r, 3, nombre)) continue;
+        int tipo = adVarWChar;
+        long tamano = 0;
+        const QString declarado =
+            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
+        if (!TipoDeclarado(declarado, &tipo, &tamano)) {
+          tipo = adVarWChar;
+          tamano = 2147483647;
+        }
+        const bool nulos = sqlite3_column_int(st.get(), 3) == 0;
+        const bool defecto = sqlite3_column_type(st.get(), 4) != SQLITE_NULL;
+        res.valores.push_back(Variant(base_));
+        res.valores.push_back(Variant("dbo"));
+        res.valores.push_back(Variant(tabla));
+        res.valores.push_back(Variant(nombre));
+        res.valores.push_back(Variant::Null());
+        res.valores.push_back(Variant::Null());
+        res.valores.push_back(Variant(sqlite3_column_int(st.get(), 0) + 1));
+        res.valores.push_back(Variant(defecto));
+        res.valores.push_back(
+            defecto ? Variant(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4))))
+                    : Variant::Null());
+        res.valores.push_back(Variant(static_cast<std::int32_t>(BanderasColumna(tipo, nulos))));
+        res.valores.push_back(Variant(nulos));
+        res.valores.push_back(Variant(static_cast<std::int32_t>(TipoOleDb(tipo))));
+        res.valores.push_back(Variant::Null());
+        const bool texto = LecturaDeTipo(tipo) == Lectura::Texto;
+        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(tamano)) : Variant::Null());
+        const bool ancho = tipo == adWChar || tipo == adVarWChar || tipo == adLongVarWChar;
+        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(
+                                          ancho && tamano < 1073741823 ? tamano * 2 : tamano))
+                                    : Variant::Null());
+        const auto [precision, escala] = Precision(tipo, declarado);
+        res.valores.push_back(precision > 0 ? Variant(precision) : Variant::Null());
+        res.valores.push_back(escala >= 0 ? Variant(escala) : Variant::Null());
+        res.valores.push_back(LecturaDeTipo(tipo) == Lectura::Fecha ? Variant(3) : Variant::Null());
+      }
+    }
+    return res;
+  }
+
+  bool CoincideCatalogo(const std::vector<Variant>& r) const {
+    return Restriccion(r, 0, base_) && Restriccion(r, 1, QStringLiteral("dbo"));
+  }
+
+  static bool Restriccion(const std::vector<Variant>& r, std::size_t i, const QString& valor) {
+    if (i >= r.size() || r[i].IsEmpty() || r[i].IsNull()) return true;
+    return Igual(r[i].ToString(), valor);
+  }
+
+  // The schema rowsets give OLE DB's type numbers, which know no "var" or "long" kinds: those
+  // are in COLUMN_FLAGS.
+  static int TipoOleDb(int tipo) {
+    switch (tipo) {
+      case adVarChar:
+      case adLongVarChar:
+        return adChar;
+      case adVarWChar:
+      case adLongVarWChar:
+        return adWChar;
+      case adVarBinary:
+      case adLongVarBinary:
+        return adBinary;
+      default:
+        return tipo;
+    }
+  }
+
+  static long BanderasColumna(int tipo, bool nulos) {
+    constexpr long kEscribeDesconocido = 0x8, kLongitudFija = 0x10, kAdmiteNulo = 0x20,
+                   kPuedeSerNulo = 0x40, kLargo = 0x80;
+    long b = kEscribeDesconocido;
+    if (nulos) b |= kAdmiteNulo | kPuedeSerNulo;
+    if (tipo == adLongVarChar || tipo == adLongVarWChar || tipo == adLongVarBinary) b |= kLargo;
+    if (tipo != adVarChar && tipo != adVarWChar && tipo != adVarBinary && !(b & kLargo))
+      b |= kLongitudFija;
+    return b;
+  }
+
+  static std::pair<int, int> Precision(int tipo, const QString& declarado) {
+    switch (tipo) {
+      case adTinyInt:
+      case adUnsignedTinyInt:
+        return {3, -1};
+      case adSmallInt:
+        return {5, -1};
+      case adInteger:
+        return {10, -1};
+      case adBigInt:
+        return {19, -1};
+      case adCurrency:
+        return {19, 4};
+      case adDouble:
+        return {15, -1};
+      case adSingle:
+        return {7, -1};
+      case adDecimal:
+      case adNumeric: {
+        static const QRegularExpression re(QStringLiteral(R"(\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"));
+        const QRegularExpressionMatch m = re.match(declarado);
+        if (!m.hasMatch()) return {18, 0};
+        return {m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
+      }
+      default:
+        return {0, -1};
+    }
+  }
+
+  sqlite3* db_ = nullptr;
+  QString base_;
+  QString carpeta_;
+  int nivel_ = 0;
+  bool conLimite_ = false;
+  Reloj::time_point limite_;
+};
+
+}  // namespace
+
+std::unique_ptr<Motor> CrearMotorEmbebido() {
+  return std::make_unique<MotorSqlite>();
+}
+
+void CrearBaseEmbebida(const QString& ruta) {
+  if (QFileInfo(ruta).isFile()) return;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // An empty file is a database already; writing its header makes it one for every reader.
+  const bool ok = rc == SQLITE_OK && sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr,
+                                                  nullptr, nullptr) == SQLITE_OK;
+  const QString detalle = db != nullptr ? Utf8(sqlite3_errmsg(db)) : QString();
+  sqlite3_close_v2(db);
+  if (!ok)
+    vb::Raise(vb::err::AdoFalloProveedor, Fuente(),
+              QStringLiteral("Cannot create the database \"%1\": %2")
+                  .arg(QFileInfo(ruta).completeBaseName(), detalle));
+}
+
+bool TipoDeclarado(const QString& declarado, int* tipo, long* tamano) {
+  const QString d = declarado.simplified().toLower();
+  if (d.isEmpty()) return false;
+  static const QRegularExpression re(
+      QStringLiteral(R"(^([a-z_ ]+?)\s*(?:\(\s*(\d+|max)\s*(?:,\s*\d+\s*)?\))?$)"));
+  const QRegularExpressionMatch m = re.match(d);
+  const QString base = m.hasMatch() ? m.captured(1).trimmed() : d;
+  const QString arg = m.hasMatch() ? m.captured(2) : QString();
+  const bool hayLongitud = !arg.isEmpty();
+  const long longitud = arg == QLatin1String("max") ? 2147483647 : (hayLongitud ? arg.toLong() : 1);
+  auto poner = [&](int t, long s) {
+    *tipo = t;
+    *tamano = s;
+    return true;
+  };
+  if (base == QLatin1String("int") || base == QLatin1String("integer") ||
+      base == QLatin1String("int4"))
+    return poner(adInteger, 4);
+  if (base == QLatin1String("smallint")) return poner(adSmallInt, 2);
+  if (base == QLatin1String("tinyint")) return poner(adUnsignedTinyInt, 1);
+  if (base == QLatin1String("bigint")) return poner(adBigInt, 8);
+  if (base == QLatin1String("bit") || base == QLatin1String("boolean")) return poner(adBoolean, 2);
+  if (base == QLatin1String("money")) return poner(adCurrency, 8);
+  if (base == QLatin1String("smallmoney")) return poner(adCurrency, 4);
+  if (base == QLatin1String("datetime") || base == QLatin1String("smalldatetime") ||
+      base == QLatin1String("datetime2"))
+    return poner(adDBTimeStamp, 16);
+  if (base == QLatin1String("date")) return poner(adDBDate, 6);
+  if (base == QLatin1String("time")) return poner(adDBTime, 6);
+  if (base == QLatin1String("float") || base == QLatin1String("double") ||
+      base == QLatin1String("double precision"))
+    return poner(adDouble, 8);
+  if (base == QLatin1String("real")) return poner(adSingle, 4);
+  if (base == QLatin1String("decimal") || base == QLatin1String("numeric") ||
+      base == QLatin1String("dec"))
+    return poner(adNumeric, hayLongitud ? longitud : 18);
+  if (base == QLatin1String("char") || base == QLatin1String("character"))
+    return poner(adChar, longitud);
+  if (base == QLatin1String("nchar")) return poner(adWChar, longitud);
+  if (base == QLatin1String("varchar"))
+    return longitud >= 2147483647 ? poner(adLongVarChar, 2147483647) : poner(adVarChar, longitud);
+  if (base == QLatin1String("nvarchar"))
+    return longitud >= 1073741823 ? poner(adLongVarWChar, 1073741823) : poner(adVarWChar, longitud);
+  if (base == QLatin1String("text") || base == QLatin1String("clob"))
+    return poner(adLongVarChar, 2147483647);
+  if (base == QLatin1String("ntext")) return poner(adLongVarWChar, 1073741823);
+  if (base == QLatin1String("sysname")) return poner(adVarWChar, 128);
+  if (base == QLatin1String("uniqueidentifier")) return poner(adGUID, 16);
+  if (base == QLatin1String("binary")) return poner(adBinary, longitud);
+  if (base == QLatin1String("varbinary"))
+    return longitud >= 2147483647 ? poner(adLongVarBinary, 2147483647)
+                                  : poner(adVarBinary, longitud);
+  if (base == QLatin1String("image") || base == QLatin1String("blob"))
+    return poner(adLongVarBinary, 2147483647);
+  // Any other name, by SQLite's rules of affinity.
+  if (d.contains(QLatin1String("int"))) return poner(adInteger, 4);
+  if (d.contains(QLatin1String("char")) || d.contains(QLatin1String("clob")) ||
+      d.contains(QLatin1String("text")))
+    return poner(adLongVarWChar, 1073741823);
+  if (d.contains(QLatin1String("real")) || d.contains(QLatin1String("floa")) ||
+      d.contains(QLatin1String("doub")))
+    return poner(adDouble, 8);
+  return poner(adNumeric, 18);
+}
+
+}  // namespace ado

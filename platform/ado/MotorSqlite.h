@@ -1,0 +1,35 @@
+#pragma once
+// The embedded engine: SQLite 3 through its C API. A folder is a server and <folder>/<db>.sqlite
+// a database (ArchivoEmbebido). There is no login: the folder's permissions are the access
+// control, so the user and password of a connection string are not read.
+//
+// A database that does not exist is not created by opening it: the open fails as SQL Server's
+// does for an unknown database (native 4060). CrearBaseEmbebida makes an empty one, for the
+// command that builds the demo database.
+//
+// Statements go through the dialect step (Dialecto.h). The connection registers what SQL Server
+// has and SQLite lacks: LEN, GETDATE, CHARINDEX, CONVERT, SUBSTRING, LTRIM, RTRIM, UPPER/LOWER
+// beyond ASCII, a LIKE that ignores case beyond ASCII and knows [a-z] sets, and the collation
+// SINCASO that ignores case and trailing blanks (given to text columns when a table is created).
+// Failures come back with SQL Server's native numbers and SQLSTATEs (2627, 547, 515, 8152, 208,
+// 207, 102, 2714, 3902/3903) and ADO's numbers; a statement that outlives the command time-out
+// is stopped with &H80040E31.
+
+#include <QString>
+#include <memory>
+
+#include "platform/ado/Motor.h"
+
+namespace ado {
+
+std::unique_ptr<Motor> CrearMotorEmbebido();
+
+// Creates the empty database file `ruta` (its folder must exist); nothing when it exists.
+// Raises &H80004005 when it cannot be made.
+void CrearBaseEmbebida(const QString& ruta);
+
+// The ADO type and DefinedSize of a column declared with SQL Server's type text ("varchar(20)",
+// "money", "int"...); false for an empty declaration (a computed column).
+bool TipoDeclarado(const QString& declarado, int* tipo, long* tamano);
+
+}  // namespace ado
