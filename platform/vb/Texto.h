@@ -1,6 +1,9 @@
 #pragma once
 // The runtime's text functions with the semantics the suite's code was written against.
-// Comparisons that "ignore case" fold case the Unicode way ("Numérico" equals "NUMÉRICO").
+// Comparisons that "ignore case" fold case the Unicode way ("Numérico" equals "NUMÉRICO"), one
+// character for one, so positions found in the folded text are positions in the text ("ß" stays
+// one letter and does not equal "ss"; accents are letters, not case). UCase and LCase keep the
+// length the same way. Text order is that of the folded characters' code points.
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +22,7 @@ QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int inicio, int largo = -1);  // inicio counts from 1
 QString Space(int n);
-QString Chr(int codigo);  // a code of Windows-1252 (0..255)
+QString Chr(int codigo);    // a code of Windows-1252 (0..255)
 int Asc(const QString& s);  // the Windows-1252 code of the first character
 
 // Position from 1 of `buscado` in `texto` from `inicio`, 0 when absent. Text comparison by default.
@@ -29,7 +32,7 @@ QString Replace(const QString& texto, const QString& buscado, const QString& nue
                 Comparar c = Comparar::Texto);
 // -1, 0 or 1.
 int StrComp(const QString& a, const QString& b, Comparar c = Comparar::Texto);
-bool Iguales(const QString& a, const QString& b);  // StrComp(a, b, Texto) == 0
+bool Iguales(const QString& a, const QString& b);        // StrComp(a, b, Texto) == 0
 bool Like(const QString& texto, const QString& patron);  // * ? # [..] [!..], case ignored
 
 // The leading number of a text: blanks are skipped anywhere, "." is the only decimal point,

@@ -226,10 +226,12 @@ TEST(Variant, ErroresDeConversion) {
       {"CCur", [](const Variant& v) { v.ToMoneda(); }},
       {"CDate", [](const Variant& v) { v.ToDate(); }},
   };
-  for (const auto& [nombre, convertir] : conversiones) {
+  for (const auto& par : conversiones) {
+    const std::string nombre = par.first;
+    const Conversion convertir = par.second;
     SCOPED_TRACE(nombre);
     EXPECT_EQ(errorDe([&] { convertir(Variant::Null()); }), 94);
-    if (std::string(nombre) != "CStr") {
+    if (nombre != "CStr") {
       EXPECT_EQ(errorDe([&] { convertir(Variant("doce")); }), 13);
       EXPECT_EQ(errorDe([&] { convertir(Variant("12a")); }), 13);
     }
