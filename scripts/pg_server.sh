@@ -8,7 +8,12 @@ pg_iniciar() {
     return 0
   fi
   PG_DIR=$(mktemp -d /tmp/pruebas_pg.XXXXXX)
+  # The first free port from 54329 on, so that a second run (or a developer's own server)
+  # does not collide.
   PG_PUERTO=${PG_PUERTO:-54329}
+  while (echo >"/dev/tcp/127.0.0.1/$PG_PUERTO") 2>/dev/null; do
+    PG_PUERTO=$((PG_PUERTO + 1))
+  done
   local como=()
   if [ "$(id -u)" -eq 0 ]; then
     chown postgres "$PG_DIR"
