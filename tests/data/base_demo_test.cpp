@@ -298,9 +298,21 @@ TEST_F(BaseDemo, TheConfidentialitySynonymsAnswer) {
       {"SS_AC_CUENTAS_DIARIO_CCOSTO", "AC_CUENTASDIARIO_CCOSTO"},
   };
   const ConnectionPtr c = Principal();
+  ado::adox::Catalog esquema;
+  esquema.SetActiveConnection(c);
+  const auto columnas = [&](const QString& nombre) {
+    QStringList nombres;
+    const ado::adox::Table t = esquema.Tables(nombre);
+    const ado::adox::Columns& cs = t.Columns();
+    for (int i = 0; i < cs.Count(); ++i) nombres << cs.Item(i).Name.toUpper();
+    return nombres;
+  };
   for (const auto& [sinonimo, tabla] : sinonimos) {
     SCOPED_TRACE(sinonimo.toStdString());
     try {
+      // The synonym replaces the table's name inside the program's statements: every column
+      // they name must be there.
+      EXPECT_EQ(columnas(sinonimo), columnas(tabla));
       const long visibles = Contar(c, sinonimo);
       EXPECT_GT(visibles, 0);
       EXPECT_LT(visibles, Contar(c, tabla));
