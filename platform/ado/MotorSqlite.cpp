@@ -38,6 +38,15 @@ bool Igual(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// SQL Server's database names ignore case; file names do not: the file is found either way.
+QString BuscarSinCaso(const QString& ruta) {
+  if (ruta.isEmpty() || QFileInfo(ruta).isFile()) return ruta;
+  const QFileInfo info(ruta);
+  for (const QFileInfo& f : QDir(info.absolutePath()).entryInfoList(QDir::Files))
+    if (Igual(f.fileName(), info.fileName())) return f.absoluteFilePath();
+  return ruta;
+}
+
 [[noreturn]] void Lanzar(long numero, long nativo, const QString& estado, const QString& texto,
                          bool terminada = false) {
   std::vector<Error> e{Error{numero, nativo, estado, texto, Fuente()}};
@@ -220,8 +229,7 @@ class MotorSqlite final : public Motor {
   void Abrir(const QString& cadena, const QString&, const QString&, long) override {
     const CadenaConexion c(cadena);
     const QString base = c.Valor({"Database", "Initial Catalog"}).trimmed();
-    const QString archivo = ArchivoEmbebido(c);
-    AbrirArchivo(archivo, base);
+    AbrirArchivo(BuscarSinCaso(ArchivoEmbebido(c)), base);
   }
 
   void Cerrar() override {
@@ -363,8 +371,8 @@ class MotorSqlite final : public Motor {
   void EstablecerBaseDefecto(const QString& base) override {
     Comprobar();
     if (Igual(base.trimmed(), base_)) return;
-    const QString archivo = ArchivoEmbebido(
-        CadenaConexion(QStringLiteral("Server={%1};Database={%2}").arg(carpeta_, base.trimmed())));
+    const QString archivo = BuscarSinCaso(ArchivoEmbebido(
+        CadenaConexion(QStringLiteral("Server={%1};Database={%2}").arg(carpeta_, base.trimmed()))));
     if (archivo.isEmpty() || !QFileInfo::exists(archivo))
       Lanzar(vb::err::AdoFalloProveedor, 911, QStringLiteral("42000"),
              QStringLiteral(

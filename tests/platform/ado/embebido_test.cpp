@@ -1,0 +1,419 @@
+// What the embedded engine adds to SQLite so that SQL Server's statements behave as on SQL Server:
+// comparisons and LIKE without regard to case, the length check of VARCHAR(n), IDENTITY, the
+// functions, the types, SQL Server's error numbers, the time-out.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <chrono>
+
+#include "platform/ado/Ado.h"
+#include "platform/ado/FuncionesSqlite.h"
+#include "platform/ado/MotorSqlite.h"
+#include "tests/platform/ado/ApoyoAdo.h"
+
+namespace ado::prueba {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Embebido : public testing::Test {
+ protected:
+  void SetUp() override {
+    cn_ = Connection::Crear();
+    cn_->Open(base_.Cadena());
+  }
+  RecordsetPtr Ejecutar(const QString& sql) { return cn_->Execute(sql); }
+  Variant Uno(const QString& sql) { return Ejecutar(sql)->Fields(0).Value(); }
+  std::vector<QString> Columna(const QString& sql) {
+    std::vector<QString> r;
+    for (RecordsetPtr rs = Ejecutar(sql); !rs->EOF(); rs->MoveNext())
+      r.push_back(rs->Fields(0).Value().ToString());
+    return r;
+  }
+  long Fallo(const QString& sql) {
+    return NumeroDeError([&] { Ejecutar(sql); });
+  }
+  const Error& Primero() { return cn_->Errors().Item(0); }
+
+  BaseTemporal base_;
+  ConnectionPtr cn_;
+};
+
+// --- text comparison -----------------------------------------------------------------------
+
+TEST_F(Embebido, ComparacionIgnoraMayusculasAcentosEnMayusculaYBlancosFinales) {
+  Ejecutar(
+      QStringLiteral("CREATE TABLE TIPOS (NOMBRE varchar(20) NOT NULL PRIMARY KEY, ORDEN int)"));
+  Ejecutar(QStringLiteral(
+      "INSERT INTO TIPOS VALUES ('Numérico', 1)\nINSERT INTO TIPOS VALUES ('ana  ', 2)\n"
+      "INSERT INTO TIPOS VALUES ('Bruno', 3)"));
+  EXPECT_EQ(Uno(QStringLiteral("SELECT ORDEN FROM TIPOS WHERE NOMBRE = 'NUMÉRICO'")).ToLong(), 1);
+  EXPECT_EQ(Uno(QStringLiteral("SELECT ORDEN FROM TIPOS WHERE NOMBRE = 'ANA'")).ToLong(), 2);
+  // The suite trims the column: the function loses the column's collation, the literal keeps it.
+  EXPECT_EQ(
+      Uno(QStringLiteral("SELECT ORDEN FROM TIPOS with(nolock) WHERE LTRIM(RTRIM(NOMBRE)) ='ANA'"))
+          .ToLong(),
+      2);
+  EXPECT_THAT(Columna(QStringLiteral("SELECT NOMBRE FROM TIPOS ORDER BY NOMBRE")),
+              ElementsAre("ana  ", "Bruno", "Numérico"));
+  EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO TIPOS VALUES ('BRUNO', 4)")),
+            vb::err::AdoViolacionIntegridad);
+  EXPECT_EQ(Primero().NativeError, 2627);
+}
+
+struct CasoLike {
+  const char* valor;
+  const char* patron;
+  bool coincide;
+};
+
+TEST(Like, ComoSqlServer) {
+  const CasoLike casos[] = {
+      {"Numérico", "%MÉR%", true}, {"abc  ", "abc", true},  {"abc", "abc ", false},
+      {"a1", "a[0-9]", true},      {"ab", "a[^b]", false},  {"ac", "a[^b]", true},
+      {"x_y", "x[_]y", true},      {"xzy", "x[_]y", false}, {"ñandú", "Ñ%Ú", true},
+      {"abc", "a%c%", true},       {"abc", "_b_", true},    {"abcd", "_b_", false},
+      {"a[b", "a[b", true},        {"", "%", true},         {"ab", "%b%b%", false},
+  };
+  for (const CasoLike& c : casos)
+    EXPECT_EQ(sqlite::Parecido(QString::fromUtf8(c.valor), QString::fromUtf8(c.patron)), c.coincide)
+        << c.valor << " LIKE " << c.patron;
+  EXPECT_TRUE(sqlite::Parecido(QStringLiteral("50%"), QStringLiteral("50!%"), u'!'));
+  EXPECT_FALSE(sqlite::Parecido(QStringLiteral("500"), QStringLiteral("50!%"), u'!'));
+}
+
+TEST_F(Embebido, LikeDeLasSentenciasEsElDeSqlServer) {
+  Ejecutar(QStringLiteral("CREATE TABLE TA_MENU (Proceso varchar(30))"));
+  Ejecutar(QStringLiteral(
+      "INSERT INTO TA_MENU VALUES ('ÁREA DE VENTAS')\nINSERT INTO TA_MENU VALUES ('compras')"));
+  EXPECT_THAT(Columna(QStringLiteral("SELECT Proceso FROM TA_MENU WHERE Proceso LIKE '%área%'")),
+              ElementsAre("ÁREA DE VENTAS"));
+  EXPECT_THAT(Columna(QStringLiteral("SELECT Proceso FROM TA_MENU WHERE Proceso LIKE '[C-D]%'")),
+              ElementsAre("compras"));
+  EXPECT_THAT(Columna(QStringLiteral("SELECT Proceso FROM TA_MENU WHERE Proceso LIKE 'COMPRAS '")),
+              ElementsAre());
+}
+
+// --- declared lengths, IDENTITY ------------------------------------------------------------
+
+TEST_F(Embebido, VarcharRehusaUnValorMasLargoConElError8152) {
+  Ejecutar(QStringLiteral("CREATE TABLE T (C varchar(5), F char(2))"));
+  EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO T (C) VALUES ('abcdef')")),
+            static_cast<long>(0x80040E57));
+  ASSERT_EQ(cn_->Errors().Count(), 2);
+  EXPECT_EQ(Primero().NativeError, 8152);
+  EXPECT_EQ(Primero().SQLState, QStringLiteral("22001"));
+  EXPECT_EQ(Primero().Description, QStringLiteral("String or binary data would be truncated."));
+  EXPECT_EQ(cn_->Errors().Item(1).NativeError, 3621);
+  // Blanks that do not fit are cut without a word, as SQL Server does.
+  Ejecutar(QStringLiteral("INSERT INTO T (C, F) VALUES ('abcde    ', 'ñú')"));
+  EXPECT_EQ(Uno(QStringLiteral("SELECT LEN(C) FROM T")).ToLong(), 5);
+
+  RecordsetPtr rs = Recordset::Crear();
+  rs->Open(QStringLiteral("T"), cn_, adOpenDynamic, adLockOptimistic);
+  rs->AddNew();
+  rs->Fields("F").SetValue(Variant("abc"));
+  EXPECT_EQ(NumeroDeError([&] { rs->Update(); }), static_cast<long>(0x80040E57));
+  EXPECT_EQ(Primero().NativeError, 8152);
+  // A failed Update leaves the edit open: closing then is refused until it is cancelled.
+  EXPECT_EQ(rs->EditMode(), 2);
+  EXPECT_EQ(NumeroDeError([&] { rs->Close(); }), vb::err::AdoOperacionNoPermitida);
+  rs->CancelUpdate();
+  rs->Close();
+}
+
+TEST_F(Embebido, IdentityNumeraSinReusarYAddNewLoMuestra) {
+  Ejecutar(
+      QStringLiteral("CREATE TABLE dbo.AUX_ERR (ID int IDENTITY(10,5) NOT NULL PRIMARY KEY, "
+                     "Proceso varchar(50) NOT NULL)"));
+  Ejecutar(
+      QStringLiteral("INSERT INTO AUX_ERR (Proceso) VALUES ('uno')\nINSERT INTO AUX_ERR (Proceso) "
+                     "VALUES ('dos')"));
+  Ejecutar(QStringLiteral("DELETE AUX_ERR WHERE ID = 15"));
+  RecordsetPtr rs = Recordset::Crear();
+  rs->Open(QStringLiteral("select  top 1 * from AUX_ERR  with(nolock) "), cn_, adOpenDynamic,
+           adLockOptimistic);
+  rs->AddNew();
+  rs->Fields("Proceso").SetValue(Variant("tres"));
+  rs->Update();
+  EXPECT_EQ(rs->Fields("ID").Value().ToLong(), 20);
+  EXPECT_THAT(Columna(QStringLiteral("SELECT ID FROM AUX_ERR ORDER BY ID")),
+              ElementsAre("10", "20"));
+  EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO AUX_ERR (Proceso) VALUES (NULL)")),
+            vb::err::AdoViolacionIntegridad);
+  EXPECT_EQ(Primero().NativeError, 515);
+}
+
+// --- functions -----------------------------------------------------------------------------
+
+struct CasoFuncion {
+  const char* expresion;
+  Variant esperado;
+};
+
+TEST_F(Embebido, FuncionesDeSqlServer) {
+  const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const CasoFuncion casos[] = {
+      {"LEN('ab  ')", Variant(2)},
+      {"LEN(NULL)", Variant::Null()},
+      {"LEN('ñandú')", Variant(5)},
+      {"CHARINDEX('b', 'ABC')", Variant(2)},
+      {"CHARINDEX('x', 'abc')", Variant(0)},
+      {"CHARINDEX('a', 'abca', 2)", Variant(4)},
+      {"SUBSTRING('abcdef', 2, 3)", Variant("bcd")},
+      {"SUBSTRING('abc', 0, 2)", Variant("a")},
+      {"SUBSTRING(LTRIM(' 0123'), 1, 1)", Variant("0")},
+      {"LTRIM('  a ')", Variant("a ")},
+      {"RTRIM(' a  ')", Variant(" a")},
+      {"UPPER('ñandú')", Variant("ÑANDÚ")},
+      {"LOWER('ÁRBOL')", Variant("árbol")},
+      {"ISNULL(NULL, 'x')", Variant("x")},
+      {"CONVERT(int, ' 42')", Variant(42)},
+      {"CONVERT(INT, 7.9)", Variant(7)},
+      {"CONVERT(varchar(3), 12345)", Variant("123")},
+      {"CONVERT(varchar, CONVERT(datetime, '25/12/2003', 103), 103)", Variant("25/12/2003")},
+      {"CONVERT(NVARCHAR, '2003-12-25 10:30:00', 112)", Variant("20031225")},
+      {"CONVERT(varchar(8), GETDATE(), 112)", Variant(hoy)},
+  };
+  for (const CasoFuncion& c : casos)
+    EXPECT_EQ(Uno(QStringLiteral("SELECT ") + QString::fromUtf8(c.expresion)), c.esperado)
+        << c.expresion;
+  EXPECT_EQ(Fallo(QStringLiteral("SELECT CONVERT(int, 'abc')")), static_cast<long>(0x80040E07));
+  EXPECT_EQ(Primero().NativeError, 245);
+}
+
+// --- types -------------------------------------------------------------------------------
+
+struct CasoTipo {
+  const char* columna;
+  int tipo;
+  long tamano;
+  vb::VarType clase;
+};
+
+TEST_F(Embebido, TipoYTamanoSalenDeLaDeclaracionYLosValoresDeSuTipo) {
+  Ejecutar(
+      QStringLiteral("CREATE TABLE T (CI int, CS smallint, CT tinyint, CB bigint, CBIT bit, CM "
+                     "money, CF datetime, "
+                     "CV varchar(10), CN nvarchar(12), CC char(3), CX text, CMAX varchar(max), "
+                     "CNMAX nvarchar(max), "
+                     "CFL float, CR real, CD decimal(10,2))"));
+  Ejecutar(QStringLiteral(
+      "INSERT INTO T VALUES (1, 2, 3, 5000000000, 1, 12.5, '2003-12-25 10:30:00', 'v', "
+      "'n', 'c', 'x', 'm', 'nm', 1.5, 2.5, 3.25)"));
+  const CasoTipo casos[] = {
+      {"CI", adInteger, 4, vb::VarType::Long},
+      {"CS", adSmallInt, 2, vb::VarType::Long},
+      {"CT", adUnsignedTinyInt, 1, vb::VarType::Long},
+      {"CB", adBigInt, 8, vb::VarType::LongLong},
+      {"CBIT", adBoolean, 2, vb::VarType::Boolean},
+      {"CM", adCurrency, 8, vb::VarType::Currency},
+      {"CF", adDBTimeStamp, 16, vb::VarType::Date},
+      {"CV", adVarChar, 10, vb::VarType::String},
+      {"CN", adVarWChar, 12, vb::VarType::String},
+      {"CC", adChar, 3, vb::VarType::String},
+      {"CX", adLongVarChar, 2147483647, vb::VarType::String},
+      {"CMAX", adLongVarChar, 2147483647, vb::VarType::String},
+      {"CNMAX", adLongVarWChar, 1073741823, vb::VarType::String},
+      {"CFL", adDouble, 8, vb::VarType::Double},
+      {"CR", adSingle, 4, vb::VarType::Double},
+      {"CD", adNumeric, 10, vb::VarType::Double},
+  };
+  RecordsetPtr rs = Ejecutar(QStringLiteral("SELECT * FROM T"));
+  adox::Catalog cat;
+  cat.SetActiveConnection(cn_);
+  const adox::Table t = cat.Tables(QStringLiteral("t"));
+  for (const CasoTipo& c : casos) {
+    const QString nombre = QString::fromUtf8(c.columna);
+    EXPECT_EQ(rs->Fields(nombre).Type(), c.tipo) << c.columna;
+    EXPECT_EQ(rs->Fields(nombre).DefinedSize(), c.tamano) << c.columna;
+    EXPECT_EQ(rs->Fields(nombre).Value().Tipo(), c.clase) << c.columna;
+    EXPECT_EQ(t.Columns().Item(nombre).Type, c.tipo) << c.columna;
+    EXPECT_EQ(t.Columns().Item(nombre).DefinedSize, c.tamano) << c.columna;
+  }
+  EXPECT_EQ(rs->Fields("CM").Value().ToMoneda().escalado, 125000);
+  EXPECT_EQ(rs->Fields("CF").Value().ToDate(), QDateTime(QDate(2003, 12, 25), QTime(10, 30)));
+  EXPECT_TRUE(rs->Fields("CBIT").Value().ToBool());
+
+  // Computed columns take their type from their values.
+  RecordsetPtr c = Ejecutar(
+      QStringLiteral("SELECT COUNT(*) AS N, MAX(CV) AS MAYOR, 'abc' AS X, SUM(CFL) FROM T"));
+  EXPECT_EQ(c->Fields("N").Type(), adInteger);
+  EXPECT_EQ(c->Fields("MAYOR").Value().ToString(), QStringLiteral("v"));
+  EXPECT_EQ(c->Fields("X").Type(), adVarWChar);
+  EXPECT_EQ(c->Fields(3).Type(), adDouble);
+}
+
+TEST_F(Embebido, EsquemaListaTablasDelSistema) {
+  Ejecutar(
+      QStringLiteral("CREATE TABLE T (ID int IDENTITY(1,1), A varchar(3) NOT NULL DEFAULT 'x')"));
+  bool sistema = false;
+  for (RecordsetPtr rs = cn_->OpenSchema(
+           adSchemaTables, {Variant(), Variant(), Variant(), Variant("SYSTEM TABLE")});
+       !rs->EOF(); rs->MoveNext()) {
+    EXPECT_EQ(rs->Fields("TABLE_TYPE").Value().ToString(), QStringLiteral("SYSTEM TABLE"));
+    sistema =
+        sistema || rs->Fields("TABLE_NAME").Value().ToString() == QLatin1String("sqlite_master");
+  }
+  EXPECT_TRUE(sistema);
+  // The suite restricts the catalog to its database name.
+  RecordsetPtr c =
+      cn_->OpenSchema(adSchemaColumns, {Variant("prueba"), Variant(), Variant("T"), Variant("a")});
+  ASSERT_EQ(c->RecordCount(), 1);
+  EXPECT_FALSE(c->Fields("IS_NULLABLE").Value().ToBool());
+  EXPECT_TRUE(c->Fields("COLUMN_HASDEFAULT").Value().ToBool());
+  EXPECT_EQ(c->Fields("COLUMN_FLAGS").Value().ToLong() & 0xB0, 0);  // not fixed, not long, no nulls
+  RecordsetPtr otra =
+      cn_->OpenSchema(adSchemaColumns, {Variant("OTRA_BASE"), Variant(), Variant("T"), Variant()});
+  EXPECT_TRUE(otra->EOF());
+}
+
+// --- errors ------------------------------------------------------------------------------
+
+struct CasoError {
+  const char* sentencia;
+  long numero;
+  long nativo;
+  const char* estado;
+};
+
+TEST_F(Embebido, ErroresConLosNumerosDeSqlServer) {
+  Ejecutar(QStringLiteral(
+      "CREATE TABLE P (ID int PRIMARY KEY)\n"
+      "CREATE TABLE H (ID int PRIMARY KEY, P int REFERENCES P(ID), N varchar(5) NOT NULL)"));
+  const CasoError casos[] = {
+      {"SELECT * FROM NO_EXISTE with(nolock)", vb::err::AdoObjetoNoExiste, 208, "42S02"},
+      {"SELEC * FROM P", vb::err::AdoErrorSintaxis, 102, "42000"},
+      {"SELECT NO_HAY FROM P", vb::err::AdoErrorSintaxis, 207, "42S22"},
+      {"INSERT INTO H (ID, P, N) VALUES (1, 99, 'x')", vb::err::AdoViolacionIntegridad, 547,
+       "23000"},
+      {"INSERT INTO H (ID, P) VALUES (1, NULL)", vb::err::AdoViolacionIntegridad, 515, "23000"},
+      {"CREATE TABLE P (X int)", vb::err::AdoErrorSintaxis, 2714, "42S01"},
+      {"COMMIT TRANSACTION", vb::err::AdoFalloProveedor, 3902, "25000"},
+  };
+  for (const CasoError& c : casos) {
+    EXPECT_EQ(Fallo(QString::fromUtf8(c.sentencia)), c.numero) << c.sentencia;
+    EXPECT_EQ(Primero().NativeError, c.nativo) << c.sentencia;
+    EXPECT_EQ(Primero().SQLState, QString::fromUtf8(c.estado)) << c.sentencia;
+    EXPECT_EQ(vb::Err().Description, Primero().Description);
+  }
+}
+
+// The core's batch: a failing statement stops it inside its transaction, the caller rolls back.
+TEST_F(Embebido, LoteFallidoQuedaEnSuTransaccionHastaElRollback) {
+  Ejecutar(QStringLiteral("CREATE TABLE T (ID int PRIMARY KEY)"));
+  const QString lote = QStringLiteral(
+      "BEGIN TRANSACTION \r\r\rINSERT INTO T VALUES (1)\r\rINSERT INTO T VALUES (1)\r");
+  EXPECT_EQ(Fallo(lote), vb::err::AdoViolacionIntegridad);
+  Ejecutar(QStringLiteral("ROLLBACK TRANSACTION"));
+  EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM T")).ToLong(), 0);
+  Ejecutar(QStringLiteral("BEGIN TRANSACTION \r\rINSERT INTO T VALUES (2)\r"));
+  Ejecutar(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM T")).ToLong(), 1);
+}
+
+TEST_F(Embebido, SentenciaQueExcedeElTiempoSeCorta) {
+  cn_->SetCommandTimeout(1);
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(Fallo(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                                 "SELECT COUNT(*) FROM c")),
+            vb::err::AdoTiempoAgotado);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+  EXPECT_EQ(Primero().SQLState, QStringLiteral("HYT00"));
+  EXPECT_EQ(Uno(QStringLiteral("SELECT 1")).ToLong(), 1);
+}
+
+// --- opening -----------------------------------------------------------------------------
+
+TEST(EmbebidoApertura, BaseInexistenteFallaComoSqlServerSinMostrarLaClave) {
+  BaseTemporal base;
+  ConnectionPtr cn = Connection::Crear();
+  const QString cadena = base.Cadena().replace(QStringLiteral("PRUEBA"), QStringLiteral("NO_HAY"));
+  EXPECT_EQ(NumeroDeError([&] { cn->Open(cadena); }), vb::err::AdoFalloProveedor);
+  EXPECT_EQ(cn->State(), adStateClosed);
+  ASSERT_EQ(cn->Errors().Count(), 1);
+  EXPECT_EQ(cn->Errors().Item(0).NativeError, 4060);
+  EXPECT_FALSE(cn->Errors().Item(0).Description.contains(QStringLiteral("Secreto123")));
+  EXPECT_FALSE(vb::Err().Description.contains(QStringLiteral("Secreto123")));
+  EXPECT_FALSE(QFile::exists(base.Carpeta() + QStringLiteral("/NO_HAY.sqlite")))
+      << "opening creates nothing";
+
+  // A file that is no database.
+  QFile basura(base.Carpeta() + QStringLiteral("/BASURA.sqlite"));
+  ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+  basura.write(QByteArray(4096, 'x'));
+  basura.close();
+  EXPECT_EQ(NumeroDeError([&] {
+              cn->Open(base.Cadena().replace(QStringLiteral("PRUEBA"), QStringLiteral("BASURA")));
+            }),
+            vb::err::AdoFalloProveedor);
+  EXPECT_EQ(cn->Errors().Item(0).NativeError, 4060);
+}
+
+TEST(EmbebidoApertura, BasePorDefectoCambiaDeArchivoEnLaMismaCarpeta) {
+  BaseTemporal base;
+  CrearBaseEmbebida(base.Carpeta() + QStringLiteral("/QV_ESTADISTICAS.sqlite"));
+  ConnectionPtr cn = Connection::Crear();
+  cn->Open(base.Cadena());
+  EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("PRUEBA"));
+  cn->Execute(QStringLiteral("CREATE TABLE SOLO_PRUEBA (X int)"));
+  cn->SetDefaultDatabase(QStringLiteral("qv_estadisticas"));
+  EXPECT_EQ(cn->DefaultDatabase().toUpper(), QStringLiteral("QV_ESTADISTICAS"));
+  EXPECT_EQ(NumeroDeError([&] { cn->Execute(QStringLiteral("SELECT * FROM SOLO_PRUEBA")); }),
+            vb::err::AdoObjetoNoExiste);
+  EXPECT_EQ(NumeroDeError([&] { cn->SetDefaultDatabase(QStringLiteral("../PRUEBA")); }),
+            vb::err::AdoFalloProveedor);
+  EXPECT_EQ(cn->Errors().Item(0).NativeError, 911);
+  // Making a database that exists keeps what it holds.
+  CrearBaseEmbebida(base.Archivo());
+  cn->SetDefaultDatabase(QStringLiteral("PRUEBA"));
+  EXPECT_EQ(
+      cn->Execute(QStringLiteral("SELECT COUNT(*) FROM SOLO_PRUEBA"))->Fields(0).Value().ToLong(),
+      0);
+}
+
+// --- recordsets on the suite's statements -----------------------------------------------
+
+TEST_F(Embebido, ArbolDeFamiliasEncuentraCadaPariente) {
+  Ejecutar(QStringLiteral(
+      "CREATE TABLE V_TA_FAMILIAS (IdFamilia varchar(10) PRIMARY KEY, Descripcion varchar(40))"));
+  for (const char* f : {"01", "0101", "0102", "010201", "02", "0201"})
+    Ejecutar(QStringLiteral("INSERT INTO V_TA_FAMILIAS VALUES ('%1', 'Familia %1')")
+                 .arg(QLatin1String(f)));
+  RecordsetPtr rs =
+      Ejecutar(QStringLiteral("SELECT     TOP 100 PERCENT IdFamilia, Descripcion, (SELECT     TOP "
+                              "1 idfamilia FROM v_ta_familias a  "
+                              " Where a.IdFamilia < b.IdFamilia And "
+                              "(Len(LTrim(RTrim(a.IdFamilia))) < Len(LTrim(RTrim(b.IdFamilia)))) "
+                              " ORDER BY idfamilia DESC) AS [relative] FROM dbo.V_TA_FAMILIAS b "
+                              "Where IdFamilia<>'' ORDER BY IdFamilia"));
+  std::vector<QString> pares;
+  for (; !rs->EOF(); rs->MoveNext())
+    pares.push_back(rs->Fields("IdFamilia").Value().ToString() + u'>' +
+                    (rs->Fields("relative").Value().IsNull()
+                         ? QStringLiteral("-")
+                         : rs->Fields("relative").Value().ToString()));
+  EXPECT_THAT(pares, ElementsAre("01>-", "0101>01", "0102>01", "010201>0102", "02>-", "0201>02"));
+}
+
+TEST_F(Embebido, EdicionSinClaveEncuentraLaFilaPorSusValores) {
+  Ejecutar(QStringLiteral(
+      "CREATE TABLE Control_Acceso (Maquina varchar(20), Ingreso datetime, Veces int)"));
+  Ejecutar(
+      QStringLiteral("INSERT INTO Control_Acceso VALUES ('PC1', '2024-01-05 10:30:00', 1)\n"
+                     "INSERT INTO Control_Acceso VALUES ('PC1', '2024-01-06 08:00:00', 1)"));
+  RecordsetPtr rs = Recordset::Crear();
+  rs->Open(QStringLiteral("SELECT * FROM Control_Acceso ORDER BY Ingreso"), cn_, adOpenDynamic,
+           adLockOptimistic);
+  rs->MoveNext();
+  rs->Fields("Veces").SetValue(Variant(7));
+  rs->MoveFirst();  // moving saves the edit
+  EXPECT_THAT(Columna(QStringLiteral("SELECT Veces FROM Control_Acceso ORDER BY Ingreso")),
+              ElementsAre("1", "7"));
+}
+
+}  // namespace
+}  // namespace ado::prueba
