@@ -1544,8 +1544,7 @@ class Generador {
         c.codigo = std::to_string(n);
         c.empresa = false;
         do {
-          c.razonSocial = azar_.Uno(kApellidos) + " " + azar_.Uno(kNombres) +
-                          (azar_.Probabilidad(30) ? " " + azar_.Uno(kNombres) : "");
+          c.razonSocial = azar_.Uno(kApellidos) + " " + NombresDePila();
         } while (!usados.insert(c.razonSocial).second);
         const long long dni = azar_.Entre(12000000, 44999999);
         if (azar_.Probabilidad(40)) {
@@ -1595,6 +1594,20 @@ class Generador {
       palabra.clear();
     }
     return dominio;
+  }
+
+  // One or two given names of the same person: the list holds men's names, then women's.
+  string NombresDePila() {
+    const long long mujeres = 20;
+    const long long total = static_cast<long long>(kNombres.size());
+    const long long i = azar_.Entre(0, total - 1);
+    string nombres = kNombres[static_cast<std::size_t>(i)];
+    if (azar_.Probabilidad(30)) {
+      const long long j =
+          i < mujeres ? azar_.Entre(0, mujeres - 1) : azar_.Entre(mujeres, total - 1);
+      if (j != i) nombres += " " + kNombres[static_cast<std::size_t>(j)];
+    }
+    return nombres;
   }
 
   string Persona() { return azar_.Uno(kNombres) + " " + azar_.Uno(kApellidos); }

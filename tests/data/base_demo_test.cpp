@@ -21,12 +21,19 @@ class BaseDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     carpeta_ = new QTemporaryDir();
-    ASSERT_TRUE(carpeta_->isValid());
-    datos::CrearBasesDemo(carpeta_->path());
+    try {
+      datos::CrearBasesDemo(carpeta_->path());
+    } catch (const vb::Error& e) {
+      fallo_ = e.Description();
+    }
   }
   static void TearDownTestSuite() {
     delete carpeta_;
     carpeta_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_->isValid());
+    ASSERT_TRUE(fallo_.isEmpty()) << fallo_.toStdString();
   }
 
   static ConnectionPtr Abrir(const QString& base) {
@@ -47,8 +54,10 @@ class BaseDemo : public ::testing::Test {
   }
 
   static QTemporaryDir* carpeta_;
+  static QString fallo_;
 };
 QTemporaryDir* BaseDemo::carpeta_ = nullptr;
+QString BaseDemo::fallo_;
 
 // Each table and view the program reads or writes, with the columns it names in its statements.
 // A missing one would only show as a failing lookup or save in the running program.
