@@ -1,0 +1,36 @@
+// Which engine a connection string reaches (CrearMotor of Motor.h).
+#include "platform/ado/CadenaConexion.h"
+#include "platform/ado/Motor.h"
+#include "platform/ado/MotorOdbc.h"
+#include "platform/ado/MotorSqlite.h"
+
+namespace ado {
+
+std::unique_ptr<Motor> CrearMotor(const QString& cadenaConexion) {
+  const CadenaConexion c(cadenaConexion);
+  switch (ClasificarCadena(c)) {
+    case TipoMotor::Embebido:
+      return CrearMotorEmbebido();
+    case TipoMotor::OdbcSqlServer:
+    case TipoMotor::OdbcOracle:
+    case TipoMotor::OdbcAccess:
+    case TipoMotor::OdbcDirecto:
+      return CrearMotorOdbc();
+    case TipoMotor::Desconocido:
+      break;
+  }
+  constexpr long kProveedorNoEncontrado = 3706;
+  const QString proveedor = c.Valor({"Provider"}).trimmed();
+  const QString descripcion =
+      proveedor.isEmpty()
+          ? QStringLiteral(
+                "La cadena de conexión no nombra ningún proveedor, servidor ni origen "
+                "ODBC: %1")
+                .arg(OcultarClave(cadenaConexion))
+          : QStringLiteral("No se encuentra el proveedor %1: ningún motor instalado lo atiende.")
+                .arg(proveedor);
+  throw FalloMotor(kProveedorNoEncontrado, {Error{kProveedorNoEncontrado, 0, QString(), descripcion,
+                                                  QStringLiteral("ADODB.Connection")}});
+}
+
+}  // namespace ado
