@@ -1,0 +1,154 @@
+// Recordsets and statements: every query and statement of the system runs through these.
+
+#include "db/DB_Dll.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Pasos.h"
+#include "platform/vb/Texto.h"
+
+namespace {
+
+bool Contiene(const QString& texto, const char* buscado) {
+  return vb::InStr(texto, QString::fromUtf8(buscado)) > 0;
+}
+
+QString QuitarMarcador(const QString& s) {
+  return vb::Replace(s, QStringLiteral("@Admin_"), QString());
+}
+
+// Native error 8152 (data would be truncated) alone, as a warning of a statement that ran.
+bool EsAvisoTruncado(ado::Errors& errores, const QString& sentencia) {
+  return errores.Count() >= 1 && errores.Count() <= 2 && !Contiene(sentencia, "TRANS") &&
+         errores.Item(0).NativeError == 8152;
+}
+
+}  // namespace
+
+void DB_Dll::CierraRecordset(ado::RecordsetPtr& LRCSTEMP) {
+  if (!LRCSTEMP) return;
+  ado::Recordset& rs = *LRCSTEMP;
+  const auto informar = [&](const vb::Error& e) -> int {
+    if (e.Number() == vb::err::AdoOperacionNoPermitida) {
+      // In the middle of an edit: drop the edit, close, and ignore whatever else fails.
+      vb::EjecutarSaltando({
+          [&] { rs.CancelUpdate(); },
+          [&] {
+            if (rs.State() != ado::adStateClosed) rs.Close();
+          },
+      });
+      return 0;
+    }
+    return TratamientoErrores(e, std::nullopt, QStringLiteral("CierraRecordset"));
+  };
+  vb::EjecutarInformando(informar, {[&] {
+                           if (rs.State() != ado::adStateClosed) rs.Close();
+                         }});
+}
+
+void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::RecordsetPtr& Lrcs,
+                            const ado::ConnectionPtr& Conexionactiva, long CursorType,
+                            long LockType, long Options, bool ConvOracle) {
+  // Starting at 2, a successful re-open already gives up: the operator then sees the error
+  // dialog, whose Retry repeats the open on the re-opened connection.
+  int contador = 2;
+  if (!Lrcs) Lrcs = ado::Recordset::Crear();
+  const auto informar = [&](const vb::Error& e) -> int {
+    const long n = e.Number();
+    if ((n == vb::err::AdoFalloProveedor || n == vb::err::AdoConexionNoValida) &&
+        Conexion().Errors().Count() > 0 && RecuperarConexion(contador, Patron::B))
+      return vb::kRespuestaReintentar;
+    return TratamientoErrores(e, std::nullopt, QStringLiteral("AbrirRecordset"));
+  };
+  vb::EjecutarInformando(informar, {
+                                       [&] { CierraRecordset(Lrcs); },
+                                       [&] { SentenciaSQL = SS_TSinonimos(SentenciaSQL); },
+                                       [&] {
+                                         const QString texto = EsOracle(true) && ConvOracle
+                                                                   ? ORACLE_Dicc(SentenciaSQL)
+                                                                   : SentenciaSQL;
+                                         Conexion();
+                                         Lrcs->Open(texto, Conexionactiva ? Conexionactiva : gCnn,
+                                                    CursorType, LockType, Options);
+                                       },
+                                   });
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected,
+                                ado::RecordsetPtr& Lrcs) {
+  EjecutarSentencia(SentenciaSQL, RecordsAffected, &Lrcs, false);
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
+  EjecutarSentencia(SentenciaSQL, RecordsAffected, nullptr, false);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected,
+                                 ado::RecordsetPtr& Lrcs) {
+  EjecutarSentencia(SentenciaSQL, RecordsAffected, &Lrcs, true);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected) {
+  EjecutarSentencia(SentenciaSQL, RecordsAffected, nullptr, true);
+}
+
+void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
+                               ado::RecordsetPtr* Lrcs, bool silenciosa) {
+  DB_Dll& vigilada = silenciosa ? gDB_DllAux() : gDB_Dll();
+  int contador = 0;
+
+  const auto informar = [&](const vb::Error& e) -> int {
+    // A failed statement keeps its provider entries, 8152 included: the caller must not take a
+    // refused INSERT for a stored one.
+    if (silenciosa) {
+      const long n = e.Number();
+      if (n != vb::err::AdoFalloProveedor && n != vb::err::AdoErrorSintaxis &&
+          n != vb::err::AdoObjetoNoExiste && n != vb::err::AdoViolacionIntegridad &&
+          !Contiene(SentenciaSQL, "TRANS"))
+        ui::MsgBox(e.Description(), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+      return 0;
+    }
+    // A statement that handles its own transaction is never repeated.
+    ado::Errors& errores = gDB_Dll().Conexion().Errors();
+    if (errores.Count() > 0 && errores.Item(0).NativeError == 11 &&
+        !Contiene(SentenciaSQL, "TRANS") && RecuperarConexion(contador, Patron::B))
+      return vb::kRespuestaReintentar;
+    return 0;
+  };
+
+  vb::EjecutarInformando(informar, {
+                                       [&] {
+                                         const QString& s = SentenciaSQL;
+                                         if (Contiene(s, "CREATE") && Contiene(s, "DROP")) {
+                                           // A script that rebuilds objects: synonyms only when it
+                                           // neither deletes nor asks for the tables themselves.
+                                           if (Contiene(s, "DELETE")) {
+                                             if (Contiene(s, "@ADMIN_"))
+                                               SentenciaSQL = QuitarMarcador(s);
+                                           } else if (Contiene(s, "@ADMIN_")) {
+                                             SentenciaSQL = QuitarMarcador(s);
+                                           } else {
+                                             SentenciaSQL = SS_TSinonimos(s);
+                                           }
+                                         } else {
+                                           SentenciaSQL = QuitarMarcador(s);
+                                         }
+                                       },
+                                       [&] {
+                                         if (EsOracle(false)) {
+                                           // The runner consumes its copy; the caller keeps the
+                                           // whole adapted text, so that a repeat runs the whole
+                                           // batch and the TRANS test sees all of it.
+                                           QString lote = SentenciaSQL;
+                                           EjecutaLoteOracle(lote, RecordsAffected);
+                                           return;
+                                         }
+                                         ado::RecordsetPtr rs =
+                                             Conexion().Execute(SentenciaSQL, &RecordsAffected, -1);
+                                         if (Lrcs && *Lrcs) *Lrcs = rs;
+                                       },
+                                       [&] {
+                                         ado::Errors& errores = vigilada.Conexion().Errors();
+                                         if (EsAvisoTruncado(errores, SentenciaSQL))
+                                           errores.Clear();
+                                       },
+                                   });
+}

@@ -1,0 +1,243 @@
+// The Oracle dialect: statement rewriting and the batch runner.
+
+#include <array>
+
+#include "db/DB_Dll.h"
+#include "platform/tarnelo/Utilidades.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/Texto.h"
+#include "platform/vb/Variant.h"
+
+namespace {
+
+constexpr int kNoEncontrado = 1999999;
+
+QString L(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+// Case-insensitive replacement that treats an empty pattern as no pattern at all.
+QString Reemplazar(const QString& texto, const QString& buscado, const QString& nuevo) {
+  if (buscado.isEmpty()) return texto;
+  return vb::Replace(texto, buscado, nuevo);
+}
+
+// TOP n becomes a ROWNUM limit after the WHERE clause and before GROUP BY or ORDER BY.
+QString TopARownum(const QString& r) {
+  if (vb::InStr(r, L("top ")) == 0) return r;
+  const int p = vb::InStr(r, L("top"));
+  const QString antes = vb::Left(r, p - 1);
+  const QString despues = vb::Trim(vb::Mid(r, p + 3));
+  const int blanco = vb::InStr(despues, L(" "));
+  // The number as the last word leaves no room for the rest of the statement.
+  if (blanco == 0) vb::Raise(vb::err::ArgumentoNoValido);
+  const QString n = vb::Left(despues, blanco - 1);
+  QString resto = vb::Mid(despues, blanco + 1);
+  QString cola1, cola2;
+  if (const int g = vb::InStr(r, L(" GROUP BY ")); g > 0)
+    cola1 = vb::Mid(r, g);
+  else if (const int o = vb::InStr(r, L("ORDER BY ")); o > 0)
+    cola2 = vb::Mid(r, o);
+  const QString limite =
+      (vb::InStr(r, L(" WHERE ")) == 0 ? L(" WHERE ROWNUM <= ") : L(" AND ROWNUM <= ")) + n;
+  resto = Reemplazar(resto, vb::Trim(cola1), L(" "));
+  resto = Reemplazar(resto, vb::Trim(cola2), L(" "));
+  return antes + L(" ") + resto + L(" ") + limite + L(" ") + cola1 + L(" ") + cola2;
+}
+
+// A date as DD/MM/YYYY with the workstation's date separator.
+QString FechaOracle(const QDateTime& f) {
+  const QChar sep = vb::Regional().separadorFecha;
+  return QStringLiteral("%1%2%3%2%4")
+      .arg(f.date().day(), 2, 10, QLatin1Char('0'))
+      .arg(sep)
+      .arg(f.date().month(), 2, 10, QLatin1Char('0'))
+      .arg(f.date().year(), 4, 10, QLatin1Char('0'));
+}
+
+// Quoted dates become TO_DATE calls; a literal already inside TO_DATE stays as it was.
+QString FechasATo_Date(const QString& r) {
+  QString c = r;
+  int i = 1;
+  for (;;) {
+    const int q1 = vb::InStr(i, r, L("'"), vb::Comparar::Binario);
+    if (q1 == 0) break;
+    const int q2 = vb::InStr(q1 + 1, r, L("'"), vb::Comparar::Binario);
+    // A quote without its partner.
+    if (q2 == 0) vb::Raise(vb::err::ArgumentoNoValido);
+    const QString literal = vb::Mid(r, q1 + 1, q2 - q1 - 1);
+    if (vb::IsDate(vb::Variant(literal))) {
+      const QString d = FechaOracle(vb::Variant(literal).ToDate());
+      c = Reemplazar(c, L("'") + literal + L("'"), L("TO_DATE('") + d + L("','DD/MM/YYYY')"));
+    }
+    i = q2 + 1;
+  }
+  while (vb::InStr(c, L("TO_DATE(TO_DATE(")) > 0) {
+    c = Reemplazar(c, L("TO_DATE(TO_DATE("), L("TO_DATE("));
+    c = Reemplazar(c, L("'DD/MM/YYYY'),'DD/MM/YYYY')"), L("'DD/MM/YYYY')"));
+  }
+  return c;
+}
+
+// Empty-text comparisons in the WHERE clause become IS NULL (Oracle stores '' as NULL).
+QString VaciosANulos(const QString& r) {
+  const int w = vb::InStr(r, L("WHERE "));
+  if (w == 0) return r;
+  QString s = vb::Left(r, w - 1) + Reemplazar(vb::Mid(r, w), L("= ''"), L(" IS NULL "));
+  return vb::Left(s, w - 1) + Reemplazar(vb::Mid(s, w), L("=''"), L(" IS NULL "));
+}
+
+// Style 103 of a converted date becomes the pattern DD/MM/YYYY.
+QString Estilo103(const QString& r) {
+  QString s = r;
+  int desde = 1;
+  for (;;) {
+    const int j = vb::InStr(desde, s, L("103"));
+    if (j == 0) break;
+    const int k = static_cast<int>(s.lastIndexOf(QLatin1Char('('), j - 1)) + 1;
+    if (k >= 8 && vb::UCase(vb::Mid(s, k - 7, 8)) == u"TO_CHAR(")
+      s = vb::Left(s, j - 1) + L("'DD/MM/YYYY'") + vb::Mid(s, j + 3);
+    desde = j + 3;
+  }
+  return s;
+}
+
+// Whether each position of `texto` lies inside a quoted literal ('' inside one stands for a quote).
+std::vector<bool> DentroDeLiteral(const QString& texto) {
+  std::vector<bool> dentro(texto.size());
+  bool abierto = false;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto[i] == u'\'') {
+      dentro[i] = true;
+      abierto = !abierto;
+    } else {
+      dentro[i] = abierto;
+    }
+  }
+  return dentro;
+}
+
+// First position (from 1) at or after `desde` where `buscado` starts outside a literal; 0 when
+// none. The patterns hold no quote, so a match that starts outside a literal stays outside.
+int BuscarFueraDeLiterales(const QString& texto, int desde, const QString& buscado) {
+  const std::vector<bool> dentro = DentroDeLiteral(texto);
+  for (int p = vb::InStr(desde, texto, buscado); p > 0; p = vb::InStr(p + 1, texto, buscado)) {
+    if (!dentro[p - 1]) return p;
+  }
+  return 0;
+}
+
+QString ReemplazarFueraDeLiterales(const QString& texto, const QString& buscado,
+                                   const QString& nuevo) {
+  QString resultado;
+  int desde = 1;
+  for (int p = BuscarFueraDeLiterales(texto, 1, buscado); p > 0;
+       p = BuscarFueraDeLiterales(texto, desde, buscado)) {
+    resultado += texto.mid(desde - 1, p - desde) + nuevo;
+    desde = p + static_cast<int>(buscado.size());
+  }
+  return resultado + texto.mid(desde - 1);
+}
+
+const std::array<QString, 12>& PalabrasClave() {
+  static const std::array<QString, 12> claves = {
+      L("INSERT "),  L("DELETE "),      L("UPDATE "),         L("CREATE "),
+      L("DROP "),    L("ALTER "),       L("SET TRANSACTION"), L("COMMIT"),
+      L("ROLLBACK"), L("IF NOT EXIST"), L("IF EXIST"),        L("GRANT "),
+  };
+  return claves;
+}
+
+int BuscarPalabraClave(const QString& lote, int desde) {
+  int menor = kNoEncontrado;
+  for (const QString& clave : PalabrasClave()) {
+    const int p = BuscarFueraDeLiterales(lote, desde, clave);
+    if (p > 0 && p < menor) menor = p;
+  }
+  return menor;
+}
+
+// The batch's line breaks, GO separators and transaction statements in the forms the runner
+// recognises. Quoted literals are data and stay as written.
+QString NormalizarLote(const QString& lote) {
+  static const std::array<std::pair<const char*, const char*>, 13> cambios = {{
+      {"SET NOCOUNT ON", ""},
+      {"SET NOCOUNT OFF", ""},
+      {" GO ", " "},
+      {"\r\nGO ", " "},
+      {"\r\nGO\r\n", " "},
+      {"\r\n", " "},
+      {"\r", " "},
+      {"BEGIN TRANSACTION", "SET TRANSACTION"},
+      {"BEGIN TRANS", "SET TRANSACTION"},
+      {"COMMIT TRANSACTION", "COMMIT"},
+      {"COMMIT TRANS", "COMMIT"},
+      {"ROLLBACK TRANSACTION", "ROLLBACK"},
+      {"ROLLBACK TRANS", "ROLLBACK"},
+  }};
+  QString s = lote;
+  for (const auto& [buscado, nuevo] : cambios)
+    s = ReemplazarFueraDeLiterales(s, L(buscado), L(nuevo));
+  return s;
+}
+
+}  // namespace
+
+QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
+  QString r = Valor;
+  if (vb::InStr(gConnString, L("ORACLE")) == 0) return r;
+  if (mUtil().ContarPalabras(Valor) < 2) return vb::UCase(r) == u"LEN" ? L("LENGTH") : r;
+
+  r = TopARownum(r);
+  for (const char* len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("})
+    r = Reemplazar(r, L(len), L(" LENGTH("));
+  r.replace(u'[', u'"').replace(u']', u'"');
+  r = FechasATo_Date(r);
+  r = Reemplazar(r, L("Charindex"), L("InStr"));
+  r = Reemplazar(r, L("CONVERT(NVARCHAR,"), L("TO_CHAR("));
+  r = Reemplazar(r, L("CONVERT(INT,"), L("TO_NUMBER("));
+  r = VaciosANulos(r);
+  r = Estilo103(r);
+  r = Reemplazar(r, L("SUBSTRING("), L("SUBSTR("));
+  r = Reemplazar(r, L("ISNULL("), L("NVL("));
+  return r;
+}
+
+QString DB_Dll::DescartaSentenciaOracle(QString& sentencia) {
+  if (vb::InStr(sentencia, L("SET NOCOUNT")) > 0 || vb::InStr(sentencia, L("IF NOT EXIST")) > 0)
+    sentencia.clear();
+  return sentencia;
+}
+
+void DB_Dll::EjecutaLoteOracle(QString& lote, long& afectados) {
+  ado::Connection& cn = Conexion();
+  lote = NormalizarLote(lote);
+  // Keywords inside quoted literals are data: they never cut the batch, so that no value can
+  // become a statement of its own.
+  int inicio = BuscarPalabraClave(lote, 1);
+  while (inicio != kNoEncontrado) {
+    const int siguiente = BuscarPalabraClave(lote, inicio + 1);
+    const int fin = siguiente == kNoEncontrado ? kNoEncontrado : siguiente - 1;
+    const QString sentencia = vb::Trim(
+        fin == kNoEncontrado ? vb::Mid(lote, inicio) : vb::Mid(lote, inicio, fin - inicio + 1));
+    if (vb::Iguales(sentencia, L("SET TRANSACTION"))) {
+      cn.BeginTrans();
+    } else if (vb::Iguales(sentencia, L("COMMIT"))) {
+      cn.CommitTrans();
+    } else if (vb::Iguales(sentencia, L("ROLLBACK"))) {
+      cn.RollbackTrans();
+    } else {
+      QString oracle = ORACLE_Dicc(sentencia);
+      DescartaSentenciaOracle(oracle);
+      if (!vb::Trim(oracle).isEmpty()) {
+        long n = 0;
+        cn.Execute(oracle, &n, -1);
+        if (n > 0) afectados += n;
+      }
+    }
+    lote = fin == kNoEncontrado ? QString() : vb::Mid(lote, fin + 1);
+    inicio = BuscarPalabraClave(lote, 1);
+  }
+  ado::Errors& errores = cn.Errors();
+  if (errores.Count() == 1 && errores.Item(0).Number == 265929) errores.Clear();
+}

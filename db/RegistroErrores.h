@@ -1,0 +1,23 @@
+#pragma once
+// The error log QVERR.LOG that the suite's programs share: one line per reported error with the
+// date, the time, the routine, the message and the operator's answer, in Windows-1252 with CR LF,
+// only ever appended to.
+
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+
+// The word logged for an answer of the error dialogs ("" for OK and any other value).
+QString PalabraRespuesta(int respuesta);
+
+// One line without its line end: "mm-dd-yyyy hh:mm:ss Rutina: <rutina> Mensaje <mensaje>
+// Respondió : <answer>", routine and message trimmed.
+QString LineaRegistroErrores(const QDateTime& momento, const QString& rutina,
+                             const QString& mensaje, int respuesta);
+
+// Appends `linea` and CR LF to the file at `ruta`, creating it readable by its owner only. A
+// symbolic link in its place is refused rather than followed. False when nothing was written.
+bool AnexarRegistroErrores(const QString& ruta, const QString& linea);
+
+}  // namespace db

@@ -1,0 +1,91 @@
+// The Oracle batch runner, on a connection whose string names Oracle (an embedded database called
+// "oracle"), with the calls it makes counted.
+
+#include <gtest/gtest.h>
+
+#include "platform/ado/Fallos.h"
+#include "tests/db/Embebido.h"
+#include "tests/support/GuionPrueba.h"
+
+namespace {
+
+using ado::Operacion;
+
+QString Q(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+class LoteOracle : public apoyo::Embebido {
+ protected:
+  void SetUp() override {
+    Embebido::SetUp();
+    CrearBase("oracle", {"CREATE TABLE NOTAS (id INT, texto VARCHAR(60))",
+                         "INSERT INTO NOTAS VALUES (1, 'uno')"});
+    DB_Dll& db = Abrir(Q("ana"), gDB_Dll(), true, "oracle");
+    ASSERT_TRUE(db.gOpenFlag);
+    contador_ = std::make_shared<ado::GuionFallos>();
+    ado::InstalarGuion(*db.gCnn, contador_);
+  }
+  const ado::GuionFallos& Llamadas() const { return *contador_; }
+  QString Texto(int id) {
+    const ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(Cadena("oracle"));
+    const ado::RecordsetPtr rs =
+        c->Execute(QStringLiteral("SELECT texto FROM NOTAS WHERE id = %1").arg(id));
+    const QString t = rs->EOF() ? QStringLiteral("<ninguna>") : rs->Fields(0).Value().ToString();
+    c->Close();
+    return t;
+  }
+
+ private:
+  std::shared_ptr<ado::GuionFallos> contador_;
+};
+
+TEST_F(LoteOracle, TransaccionDeTresLineas) {
+  GuionPrueba guion;
+  // The literal holds a keyword: it stays inside its INSERT and never runs on its own.
+  QString sql =
+      Q("BEGIN TRANSACTION\r\nINSERT INTO NOTAS VALUES (2, 'DELETE FROM NOTAS')\r\n"
+        "COMMIT TRANSACTION");
+  long afectados = 0;
+  gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::IniciarTransaccion), 1);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 1);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::ConfirmarTransaccion), 1);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::DeshacerTransaccion), 0);
+  EXPECT_EQ(Texto(2), Q("DELETE FROM NOTAS"));
+  EXPECT_EQ(Texto(1), Q("uno"));
+  EXPECT_EQ(afectados, 1);
+  // The caller keeps the whole adapted batch.
+  EXPECT_EQ(sql, Q("BEGIN TRANSACTION\r\nINSERT INTO NOTAS VALUES (2, 'DELETE FROM NOTAS')\r\n"
+                   "COMMIT TRANSACTION"));
+}
+
+TEST_F(LoteOracle, SeparadoresYSentenciasDescartadas) {
+  GuionPrueba guion;
+  QString sql =
+      Q("SET NOCOUNT ON\r\nSELECT * FROM NOTAS\r\n"
+        "UPDATE NOTAS SET texto = 'GO COMMIT ROLLBACK' WHERE id = 1\r\nGO\r\n"
+        "IF NOT EXISTS (SELECT 1 FROM NOTAS) INSERT INTO NOTAS VALUES (9, 'x')\r\n"
+        "INSERT INTO NOTAS VALUES (3, 'linea\r\nsegunda')");
+  long afectados = 0;
+  gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  // The SELECT before the first keyword never runs; the IF NOT EXISTS statement is dropped; the
+  // INSERT after it is a statement of its own.
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 3);
+  EXPECT_EQ(afectados, 3);
+  EXPECT_EQ(Texto(1), Q("GO COMMIT ROLLBACK"));
+  EXPECT_EQ(Texto(3), Q("linea\r\nsegunda"));
+  EXPECT_EQ(Texto(9), Q("x"));
+}
+
+TEST_F(LoteOracle, SinPalabrasClaveNoEjecutaNada) {
+  GuionPrueba guion;
+  QString sql = Q("SELECT * FROM NOTAS");
+  long afectados = 0;
+  ado::RecordsetPtr rs = ado::Recordset::Crear();
+  gDB_Dll().EjecutaConsultaSQL(sql, afectados, rs);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 0);
+}
+
+}  // namespace
