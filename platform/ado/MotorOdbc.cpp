@@ -156,96 +156,60 @@ QString CadenaOdbc(const QString& cadenaConexion, const QString& usuario, const 
 // ---------------------------------------------------------------------------------------------
 // Types
 
+namespace {
+// ODBC's SQL type, ADO's type and its DefinedSize (0: the column's own size).
+struct TipoOdbc {
+  int sql;
+  int ado;
+  long tamano;
+};
+constexpr TipoOdbc kTipos[] = {
+    {SQL_CHAR, adChar, 0},
+    {SQL_VARCHAR, adVarChar, 0},
+    {SQL_LONGVARCHAR, adLongVarChar, kSinLimite},
+    {SQL_WCHAR, adWChar, 0},
+    {SQL_WVARCHAR, adVarWChar, 0},
+    {SQL_WLONGVARCHAR, adLongVarWChar, kSinLimite},
+    {SQL_DECIMAL, adNumeric, 19},
+    {SQL_NUMERIC, adNumeric, 19},
+    {SQL_SMALLINT, adSmallInt, 2},
+    {SQL_INTEGER, adInteger, 4},
+    {SQL_REAL, adSingle, 4},
+    {SQL_FLOAT, adDouble, 8},
+    {SQL_DOUBLE, adDouble, 8},
+    {SQL_BIT, adBoolean, 2},
+    {SQL_TINYINT, adUnsignedTinyInt, 1},
+    {SQL_BIGINT, adBigInt, 8},
+    {SQL_BINARY, adBinary, 0},
+    {SQL_VARBINARY, adVarBinary, 0},
+    {SQL_LONGVARBINARY, adLongVarBinary, kSinLimite},
+    {SQL_TYPE_DATE, adDBDate, 6},
+    {SQL_DATE, adDBDate, 6},
+    {SQL_TYPE_TIME, adDBTime, 6},
+    {SQL_TIME, adDBTime, 6},
+    {SQL_TYPE_TIMESTAMP, adDBTimeStamp, 16},
+    {SQL_TIMESTAMP, adDBTimeStamp, 16},
+    {SQL_GUID, adGUID, 16},
+};
+
+const TipoOdbc* BuscarTipo(int tipoSql) {
+  for (const TipoOdbc& t : kTipos)
+    if (t.sql == tipoSql) return &t;
+  return nullptr;  // a driver's own type: read as text
+}
+}  // namespace
+
 int TipoAdoDeOdbc(int tipoSql) {
-  switch (tipoSql) {
-    case SQL_CHAR:
-      return adChar;
-    case SQL_VARCHAR:
-      return adVarChar;
-    case SQL_LONGVARCHAR:
-      return adLongVarChar;
-    case SQL_WCHAR:
-      return adWChar;
-    case SQL_WVARCHAR:
-      return adVarWChar;
-    case SQL_WLONGVARCHAR:
-      return adLongVarWChar;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-      return adNumeric;
-    case SQL_SMALLINT:
-      return adSmallInt;
-    case SQL_INTEGER:
-      return adInteger;
-    case SQL_REAL:
-      return adSingle;
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-      return adDouble;
-    case SQL_BIT:
-      return adBoolean;
-    case SQL_TINYINT:
-      return adUnsignedTinyInt;
-    case SQL_BIGINT:
-      return adBigInt;
-    case SQL_BINARY:
-      return adBinary;
-    case SQL_VARBINARY:
-      return adVarBinary;
-    case SQL_LONGVARBINARY:
-      return adLongVarBinary;
-    case SQL_TYPE_DATE:
-    case SQL_DATE:
-      return adDBDate;
-    case SQL_TYPE_TIME:
-    case SQL_TIME:
-      return adDBTime;
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP:
-      return adDBTimeStamp;
-    case SQL_GUID:
-      return adGUID;
-    default:
-      return adVarWChar;
-  }
+  const TipoOdbc* t = BuscarTipo(tipoSql);
+  return t ? t->ado : adVarWChar;
 }
 
 long TamanoAdoDeOdbc(int tipoSql, unsigned long long tamanoColumna) {
-  switch (tipoSql) {
-    case SQL_LONGVARCHAR:
-    case SQL_WLONGVARCHAR:
-    case SQL_LONGVARBINARY:
-      return kSinLimite;
-    case SQL_SMALLINT:
-      return 2;
-    case SQL_INTEGER:
-    case SQL_REAL:
-      return 4;
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_BIGINT:
-      return 8;
-    case SQL_BIT:
-      return 2;
-    case SQL_TINYINT:
-      return 1;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-      return 19;
-    case SQL_TYPE_DATE:
-    case SQL_DATE:
-    case SQL_TYPE_TIME:
-    case SQL_TIME:
-      return 6;
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP:
-    case SQL_GUID:
-      return 16;
-    default:
-      if (tamanoColumna == 0 || tamanoColumna > static_cast<unsigned long long>(kSinLimite))
-        return kSinLimite;
-      return static_cast<long>(tamanoColumna);
-  }
+  const TipoOdbc* t = BuscarTipo(tipoSql);
+  if (t && t->tamano != 0) return t->tamano;
+  if (tamanoColumna == 0 || tamanoColumna > static_cast<unsigned long long>(kSinLimite))
+    return kSinLimite;
+  return static_cast<long>(tamanoColumna);
 }
 
 namespace {

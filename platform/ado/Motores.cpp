@@ -21,14 +21,18 @@ std::unique_ptr<Motor> CrearMotor(const QString& cadenaConexion) {
   }
   constexpr long kProveedorNoEncontrado = 3706;
   const QString proveedor = c.Valor({"Provider"}).trimmed();
-  const QString descripcion =
-      proveedor.isEmpty()
-          ? QStringLiteral(
-                "La cadena de conexión no nombra ningún proveedor, servidor ni origen "
-                "ODBC: %1")
-                .arg(OcultarClave(cadenaConexion))
-          : QStringLiteral("No se encuentra el proveedor %1: ningún motor instalado lo atiende.")
-                .arg(proveedor);
+  QString descripcion;
+  if (proveedor.isEmpty())
+    descripcion = QStringLiteral(
+                      "La cadena de conexión no nombra ningún proveedor, servidor ni origen ODBC: "
+                      "%1")
+                      .arg(OcultarClave(cadenaConexion));
+  else if (proveedor.startsWith(QLatin1String("MSDASQL"), Qt::CaseInsensitive))
+    descripcion = QStringLiteral("La cadena de conexión ODBC no nombra ningún DSN ni Driver.");
+  else
+    descripcion =
+        QStringLiteral("No se encuentra el proveedor %1: ningún motor instalado lo atiende.")
+            .arg(proveedor);
   throw FalloMotor(kProveedorNoEncontrado, {Error{kProveedorNoEncontrado, 0, QString(), descripcion,
                                                   QStringLiteral("ADODB.Connection")}});
 }

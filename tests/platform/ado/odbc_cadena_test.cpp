@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ado/Ado.h"
 #include "platform/ado/MotorOdbc.h"
 #include "platform/vb/Error.h"
 
@@ -248,6 +249,35 @@ TEST(FalloOdbc, LaClaveNoQuedaEnNingunaDescripcion) {
   EXPECT_EQ(f.entradas[1].Description, QStringLiteral("NoSecreto1234 queda"));
   // No records at all still gives one entry to show.
   EXPECT_EQ(ado::FalloOdbc({}, NativosOdbc::Otros, true, {}).entradas.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A string no engine reaches fails at Open with 3706 and says why, password hidden.
+TEST(CrearMotor, UnaCadenaQueNingunMotorAtiendeDa3706) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Provider=SQLNCLI11;Server=s;Pwd=Secreto123;", "SQLNCLI11"},
+      {"Provider=MSDASQL;UID=u;PWD=Secreto123", "DSN"},
+      {"Database=Tienda;Pwd=Secreto123;", "Database=Tienda;Pwd=****;"},
+  };
+  for (const auto& [cadena, dice] : casos) {
+    const ado::ConnectionPtr cn = ado::Connection::Crear();
+    try {
+      cn->Open(QString::fromUtf8(cadena));
+      ADD_FAILURE() << cadena;
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), 3706) << cadena;
+      EXPECT_FALSE(e.Description().contains(QStringLiteral("Secreto123"))) << cadena;
+    }
+    ASSERT_EQ(cn->Errors().Count(), 1) << cadena;
+    EXPECT_EQ(cn->Errors().Item(0).Number, 3706);
+    EXPECT_TRUE(cn->Errors().Item(0).Description.contains(QString::fromUtf8(dice)))
+        << cn->Errors().Item(0).Description.toStdString();
+    EXPECT_FALSE(cn->Errors().Item(0).Description.contains(QStringLiteral("Secreto123")));
+    EXPECT_EQ(cn->State(), ado::adStateClosed);
+  }
 }
 
 }  // namespace
