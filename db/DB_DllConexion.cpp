@@ -116,7 +116,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
     if (!MuestraError) return 0;
     ado::Errors& errores = Conexion().Errors();
     if (errores.Count() == 0) {
-      ui::MsgBox(e.Description(), ui::vbOKOnly);
+      ui::MsgBox(ado::OcultarClave(e.Description()), ui::vbOKOnly);
       return 0;
     }
     if (ui::MsgBox(MensajeErrorConexion(errores.Item(0)), ui::vbYesNo + ui::vbCritical,

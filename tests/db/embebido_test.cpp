@@ -254,6 +254,19 @@ TEST_F(Consultas, AbrirRecordsetConSinonimosYMarcador) {
   EXPECT_EQ(rs->RecordCount(), 2);
 }
 
+TEST_F(Consultas, CierraRecordsetEnMedioDeUnaEdicion) {
+  GuionPrueba guion;  // the pending edit is dropped without a message
+  DB_Dll& db = Abrir("ana");
+  ado::RecordsetPtr rs;
+  QString sql = Q("CLIENTES");
+  db.AbrirRecordset(sql, rs, db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic);
+  rs->AddNew();
+  rs->Fields("codigo").SetValue(vb::Variant(9));
+  db.CierraRecordset(rs);
+  EXPECT_EQ(rs->State(), ado::adStateClosed);
+  EXPECT_EQ(Leer("SELECT COUNT(*) FROM CLIENTES").ToLong(), 2);
+}
+
 TEST_F(Consultas, AbrirRecordsetFallidoPasaPorElDialogo) {
   GuionPrueba guion;
   guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (-2147217865) Invalid object name "

@@ -88,4 +88,28 @@ TEST_F(LoteOracle, SinPalabrasClaveNoEjecutaNada) {
   EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 0);
 }
 
+TEST_F(LoteOracle, ConsultasReescritasSalvoSinConversion) {
+  GuionPrueba guion;
+  const QString titulo = Q("Motor embebido (SQLite) - AbrirRecordset Aviso al operador!!! - 5 ");
+  const int botones = ui::vbAbortRetryIgnore + ui::vbCritical;
+  guion->EsperarMsgBoxQueContiene(Q("ROWNUM"), botones, titulo, ui::vbAbort);
+  // The lookup rewrites for Oracle with or without the caller's recordset.
+  guion->EsperarMsgBoxQueContiene(Q("ROWNUM"), botones, Q("Aviso al Operador"), ui::vbAbort);
+  guion->EsperarMsgBoxQueContiene(Q("ROWNUM"), botones, Q("Aviso al Operador"), ui::vbAbort);
+  DB_Dll& db = gDB_Dll();
+  ado::RecordsetPtr rs;
+  QString sql = Q("SELECT TOP 1 * FROM NOTAS");
+  db.AbrirRecordset(sql, rs);
+  EXPECT_EQ(rs->State(), ado::adStateClosed);
+  EXPECT_EQ(sql, Q("SELECT TOP 1 * FROM NOTAS"));  // the caller keeps the SQL Server text
+
+  db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, false);
+  ASSERT_EQ(rs->State(), ado::adStateOpen);
+  EXPECT_EQ(rs->RecordCount(), 1);
+
+  const vb::Variant texto(std::int32_t{8});
+  EXPECT_FALSE(db.ExisteEnTabla(Q("NOTAS"), Q("uno"), Q("texto"), rs, texto, {}, true));
+  EXPECT_FALSE(db.ExisteEnTabla(Q("NOTAS"), Q("uno"), Q("texto"), nullptr, texto, {}, true));
+}
+
 }  // namespace
