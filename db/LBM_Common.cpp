@@ -1,0 +1,147 @@
+#include "db/LBM_Common.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/vb/Archivo1252.h"
+#include "platform/vb/Programa.h"
+#include "platform/vb/Texto.h"
+
+namespace LBM_Common {
+
+QString& gRutaBases() {
+  static QString ruta;
+  return ruta;
+}
+
+QString& gPuertoBase() {
+  static QString puerto;
+  return puerto;
+}
+
+QString RutaBasesPrograma() {
+  return tarnelo::gUtil().RutaConBarra(vb::CarpetaPrograma()) + QStringLiteral("BASES.TXT");
+}
+
+namespace {
+
+// True when the file holds something and its last line has no line end: a line appended to it
+// would otherwise be glued to that last line, spoiling both entries.
+bool TerminaSinFinDeLinea(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly) || archivo.size() == 0) return false;
+  if (!archivo.seek(archivo.size() - 1)) return false;
+  char ultimo = 0;
+  if (!archivo.getChar(&ultimo)) return false;
+  return ultimo != '\n' && ultimo != '\r';
+}
+
+}  // namespace
+
+void RegistrarBase(const QString& clave, const QString& base, const QString& login,
+                   const QString& password, const QString& servidor,
+                   const QString& servidorCompleto, bool oracle) {
+  QString sufijo;
+  if (!servidorCompleto.isEmpty())
+    sufijo = QStringLiteral("/") + servidorCompleto + QStringLiteral(":") + gPuertoBase();
+  else if (!gPuertoBase().isEmpty())
+    sufijo = QStringLiteral(":") + gPuertoBase();
+
+  const QString campoServidor = oracle ? QStringLiteral("#") + servidor : servidor;
+  if (vb::Trim(gRutaBases()).isEmpty()) gRutaBases() = RutaBasesPrograma();
+
+  const QString codificada = tarnelo::gUtil().Codificar(password);
+  const QString linea = vb::Trim(clave) + QLatin1Char(',') + vb::Trim(base) + QLatin1Char(',') +
+                        vb::Trim(login) + QLatin1Char(',') + vb::Trim(codificada) +
+                        QLatin1Char(',') + vb::Trim(campoServidor) + sufijo;
+  QStringList lineas;
+  if (TerminaSinFinDeLinea(gRutaBases())) lineas << QString();
+  lineas << linea;
+  vb::EscribirLineas(gRutaBases(), lineas, vb::Modo::Anexar);
+}
+
+bool ExisteArchivo(const QString& ruta) {
+  if (ruta.isEmpty() || QFileInfo(ruta).isDir()) return false;
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly);
+}
+
+LectorBases::LectorBases(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
+  if (QFileInfo(ruta).isDir() || !archivo.open(QIODevice::ReadOnly))
+    vb::Raise(vb::err::ErrorAccesoRuta);
+  const QByteArray bytes = archivo.readAll();
+  if (archivo.error() != QFileDevice::NoError) vb::Raise(vb::err::ErrorAccesoRuta);
+  texto_ = vb::De1252(bytes);
+}
+
+LectorBases LectorBases::DesdeTexto(const QString& texto) {
+  LectorBases lector;
+  lector.texto_ = texto;
+  return lector;
+}
+
+namespace {
+constexpr long kEntradaPasadaDelFinal = 62;
+
+bool EsFinDeLinea(QChar c) {
+  return c == u'\r' || c == u'\n';
+}
+}  // namespace
+
+QString LectorBases::LeerElemento() {
+  if (FinArchivo()) vb::Raise(kEntradaPasadaDelFinal);
+  const qsizetype n = texto_.size();
+  while (pos_ < n && texto_.at(pos_) == u' ') ++pos_;
+
+  // Passes the comma or the line end (CR LF as one) that ends the item.
+  const auto pasarSeparador = [&] {
+    if (pos_ >= n) return;
+    const QChar c = texto_.at(pos_++);
+    if (c == u'\r' && pos_ < n && texto_.at(pos_) == u'\n') ++pos_;
+  };
+
+  QString elemento;
+  if (pos_ < n && texto_.at(pos_) == u'"') {
+    const qsizetype inicio = pos_ + 1;
+    qsizetype cierre = texto_.indexOf(QLatin1Char('"'), inicio);
+    if (cierre < 0) cierre = n;
+    elemento = texto_.mid(inicio, cierre - inicio);
+    pos_ = cierre < n ? cierre + 1 : n;
+    while (pos_ < n && texto_.at(pos_) != u',' && !EsFinDeLinea(texto_.at(pos_))) ++pos_;
+    pasarSeparador();
+    return elemento;
+  }
+  const qsizetype inicio = pos_;
+  while (pos_ < n && texto_.at(pos_) != u',' && !EsFinDeLinea(texto_.at(pos_))) ++pos_;
+  elemento = texto_.mid(inicio, pos_ - inicio);
+  pasarSeparador();
+  return elemento;
+}
+
+void LectorBases::LeerRegistro(RegistroBase& campos) {
+  for (QString& campo : campos) campo = LeerElemento();
+}
+
+namespace {
+ReporteErrorBases& reporteEnlazado() {
+  static ReporteErrorBases r;
+  return r;
+}
+}  // namespace
+
+ReporteErrorBases EstablecerReporteErrorBases(ReporteErrorBases reporte) {
+  ReporteErrorBases anterior = std::move(reporteEnlazado());
+  reporteEnlazado() = std::move(reporte);
+  return anterior;
+}
+
+int ReportarErrorBases(const vb::Error& error, int botones, const QString& rutina) {
+  const ReporteErrorBases& r = reporteEnlazado();
+  if (r) return r(error, botones, rutina);
+  return tarnelo::gUtil().DialogoError(error, botones, rutina);
+}
+
+}  // namespace LBM_Common

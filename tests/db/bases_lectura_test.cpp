@@ -1,0 +1,210 @@
+// BASES.TXT: how the access dialog reads it (listing and looking up entries), and the lines its
+// writer appends.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <array>
+#include <optional>
+
+#include "db/LBM_Common.h"
+#include "db/frmAcceso.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "tests/db/acceso_Apoyo.h"
+#include "tests/support/GuionPrueba.h"
+
+namespace {
+
+using acceso_apoyo::Entradas;
+using Bases = acceso_apoyo::PruebaAcceso;
+
+QByteArray Cod(const char* texto) {
+  return tarnelo::gUtil().Codificar(QString::fromUtf8(texto)).toLatin1();
+}
+
+struct CasoLectura {
+  const char* nombre;
+  std::optional<QByteArray> archivo;  // nullopt: no file
+  QStringList lista;                  // the entries listed
+  const char* buscada;                // a key looked up after loading
+  // What the lookup leaves: server, database, login, password (decoded); all "" when nothing.
+  std::array<const char*, 4> entrada;
+  int respuestaAlError = 0;  // the answer to the read error of a short record; 0 when none comes
+};
+
+class LecturaDeBases : public acceso_apoyo::PruebaAcceso,
+                       public ::testing::WithParamInterface<CasoLectura> {};
+
+TEST_P(LecturaDeBases, ListaYBuscaComoLoLeeLaSuite) {
+  const CasoLectura& c = GetParam();
+  if (c.archivo) EscribirBases(*c.archivo);
+
+  GuionPrueba guion;
+  if (c.respuestaAlError != 0) {
+    guion->EsperarMsgBoxQueContiene(QStringLiteral("error 62 en la rutina FormLoad"),
+                                    ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                                    c.respuestaAlError);
+  }
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), c.lista);
+
+  acceso::LogicaAcceso& logica = f.Logica();
+  // A lookup that finds nothing keeps what loading found.
+  const QString antes = logica.ServidorBase();
+  logica.DatosBase(QString::fromUtf8(c.buscada));
+  const bool encontrada = c.entrada[0][0] != '\0';
+  if (!encontrada) {
+    EXPECT_EQ(logica.ServidorBase(), antes);
+  } else {
+    EXPECT_EQ(logica.ServidorBase(), QString::fromUtf8(c.entrada[0]));
+    EXPECT_EQ(logica.NombreBase(), QString::fromUtf8(c.entrada[1]));
+    EXPECT_EQ(logica.UsuarioBase(), QString::fromUtf8(c.entrada[2]));
+    EXPECT_EQ(logica.PasswordBase(), QString::fromUtf8(c.entrada[3]));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LecturaDeBases,
+    ::testing::Values(
+        CasoLectura{"ArchivoQueNoExiste", std::nullopt, {}, "VENTAS / S1", {"", "", "", ""}},
+        CasoLectura{"ElementosEntreComillas",
+                    "\"VENTAS / S1\",\"ventas\",\"ana\",\"" + Cod("clave") + "\",\"s1\"\r\n",
+                    {"VENTAS / S1"},
+                    " VENTAS / S1 ",
+                    {"s1", "ventas", "ana", "clave"}},
+        CasoLectura{"BlancosDelanteDeCadaElemento",
+                    "  VENTAS / S1,  ventas,   ana, " + Cod("clave") + ",  s1:1500\r\n",
+                    {"VENTAS / S1"},
+                    "VENTAS / S1",
+                    {"s1:1500", "ventas", "ana", "clave"}},
+        CasoLectura{"ComaDentroDeComillas",
+                    "\"A, B / S1\",\"base, dos\",ana," + Cod("x") + ",\"s1,2\"\r\n",
+                    {"A, B / S1"},
+                    "A, B / S1",
+                    {"s1,2", "base, dos", "ana", "x"}},
+        CasoLectura{
+            "ClaveVaciaSeLeePeroNoSeLista",
+            ",ventas,ana," + Cod("x") + ",s1\r\nCOMPRAS / S2,compras,beto," + Cod("y") + ",s2\r\n",
+            {"COMPRAS / S2"},
+            "",
+            {"s1", "ventas", "ana", "x"}},
+        CasoLectura{"LasClavesSeComparanExactas",
+                    "ventas / s1,ventas,ana," + Cod("x") + ",s1\r\n",
+                    {"ventas / s1"},
+                    "VENTAS / S1",
+                    {"", "", "", ""}},
+        CasoLectura{"DosLineasConLaMismaClaveTomaLaPrimera",
+                    "V / S,uno,a," + Cod("1") + ",s1\r\nV / S,dos,b," + Cod("2") + ",s2\r\n",
+                    {"V / S", "V / S"},
+                    "V / S",
+                    {"s1", "uno", "a", "1"}},
+        CasoLectura{"UltimaLineaSinFinDeLineaNiPassword",
+                    "V / S,uno,a,,s1\nW / T,dos,b," + Cod("2") + ",s2",
+                    {"V / S", "W / T"},
+                    "W / T",
+                    {"s2", "dos", "b", "2"}},
+        // A short last record is a read error: going on lists what was read of it; leaving keeps
+        // the complete records, with none picked.
+        CasoLectura{"RegistroFinalIncompletoIgnorado",
+                    "V / S,uno,a," + Cod("1") + ",s1\r\nW / T,dos\r\n",
+                    {"V / S", "W / T"},
+                    "V / S",
+                    {"s1", "uno", "a", "1"},
+                    ui::vbIgnore},
+        CasoLectura{"RegistroFinalIncompletoAnulado",
+                    "V / S,uno,a," + Cod("1") + ",s1\r\nW / T,dos\r\n",
+                    {"V / S"},
+                    "V / S",
+                    {"s1", "uno", "a", "1"},
+                    ui::vbAbort}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Bases, BuscarUnaClaveTrasUnRegistroIncompletoAvisaYNoCambiaNada) {
+  EscribirBases("V / S,uno,a," + Cod("1") + ",s1\r\nW / T,dos\r\n");
+  GuionPrueba guion;
+  guion
+      ->EsperarMsgBoxQueContiene(QStringLiteral("error 62 en la rutina FormLoad"),
+                                 ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                                 ui::vbRetry)
+      .EsperarMsgBoxQueContiene(QStringLiteral("error 62 en la rutina FormLoad"),
+                                ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                                ui::vbIgnore)
+      .EsperarMsgBoxQueContiene(QStringLiteral("error 62"), ui::vbAbortRetryIgnore + ui::vbCritical,
+                                ui::TituloAplicacion(), ui::vbRetry);
+  frmAcceso f;
+  f.Cargar();  // Retry reads again and fails again; Ignore goes on
+  ASSERT_EQ(f.Logica().ServidorBase(), QStringLiteral("s1"));
+  f.Logica().DatosBase(QStringLiteral("W / T"));  // the dialog once, whatever the answer
+  EXPECT_EQ(f.Logica().ServidorBase(), QStringLiteral("s1"));
+  EXPECT_EQ(f.Logica().NombreBase(), QStringLiteral("uno"));
+}
+
+// The reader's item rules on their own.
+TEST(LectorBases, SeparaLosElementosComoElLectorSecuencial) {
+  LBM_Common::LectorBases l = LBM_Common::LectorBases::DesdeTexto(
+      QStringLiteral("  a b ,\"c, d\"  x,\"e\r\nf\",,g\r\n\r\nh\ri"));
+  QStringList leidos;
+  while (!l.FinArchivo()) leidos << l.LeerElemento();
+  EXPECT_EQ(leidos, QStringList({"a b ", "c, d", "e\r\nf", "", "g", "", "h", "i"}));
+  EXPECT_THROW(l.LeerElemento(), vb::Error);
+}
+
+struct CasoEscritura {
+  const char* nombre;
+  const char* puerto;
+  const char* servidorCompleto;
+  bool oracle;
+  QByteArray campoServidor;
+};
+
+class EscrituraDeBases : public acceso_apoyo::PruebaAcceso,
+                         public ::testing::WithParamInterface<CasoEscritura> {};
+
+TEST_P(EscrituraDeBases, AnexaUnaLineaConLaClaveCodificada) {
+  const CasoEscritura& c = GetParam();
+  LBM_Common::gPuertoBase() = QString::fromUtf8(c.puerto);
+  LBM_Common::RegistrarBase(QStringLiteral(" AÑO / S1 "), QStringLiteral(" año "),
+                            QStringLiteral(" ana "), QStringLiteral("clave"),
+                            QStringLiteral(" s1 "), QString::fromUtf8(c.servidorCompleto),
+                            c.oracle);
+  // Windows-1252: Ñ and ñ are one byte each.
+  EXPECT_EQ(LeerBases(),
+            QByteArray("A\xD1O / S1,a\xF1o,ana,") + Cod("clave") + ',' + c.campoServidor + "\r\n");
+  EXPECT_EQ(LBM_Common::gRutaBases(), RutaBases());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EscrituraDeBases,
+                         ::testing::Values(CasoEscritura{"SinSufijo", "", "", false, "s1"},
+                                           CasoEscritura{"ConPuerto", "1500", "", false, "s1:1500"},
+                                           CasoEscritura{"OracleConServidorCompleto", "1521",
+                                                         "host\\ora", true, "# s1/host\\ora:1521"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Bases, AnexarTrasUnaUltimaLineaSinFinNoLaEstropea) {
+  EscribirBases("V / S,uno,a," + Cod("1") + ",s1");
+  LBM_Common::RegistrarBase(QStringLiteral("W / T"), QStringLiteral("dos"), QStringLiteral("b"),
+                            QStringLiteral("2"), QStringLiteral("s2"), QString(), false);
+  EXPECT_EQ(LeerBases(), "V / S,uno,a," + Cod("1") + ",s1\r\nW / T,dos,b," + Cod("2") + ",s2\r\n");
+
+  GuionPrueba guion;
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), QStringList({"V / S", "W / T"}));
+}
+
+TEST_F(Bases, LaRutaDelEscritorSeFijaEnLaPrimeraEscrituraYSeConserva) {
+  LBM_Common::RegistrarBase(QStringLiteral("V / S"), QStringLiteral("uno"), QStringLiteral("a"),
+                            QStringLiteral("1"), QStringLiteral("s1"), QString(), false);
+  const QString primera = LBM_Common::gRutaBases();
+  QTemporaryDir otra;
+  vb::EstablecerCarpetaPrograma(otra.path());
+  LBM_Common::RegistrarBase(QStringLiteral("W / T"), QStringLiteral("dos"), QStringLiteral("b"),
+                            QStringLiteral("2"), QStringLiteral("s2"), QString(), false);
+  EXPECT_EQ(LBM_Common::gRutaBases(), primera);
+  EXPECT_FALSE(QFile::exists(otra.filePath(QStringLiteral("BASES.TXT"))));
+}
+
+}  // namespace
