@@ -259,6 +259,12 @@ long NativoDeEstado(const QString& e) {
   return 0;
 }
 
+// PostgreSQL cancels a statement that outlives its time-out with 57014.
+bool EsTiempoAgotado(const QString& estado) {
+  return estado == QLatin1String("HYT00") || estado == QLatin1String("HYT01") ||
+         estado == QLatin1String("57014");
+}
+
 QString EstadoSqlServer(long nativo) {
   switch (nativo) {
     case 515:
@@ -325,8 +331,7 @@ long NumeroAdo(long nativo, const QString& estado) {
     default:
       break;
   }
-  if (estado == QLatin1String("HYT00") || estado == QLatin1String("HYT01"))
-    return vb::err::AdoTiempoAgotado;
+  if (EsTiempoAgotado(estado)) return vb::err::AdoTiempoAgotado;
   return vb::err::AdoFalloProveedor;
 }
 
@@ -381,6 +386,8 @@ FalloMotor FalloOdbc(std::vector<DiagnosticoOdbc> registros, NativosOdbc nativos
       // Another server's condition that SQL Server knows reads as SQL Server's: number and state.
       if (nativos != NativosOdbc::SqlServer && e.NativeError != 0)
         e.SQLState = EstadoSqlServer(e.NativeError);
+      if (nativos != NativosOdbc::SqlServer && EsTiempoAgotado(r.estado))
+        e.SQLState = QStringLiteral("HYT00");
       e.Number = NumeroAdo(e.NativeError, r.estado);
     }
     entradas.push_back(std::move(e));

@@ -221,6 +221,27 @@ TEST_P(MotorOdbcReal, EsquemasConNombresExactosSinDistinguirMayusculas) {
       0u);
 }
 
+TEST_P(MotorOdbcReal, AislamientoYBasePorDefecto) {
+  const std::pair<long, const char*> niveles[] = {
+      {ado::adXactSerializable, "serializable"},
+      {ado::adXactRepeatableRead, "repeatable read"},
+      {ado::adXactReadCommitted, "read committed"},
+  };
+  for (const auto& [nivel, nombre] : niveles) {
+    motor_->EstablecerAislamiento(nivel);
+    motor_->IniciarTransaccion();
+    const Resultado r = Uno(GetParam().servidor ? QStringLiteral("SHOW transaction_isolation")
+                                                : QStringLiteral("SELECT 1"));
+    motor_->ConfirmarTransaccion();
+    if (GetParam().servidor) EXPECT_EQ(r.valores.at(0), Variant(nombre));
+  }
+  // The database the string names is the default one; naming it again changes nothing.
+  const QString base = motor_->BaseDefecto();
+  EXPECT_FALSE(base.isEmpty());
+  motor_->EstablecerBaseDefecto(base);
+  EXPECT_EQ(motor_->BaseDefecto(), base);
+}
+
 INSTANTIATE_TEST_SUITE_P(Odbc, MotorOdbcReal,
                          ::testing::Values(Destino{"Sqlite", false}, Destino{"PostgreSql", true}),
                          [](const auto& i) { return std::string(i.param.nombre); });
@@ -255,6 +276,25 @@ TEST(ConexionOdbcPostgreSql, UnaSesionTerminadaEnElServidorEsUnEnlacePerdido) {
   victima->Close();
   victima->Open();
   EXPECT_EQ(victima->Execute(QStringLiteral("SELECT 2"))->Fields(0).Value().ToLong(), 2);
+}
+
+TEST(MotorOdbcPostgreSql, UnaConsultaQueSuperaElTiempoDeEsperaSeDetiene) {
+  const QString cadena = qEnvironmentVariable("PRUEBAS_PG_ODBC");
+  if (cadena.isEmpty()) GTEST_SKIP() << "sin servidor PostgreSQL (PRUEBAS_PG_ODBC)";
+  auto m = ado::CrearMotorOdbc();
+  m->Abrir(cadena, {}, {}, 15);
+  QElapsedTimer reloj;
+  reloj.start();
+  try {
+    m->Ejecutar(QStringLiteral("SELECT pg_sleep(20)"), 1);
+    FAIL() << "la consulta no se detuvo";
+  } catch (const FalloMotor& f) {
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_EQ(f.numero, vb::err::AdoTiempoAgotado);
+    EXPECT_EQ(f.entradas.at(0).SQLState, QStringLiteral("HYT00"));
+    EXPECT_NE(f.entradas.at(0).NativeError, 11);
+  }
+  EXPECT_EQ(m->Ejecutar(QStringLiteral("SELECT 3"), 30).front().valores.at(0).ToLong(), 3);
 }
 
 TEST(MotorOdbcPostgreSql, VariosResultadosEnUnLote) {
