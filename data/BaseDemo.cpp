@@ -9,15 +9,6 @@
 #include "platform/ado/MotorSqlite.h"
 #include "platform/vb/Error.h"
 
-namespace ado {
-// Stands in for the engine choice until the database layer has it (the ODBC side): every string
-// reaches the embedded engine, which is all this command uses. Weak, so that the layer's own
-// definition wins as soon as it exists; to be removed then.
-[[gnu::weak]] std::unique_ptr<Motor> CrearMotor(const QString&) {
-  return CrearMotorEmbebido();
-}
-}  // namespace ado
-
 namespace datos {
 namespace {
 
