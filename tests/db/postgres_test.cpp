@@ -56,4 +56,24 @@ TEST_F(ServidorPostgres, SesionTerminadaSeReabreYLaSentenciaCorreUnaVez) {
   otra->Close();
 }
 
+TEST_F(ServidorPostgres, ReabreConSuPropioUsuario) {
+  // The statistics connection re-opens with its own login, not with the main one's.
+  const QString cadena = qEnvironmentVariable("PRUEBAS_PG_ODBC");
+  if (cadena.isEmpty()) GTEST_SKIP() << "PRUEBAS_PG_ODBC is not set (scripts/test.sh sets it)";
+  GuionPrueba guion;
+  gDB_Dll().gUsuario = Q("otro_usuario_inexistente");
+  gDB_Dll().gUserPassWord = Q("x");
+  DB_Dll& estadisticas = gDB_DllEstadisticas();
+  // No login of its own: the connection string's user stays in force.
+  estadisticas.gUsuario.clear();
+  estadisticas.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+  ASSERT_TRUE(estadisticas.gOpenFlag);
+
+  estadisticas.ReintentaConectar();
+  EXPECT_TRUE(estadisticas.gOpenFlag);
+  ASSERT_EQ(estadisticas.gCnn->State(), ado::adStateOpen);
+  const ado::RecordsetPtr rs = estadisticas.gCnn->Execute(Q("SELECT current_user"));
+  EXPECT_EQ(rs->Fields(0).Value().ToString(), Q("pruebas"));
+}
+
 }  // namespace
