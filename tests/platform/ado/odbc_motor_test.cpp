@@ -233,7 +233,9 @@ TEST_P(MotorOdbcReal, AislamientoYBasePorDefecto) {
     const Resultado r = Uno(GetParam().servidor ? QStringLiteral("SHOW transaction_isolation")
                                                 : QStringLiteral("SELECT 1"));
     motor_->ConfirmarTransaccion();
-    if (GetParam().servidor) EXPECT_EQ(r.valores.at(0), Variant(nombre));
+    if (GetParam().servidor) {
+      EXPECT_EQ(r.valores.at(0), Variant(nombre));
+    }
   }
   // The database the string names is the default one; naming it again changes nothing.
   const QString base = motor_->BaseDefecto();
