@@ -205,26 +205,20 @@ TEST_F(Apertura, ErrorDeConexionSiCorrigeEnElDialogoYNoDeja) {
     EXPECT_EQ(dialogo->ocultado, 1);
     EXPECT_EQ(db.gCnn->Errors().Count(), 0);
   }
-  {
+  // No to the question, or opened quietly (no message at all): not open, no dialog.
+  for (bool muestraError : {true, false}) {
     GuionPrueba guion;
-    guion->EsperarMsgBoxQueContiene(Q("Desea Intentarlo Nuevamente"), ui::vbYesNo + ui::vbCritical,
-                                    Q(" Error de Conexion a Base de Datos"), ui::vbNo);
+    if (muestraError)
+      guion->EsperarMsgBoxQueContiene(Q("Desea Intentarlo Nuevamente"),
+                                      ui::vbYesNo + ui::vbCritical,
+                                      Q(" Error de Conexion a Base de Datos"), ui::vbNo);
     ReiniciarInstanciasDB();
     DB_Dll& db = gDB_Dll();
     db.gServidor = Carpeta();
     db.gDBName = Q("nada");
-    db.OpenServerADODB(false, 3, {}, true, true);
+    db.OpenServerADODB(false, 3, {}, true, muestraError);
     EXPECT_FALSE(db.gOpenFlag);
     EXPECT_EQ(dialogo->mostrados.size(), 1u);
-  }
-  {
-    GuionPrueba guion;  // quietly: no message at all
-    ReiniciarInstanciasDB();
-    DB_Dll& db = gDB_Dll();
-    db.gServidor = Carpeta();
-    db.gDBName = Q("nada");
-    db.OpenServerADODB(false, 3, {}, true, false);
-    EXPECT_FALSE(db.gOpenFlag);
   }
 }
 

@@ -45,6 +45,12 @@ class Recuperacion : public apoyo::Embebido {
     guion->EsperarMsgBox(MensajePerdida(), ui::vbYesNo + ui::vbCritical, Q("AVISO AL OPERADOR"),
                          respuesta);
   }
+  // The error dialog of AbrirRecordset for a lost link that the re-open did not cure.
+  static void EsperarEnlacePerdidoEnAbrirRecordset(GuionPrueba& guion, int respuesta) {
+    guion->EsperarMsgBoxQueContiene(
+        Q("General network error"), ui::vbAbortRetryIgnore + ui::vbCritical,
+        Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "), respuesta);
+  }
   long Clientes(const char* nombre) {
     return Leer((QByteArray("SELECT COUNT(*) FROM CLIENTES WHERE nombre = '") + nombre + "'")
                     .constData())
@@ -132,9 +138,7 @@ TEST_F(Recuperacion, NoAlMensajeTerminaElPrograma) {
 TEST_F(Recuperacion, AbrirRecordsetReabiertoVaAlDialogoYReintentaAbre) {
   // Its counter starts at 2: a successful re-open already gives up to the error dialog.
   GuionPrueba guion;
-  guion->EsperarMsgBoxQueContiene(
-      Q("General network error"), ui::vbAbortRetryIgnore + ui::vbCritical,
-      Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "), ui::vbRetry);
+  EsperarEnlacePerdidoEnAbrirRecordset(guion, ui::vbRetry);
   DB_Dll& db = AbrirConGuion();
   Guion().Agregar(GuionFallos::EnlacePerdido(Operacion::AbrirRecordset));
   ado::RecordsetPtr rs;
@@ -187,9 +191,7 @@ TEST_F(Recuperacion, ExisteEnTablaSTTresPerdidasYDaElAviso) {
 
 TEST_F(Recuperacion, DatosTablaTrasReabrirYReintentar) {
   GuionPrueba guion;
-  guion->EsperarMsgBoxQueContiene(
-      Q("General network error"), ui::vbAbortRetryIgnore + ui::vbCritical,
-      Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "), ui::vbRetry);
+  EsperarEnlacePerdidoEnAbrirRecordset(guion, ui::vbRetry);
   DB_Dll& db = AbrirConGuion();
   Guion().Agregar(GuionFallos::EnlacePerdido(Operacion::AbrirRecordset));
   EXPECT_EQ(db.DatosTabla(Q("CLIENTES"), Q("Luis"), Q("codigo"), Q("nombre"), vb::Variant(8), {},
