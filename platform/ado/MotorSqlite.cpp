@@ -110,6 +110,12 @@ void AgregarTextoDe(ValoresCompactos& v, sqlite3_stmt* st, int c) {
 
 // One value of the current row, as the column's declared type asks.
 void LeerValor(sqlite3_stmt* st, int c, Lectura l, ValoresCompactos& v) {
+  if (l == Lectura::Texto) {
+    // A text column holds text: one call less than asking the kind first.
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    if (p == nullptr) return v.AgregarNulo();
+    return v.AgregarTexto(p, static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+  }
   const int clase = sqlite3_column_type(st, c);
   if (clase == SQLITE_NULL) return v.AgregarNulo();
   switch (l) {
@@ -399,8 +405,9 @@ class MotorSqlite final : public Motor {
     if (archivo.isEmpty() || !QFileInfo(archivo).isFile())
       Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre);
     sqlite3* db = nullptr;
+    // One connection is used by one thread: SQLite's own locking of each call is not needed.
     const int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
       // The file may be anything: reading its schema says whether it is a database.
       sqlite3_extended_result_codes(db, 1);

@@ -7,18 +7,72 @@ namespace {
 constexpr std::int64_t kMsDia = 86400000;
 }
 
+ValoresCompactos::ValoresCompactos(const ValoresCompactos& o)
+    : n_(o.n_), usadoTexto_(o.usadoTexto_) {
+  for (std::size_t b = 0; b < o.clases_.size(); ++b) {
+    clases_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBloque));
+    datos_.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(kBloque));
+    const std::size_t usados = b + 1 < o.clases_.size() ? kBloque : ((n_ - 1) & kMascara) + 1;
+    std::memcpy(clases_.back().get(), o.clases_[b].get(), usados);
+    std::memcpy(datos_.back().get(), o.datos_[b].get(), usados * sizeof(std::uint64_t));
+  }
+  for (std::size_t b = 0; b < o.textos_.size(); ++b) {
+    const BloqueTexto& t = o.textos_[b];
+    textos_.push_back({std::make_unique_for_overwrite<char[]>(t.capacidad), t.capacidad});
+    const std::size_t usados = b + 1 < o.textos_.size() ? t.capacidad : usadoTexto_;
+    std::memcpy(textos_.back().datos.get(), t.datos.get(), usados);
+  }
+  Apuntar();
+}
+
+ValoresCompactos::ValoresCompactos(ValoresCompactos&& o) noexcept
+    : clases_(std::move(o.clases_)),
+      datos_(std::move(o.datos_)),
+      textos_(std::move(o.textos_)),
+      n_(o.n_),
+      usadoTexto_(o.usadoTexto_),
+      clase_(o.clase_),
+      dato_(o.dato_) {
+  o.clear();
+}
+
+ValoresCompactos& ValoresCompactos::operator=(const ValoresCompactos& o) {
+  if (this != &o) *this = ValoresCompactos(o);
+  return *this;
+}
+
+ValoresCompactos& ValoresCompactos::operator=(ValoresCompactos&& o) noexcept {
+  if (this == &o) return *this;
+  clases_ = std::move(o.clases_);
+  datos_ = std::move(o.datos_);
+  textos_ = std::move(o.textos_);
+  n_ = o.n_;
+  usadoTexto_ = o.usadoTexto_;
+  clase_ = o.clase_;
+  dato_ = o.dato_;
+  o.clear();
+  return *this;
+}
+
 void ValoresCompactos::clear() {
   clases_.clear();
   datos_.clear();
   textos_.clear();
   n_ = 0;
+  usadoTexto_ = 0;
+  clase_ = nullptr;
+  dato_ = nullptr;
+}
+
+void ValoresCompactos::Apuntar() {
+  clase_ = clases_.empty() ? nullptr : clases_.back().get();
+  dato_ = datos_.empty() ? nullptr : datos_.back().get();
 }
 
 void ValoresCompactos::NuevoBloque() {
-  // The first block grows as needed (most results are small); the next ones are taken whole.
-  const std::size_t reserva = clases_.empty() ? 64 : kBloque;
-  clases_.emplace_back().reserve(reserva);
-  datos_.emplace_back().reserve(reserva);
+  clases_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBloque));
+  datos_.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(kBloque));
+  Apuntar();
 }
 
 void ValoresCompactos::AgregarReal(double v) {
@@ -40,21 +94,32 @@ void ValoresCompactos::AgregarFecha(const QDate& dia, int msDelDia) {
 
 std::uint64_t ValoresCompactos::GuardarTexto(const char* utf8, std::size_t bytes) {
   const std::size_t necesario = bytes + sizeof(std::uint32_t);
-  if (textos_.empty()) textos_.emplace_back().reserve(std::max<std::size_t>(1024, necesario));
-  if (textos_.back().capacity() - textos_.back().size() < necesario) {
-    std::vector<char>& ultimo = textos_.back();
-    if (textos_.size() == 1 && ultimo.capacity() < kBloqueTexto)
-      ultimo.reserve(std::max(ultimo.capacity() * 2, ultimo.size() + necesario));
-    else
-      textos_.emplace_back().reserve(std::max(kBloqueTexto, necesario));
+  auto nuevo = [](std::size_t capacidad) {
+    return BloqueTexto{std::make_unique_for_overwrite<char[]>(capacidad), capacidad};
+  };
+  if (textos_.empty()) {
+    textos_.push_back(nuevo(std::max<std::size_t>(1024, necesario)));
+    usadoTexto_ = 0;
+  } else if (textos_.back().capacidad - usadoTexto_ < necesario) {
+    // The first block grows as needed (most results are small); the next ones are taken whole.
+    BloqueTexto& ultimo = textos_.back();
+    if (textos_.size() == 1 && ultimo.capacidad < kBloqueTexto) {
+      BloqueTexto mayor = nuevo(std::max(ultimo.capacidad * 2, usadoTexto_ + necesario));
+      std::memcpy(mayor.datos.get(), ultimo.datos.get(), usadoTexto_);
+      ultimo = std::move(mayor);
+    } else {
+      textos_.push_back(nuevo(std::max(kBloqueTexto, necesario)));
+      usadoTexto_ = 0;
+    }
   }
-  std::vector<char>& bloque = textos_.back();
-  const std::size_t desplazamiento = bloque.size();
+  char* p = textos_.back().datos.get() + usadoTexto_;
   const auto largo = static_cast<std::uint32_t>(bytes);
-  const char* p = reinterpret_cast<const char*>(&largo);
-  bloque.insert(bloque.end(), p, p + sizeof largo);
-  bloque.insert(bloque.end(), utf8, utf8 + bytes);
-  return (static_cast<std::uint64_t>(textos_.size() - 1) << 32) | desplazamiento;
+  std::memcpy(p, &largo, sizeof largo);
+  if (bytes > 0) std::memcpy(p + sizeof largo, utf8, bytes);
+  const std::uint64_t posicion =
+      (static_cast<std::uint64_t>(textos_.size() - 1) << 32) | usadoTexto_;
+  usadoTexto_ += necesario;
+  return posicion;
 }
 
 void ValoresCompactos::AgregarTexto(const char* utf8, std::size_t bytes) {
@@ -65,8 +130,7 @@ void ValoresCompactos::AgregarTexto(const char* utf8, std::size_t bytes) {
 
 std::pair<const char*, std::size_t> ValoresCompactos::Texto(std::size_t i) const {
   const std::uint64_t d = Dato(i);
-  const std::vector<char>& bloque = textos_[d >> 32];
-  const char* p = bloque.data() + (d & 0xFFFFFFFFu);
+  const char* p = textos_[d >> 32].datos.get() + (d & 0xFFFFFFFFu);
   std::uint32_t largo;
   std::memcpy(&largo, p, sizeof largo);
   return {p + sizeof largo, largo};
@@ -156,9 +220,8 @@ void ValoresCompactos::Establecer(std::size_t i, const vb::Variant& v) {
 
 std::size_t ValoresCompactos::BytesReservados() const {
   std::size_t total = 0;
-  for (const auto& b : clases_) total += b.capacity();
-  for (const auto& b : datos_) total += b.capacity() * sizeof(std::uint64_t);
-  for (const auto& b : textos_) total += b.capacity();
+  total += clases_.size() * kBloque * (1 + sizeof(std::uint64_t));
+  for (const BloqueTexto& b : textos_) total += b.capacidad;
   return total;
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/vb/Variant.h"
@@ -26,6 +27,12 @@ class ValoresCompactos {
     kLogico,
     kTexto,
   };
+
+  ValoresCompactos() = default;
+  ValoresCompactos(const ValoresCompactos& o);
+  ValoresCompactos(ValoresCompactos&& o) noexcept;
+  ValoresCompactos& operator=(const ValoresCompactos& o);
+  ValoresCompactos& operator=(ValoresCompactos&& o) noexcept;
 
   std::size_t size() const { return n_; }
   bool empty() const { return n_ == 0; }
@@ -58,27 +65,40 @@ class ValoresCompactos {
   std::size_t BytesReservados() const;
 
  private:
-  static constexpr int kBits = 14;
+  static constexpr int kBits = 12;
   static constexpr std::size_t kBloque = std::size_t{1} << kBits;
   static constexpr std::size_t kMascara = kBloque - 1;
   static constexpr std::size_t kBloqueTexto = std::size_t{1} << 18;
 
   std::uint64_t Dato(std::size_t i) const { return datos_[i >> kBits][i & kMascara]; }
+  // Blocks are allocated without being cleared: only what was written is ever read.
+  template <typename T>
+  using Bloque = std::unique_ptr<T[]>;
+  struct BloqueTexto {
+    std::unique_ptr<char[]> datos;
+    std::size_t capacidad = 0;
+  };
   void Poner(Clase c, std::uint64_t dato) {
-    if ((n_ & kMascara) == 0) NuevoBloque();
-    clases_.back().push_back(c);
-    datos_.back().push_back(dato);
+    const std::size_t o = n_ & kMascara;
+    if (o == 0) NuevoBloque();
+    clase_[o] = c;
+    dato_[o] = dato;
     ++n_;
   }
   void NuevoBloque();
+  void Apuntar();
   std::uint64_t GuardarTexto(const char* utf8, std::size_t bytes);
   vb::Variant LeerFecha(std::uint64_t dato) const;
 
-  std::vector<std::vector<std::uint8_t>> clases_;
-  std::vector<std::vector<std::uint64_t>> datos_;
+  std::vector<Bloque<std::uint8_t>> clases_;
+  std::vector<Bloque<std::uint64_t>> datos_;
   // Each text is its length (4 bytes) and its bytes; a value points at it by block and offset.
-  std::vector<std::vector<char>> textos_;
+  std::vector<BloqueTexto> textos_;
   std::size_t n_ = 0;
+  std::size_t usadoTexto_ = 0;  // bytes taken in the last text block
+  // The last block of kinds and of payloads, where the next value goes.
+  std::uint8_t* clase_ = nullptr;
+  std::uint64_t* dato_ = nullptr;
 };
 
 }  // namespace ado
