@@ -1,0 +1,31 @@
+#pragma once
+// The core's copy of the error log QVERR.LOG. It lies in TEMP, a folder other users write too, so
+// it is opened without following a symbolic link (a link planted there could otherwise point the
+// program at a file of the user's own) and created readable by its owner only.
+
+#include <QString>
+
+#include "platform/vb/Error.h"
+
+namespace ModGlobal {
+
+class RegistroAbierto {
+ public:
+  explicit RegistroAbierto(const QString& ruta);
+  ~RegistroAbierto();
+  RegistroAbierto(const RegistroAbierto&) = delete;
+  RegistroAbierto& operator=(const RegistroAbierto&) = delete;
+
+  bool Abierto() const { return fd_ >= 0; }
+  // Appends the line and CR LF in Windows-1252; false when it was not written whole.
+  bool Anexar(const QString& linea);
+
+ private:
+  int fd_ = -1;
+};
+
+// The log line of an error: the same line as the error report writes, with no answer. For
+// failures that go on without asking the operator.
+void AnotarEnRegistro(const vb::Error& error, const QString& rutina);
+
+}  // namespace ModGlobal

@@ -1,0 +1,140 @@
+// The core's error report: the dialog, the answer, and its line in QVERR.LOG in TEMP.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "core/ModGlobal.h"
+#include "core/RegistroNucleo.h"
+#include "platform/vb/Archivo1252.h"
+#include "tests/core/Apoyo.h"
+#include "tests/support/GuionPrueba.h"
+
+namespace {
+
+using apoyo::Q;
+using ManejoError = apoyo::PruebaCore;
+
+const int kBotonesDefecto = ui::vbAbortRetryIgnore + ui::vbCritical;
+
+TEST_F(ManejoError, ShowsTheErrorLogsTheAnswerAndReturnsIt) {
+  struct Caso {
+    int respuesta;
+    const char* palabra;
+  };
+  const Caso casos[] = {
+      {ui::vbRetry, "Reintentar"}, {ui::vbIgnore, "Ignorar"}, {ui::vbAbort, "Abortar"}};
+  for (const Caso& c : casos) {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (-2147217900) No existe la tabla"),
+                         kBotonesDefecto, Q("Conector - FORM_LOAD Aviso al operador!!! - 2 "),
+                         c.respuesta);
+    const vb::Error e(-2147217900, Q("  No existe la tabla "), Q("Conector"));
+    EXPECT_EQ(ModGlobal::ManejoError(e, std::nullopt, Q("FORM_LOAD")), c.respuesta);
+  }
+  const QStringList lineas = vb::De1252(Contenido(RegistroErrores())).split(Q("\r\n"));
+  ASSERT_EQ(lineas.size(), 4);
+  EXPECT_EQ(lineas.last(), Q(""));
+  const QRegularExpression forma(
+      Q("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d Rutina: - FORM_LOAD Mensaje Ha ocurrido el "
+        "Siguiente Error \\(-2147217900\\) No existe la tabla Respondió : (\\w+)$"));
+  for (int i = 0; i < 3; ++i) {
+    const auto m = forma.match(lineas[i]);
+    ASSERT_TRUE(m.hasMatch()) << lineas[i].toStdString();
+    EXPECT_EQ(m.captured(1), Q(casos[i].palabra));
+  }
+}
+
+TEST_F(ManejoError, WithoutARoutineTheTitleIsTheSourceAlone) {
+  GuionPrueba guion;
+  guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (53) Archivo no encontrado"), ui::vbOKOnly,
+                       Q("Asistente Aviso al operador!!! - 2 "), ui::vbOK);
+  EXPECT_EQ(ModGlobal::ManejoError(vb::Error(53, Q("Archivo no encontrado"), Q("Asistente")),
+                                   ui::vbOKOnly),
+            ui::vbOK);
+  // OK has no word; no routine leaves two blanks between "Rutina:" and "Mensaje".
+  const QString linea = vb::De1252(Contenido(RegistroErrores()));
+  EXPECT_TRUE(linea.contains(Q(" Rutina:  Mensaje Ha ocurrido")));
+  EXPECT_TRUE(linea.endsWith(Q("Respondió : \r\n")));
+}
+
+TEST_F(ManejoError, ErrorZeroShowsNothingAndLeavesAnEmptyLog) {
+  GuionPrueba guion;  // any dialog would fail the test
+  EXPECT_EQ(ModGlobal::ManejoError(vb::Error(0, {}, {}), std::nullopt, Q("X")), 0);
+  EXPECT_TRUE(QFile::exists(RegistroErrores()));
+  EXPECT_EQ(Contenido(RegistroErrores()), QByteArray());
+}
+
+// An operator that looks at the log while its dialog is up.
+class OperadorQueMiraElRegistro : public ui::OperadorGuion {
+ public:
+  explicit OperadorQueMiraElRegistro(QString ruta) : ruta_(std::move(ruta)) {}
+  int MsgBox(const QString&, int, const QString&) override {
+    existiaDuranteElDialogo = QFile::exists(ruta_);
+    return ui::vbAbort;
+  }
+  bool existiaDuranteElDialogo = false;
+
+ private:
+  QString ruta_;
+};
+
+TEST_F(ManejoError, TheLogIsCreatedBeforeTheDialogAndReadableByItsOwnerOnly) {
+  auto operador = std::make_shared<OperadorQueMiraElRegistro>(RegistroErrores());
+  const auto anterior = ui::EstablecerOperador(operador);
+  EXPECT_EQ(ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R")),
+            ui::vbAbort);
+  ui::EstablecerOperador(anterior);
+  EXPECT_TRUE(operador->existiaDuranteElDialogo);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(RegistroErrores()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(ManejoError, RefusesToWriteThroughASymbolicLink) {
+  // Another user could plant the link in the shared TEMP to make the program write elsewhere.
+  const QString victima = Ruta("victima.txt");
+  Escribir(victima, "intacto");
+  ASSERT_EQ(::symlink(QFile::encodeName(victima).constData(),
+                      QFile::encodeName(RegistroErrores()).constData()),
+            0);
+  GuionPrueba guion;
+  guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (5) x"), kBotonesDefecto,
+                       Q("s - R Aviso al operador!!! - 2 "), ui::vbIgnore);
+  // The operator's answer does not depend on the log.
+  EXPECT_EQ(ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R")),
+            ui::vbIgnore);
+  EXPECT_EQ(Contenido(victima), QByteArray("intacto"));
+}
+
+TEST_F(ManejoError, TheLogLiesInTempElseTheSystemFolder) {
+  struct Caso {
+    QByteArray temp;
+    QString ruta;
+  };
+  const Caso casos[] = {
+      {Temp().toLocal8Bit(), Temp() + Q("/QVERR.LOG")},
+      {(Temp() + Q("/")).toLocal8Bit(), Temp() + Q("/QVERR.LOG")},
+      {QByteArray("   "), tarnelo::gSistema().CarpetaSistema() + Q("/QVERR.LOG")},
+      {QByteArray(), tarnelo::gSistema().CarpetaSistema() + Q("/QVERR.LOG")},
+  };
+  for (const Caso& c : casos) {
+    qputenv("TEMP", c.temp);
+    EXPECT_EQ(ModGlobal::RutaRegistroErrores(), c.ruta) << c.temp.toStdString();
+  }
+}
+
+TEST_F(ManejoError, AnotarEnRegistroWritesTheLineWithoutAnAnswer) {
+  ModGlobal::AnotarEnRegistro(vb::Error(75, Q("Error de acceso"), Q("s")),
+                              Q("CrearMascarasConsultas"));
+  const QString linea = vb::De1252(Contenido(RegistroErrores()));
+  EXPECT_TRUE(
+      linea.contains(Q(" Rutina: - CrearMascarasConsultas Mensaje Ha ocurrido el "
+                       "Siguiente Error (75) Error de acceso Respondió : \r\n")))
+      << linea.toStdString();
+}
+
+}  // namespace

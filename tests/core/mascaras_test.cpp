@@ -1,0 +1,88 @@
+// The query-mask file consultas.zrk, byte for byte, as the suite's other programs read it.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/ModGlobal.h"
+#include "tests/core/Apoyo.h"
+
+namespace {
+
+using apoyo::Q;
+using Mascaras = apoyo::PruebaCore;
+
+QByteArray Relleno(const char* texto, int largo) {
+  QByteArray b(texto);
+  b.append(largo - b.size(), ' ');
+  return b;
+}
+
+TEST_F(Mascaras, ANewFileHoldsTheElevenDefaultRecordsOf1202Bytes) {
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = Ruta("consultas.zrk");
+  ModGlobal::CrearMascarasConsultas();
+  const QByteArray b = Contenido(Ruta("consultas.zrk"));
+  ASSERT_EQ(b.size(), 13222);
+  for (int r = 0; r < 11; ++r) {
+    const QByteArray registro = b.mid(r * 1202, 1202);
+    EXPECT_EQ(registro.mid(1200), QByteArray("\r\n")) << "record " << r + 1;
+    EXPECT_EQ(registro.mid(700, 500), QByteArray(500, ' ')) << "record " << r + 1;
+  }
+  EXPECT_EQ(b.left(200), Relleno("ARTICULOS", 100) + Relleno("V_MA_ARTICULOS", 100));
+  EXPECT_EQ(b.mid(200, 500), Relleno("|DESCRIPCION|IDARTICULO|", 500));
+  const QByteArray nueve = b.mid(8 * 1202, 1202);
+  EXPECT_EQ(nueve.left(200), Relleno("TAREAS", 100) + Relleno("V_TA_Tareas", 100));
+  EXPECT_EQ(b.mid(3 * 1202 + 200, 500),
+            Relleno("|Nombre_y_Apellido|Domicilio|Localidad|Telefono|", 500));
+  EXPECT_EQ(b.mid(10 * 1202, 200), Relleno("DEPOSITO", 100) + Relleno("V_TA_DEPOSITO", 100));
+}
+
+TEST_F(Mascaras, AppendsAfterTheLastWholeRecordOverwritingStrayBytes) {
+  ModGlobal::TipoMascaraConsulta propia{Q("MÍOS"), Q("VT_CLIENTES"), Q("|CODIGO|"), Q("x = 1")};
+  const QByteArray dos = ModGlobal::RegistroMascara(propia) + ModGlobal::RegistroMascara(propia);
+  Escribir(Ruta("consultas.zrk"), dos + QByteArray(500, 'Z'));
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = Ruta("consultas.zrk");
+  ModGlobal::CrearMascarasConsultas();
+  const QByteArray b = Contenido(Ruta("consultas.zrk"));
+  ASSERT_EQ(b.size(), 13 * 1202);
+  EXPECT_EQ(b.left(2 * 1202), dos);
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = Ruta("nuevo.zrk");
+  ModGlobal::CrearMascarasConsultas();
+  EXPECT_EQ(b.mid(2 * 1202), Contenido(Ruta("nuevo.zrk")));
+}
+
+TEST_F(Mascaras, TextsAreWindows1252CutOrPaddedToTheirWidths) {
+  ModGlobal::TipoMascaraConsulta m{Q("CAÑERÍAS"), QString(150, u'T'), Q("|A|"), Q("ñ = 'é'")};
+  const QByteArray r = ModGlobal::RegistroMascara(m);
+  ASSERT_EQ(r.size(), 1202);
+  EXPECT_EQ(r.left(8), QByteArray("CA\xD1"
+                                  "ER\xCD"
+                                  "AS"));
+  EXPECT_EQ(r.mid(100, 100), QByteArray(100, 'T'));  // cut to the width
+  EXPECT_EQ(r.mid(700, 9), QByteArray("\xF1 = '\xE9'  "));
+  const ModGlobal::TipoMascaraConsulta leida = ModGlobal::MascaraDeRegistro(r);
+  EXPECT_EQ(leida.Titulo.trimmed(), Q("CAÑERÍAS"));
+  EXPECT_EQ(leida.Filtro.size(), 500);
+  EXPECT_EQ(leida.Filtro.trimmed(), Q("ñ = 'é'"));
+}
+
+TEST_F(Mascaras, AFileThatCannotBeWrittenRaises75) {
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = Ruta("no/existe/consultas.zrk");
+  try {
+    ModGlobal::CrearMascarasConsultas();
+    FAIL() << "no error";
+  } catch (const vb::Error& e) {
+    EXPECT_EQ(e.Number(), 75);
+  }
+}
+
+TEST_F(Mascaras, ExisteArchivoOnlyForAFileThatOpens) {
+  Escribir(Ruta("hay.txt"), "x");
+  EXPECT_TRUE(ModGlobal::ExisteArchivo(Ruta("hay.txt")));
+  EXPECT_TRUE(ModGlobal::ExisteArchivo(Q("\"") + Ruta("hay.txt") + Q("\"")));
+  EXPECT_FALSE(ModGlobal::ExisteArchivo(Ruta("no_hay.txt")));
+  EXPECT_FALSE(ModGlobal::ExisteArchivo(Carpeta()));
+  EXPECT_FALSE(ModGlobal::ExisteArchivo(Q("")));
+}
+
+}  // namespace
