@@ -24,7 +24,7 @@ pg_iniciar() {
     -o "-h 127.0.0.1 -p $PG_PUERTO -k $PG_DIR" start >/dev/null
   "${como[@]}" "$bin/createdb" -h 127.0.0.1 -p "$PG_PUERTO" -U pruebas pruebas
   PG_BIN=$bin
-  export PRUEBAS_PG_ODBC="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$PG_PUERTO;Database=pruebas;Uid=pruebas;Pwd=;"
+  export PRUEBAS_PG_ODBC="Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=$PG_PUERTO;Database=pruebas;Uid=pruebas;Pwd=;CommLog=0;"
   export PRUEBAS_PG_PUERTO=$PG_PUERTO
 }
 
