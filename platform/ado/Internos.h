@@ -83,8 +83,9 @@ struct Connection::Impl {
 
   // Runs one call of the engine under the test script, turning its failure into ADO's error.
   template <typename F>
-  auto Llamar(Operacion op, F&& f) -> decltype(f()) {
-    std::optional<FalloGuionado> fallo = guion ? guion->Consultar(op) : std::nullopt;
+  // Calls that are no operation of a test script (setting a property) pass no operation.
+  auto Llamar(std::optional<Operacion> op, F&& f) -> decltype(f()) {
+    std::optional<FalloGuionado> fallo = guion && op ? guion->Consultar(*op) : std::nullopt;
     if (fallo && !fallo->tras) Disparar(*fallo);
     if (op != Operacion::Abrir) ComprobarEnlace();
     try {

@@ -53,7 +53,7 @@ long Connection::IsolationLevel() const {
   return d_->aislamiento;
 }
 void Connection::SetIsolationLevel(long v) {
-  if (d_->abierto) d_->Llamar(Operacion::Ejecutar, [&] { d_->motor->EstablecerAislamiento(v); });
+  if (d_->abierto) d_->Llamar(std::nullopt, [&] { d_->motor->EstablecerAislamiento(v); });
   d_->aislamiento = v;
 }
 QString Connection::DefaultDatabase() const {
@@ -61,7 +61,7 @@ QString Connection::DefaultDatabase() const {
                                                           : d_->baseDefecto;
 }
 void Connection::SetDefaultDatabase(const QString& base) {
-  if (d_->abierto) d_->Llamar(Operacion::Ejecutar, [&] { d_->motor->EstablecerBaseDefecto(base); });
+  if (d_->abierto) d_->Llamar(std::nullopt, [&] { d_->motor->EstablecerBaseDefecto(base); });
   d_->baseDefecto = base;
 }
 long Connection::State() const {

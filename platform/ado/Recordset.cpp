@@ -326,9 +326,8 @@ Field& Fields::Item(int i) {
 }
 
 Field& Fields::Item(const QString& nombre) {
-  const QString buscado = nombre.trimmed();
   for (Field& f : campos_)
-    if (Igual(f.Name(), buscado)) return f;
+    if (Igual(f.Name(), nombre)) return f;
   ErrorAdo(vb::err::AdoNoEncontradoEnColeccion, kCampos);
 }
 

@@ -101,6 +101,9 @@ TEST_F(Fallos, CadaOperacionSeCuentaPorSeparado) {
   guion->Agregar(GuionFallos::Numero(Operacion::Insertar, 1, vb::err::AdoViolacionIntegridad, 2627,
                                      QStringLiteral("23000")));
   ConnectionPtr c = Abrir(guion);
+  // The opening of the database class sets the default database: no call of the script.
+  c->SetDefaultDatabase(QStringLiteral("PRUEBA"));
+  EXPECT_EQ(guion->Llamadas(Operacion::Ejecutar), 0);
   EXPECT_NO_THROW(c->Execute(QStringLiteral("SELECT * FROM T")));
   RecordsetPtr rs = Recordset::Crear();
   EXPECT_EQ(

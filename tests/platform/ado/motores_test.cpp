@@ -27,7 +27,7 @@ TEST_P(MotoresTest, ConsultaLeeFilasYCamposPorNombreSinDistinguirMayusculas) {
   EXPECT_EQ(rs->RecordCount(), 3);
   EXPECT_FALSE(rs->BOF());
   EXPECT_EQ(rs->Fields("nombre").Value().ToString(), QStringLiteral("Ana"));
-  EXPECT_EQ(rs->Fields(" Nombre ").Name().toUpper(), QStringLiteral("NOMBRE"));
+  EXPECT_EQ(rs->Fields("Nombre").Name().toUpper(), QStringLiteral("NOMBRE"));
   EXPECT_EQ(NumeroDeError([&] { rs->Fields("NO_EXISTE"); }), vb::err::AdoNoEncontradoEnColeccion);
   EXPECT_EQ(NumeroDeError([&] { rs->Fields(3); }), vb::err::AdoNoEncontradoEnColeccion);
   std::vector<QString> nombres;
