@@ -11,14 +11,14 @@ namespace {
 
 using apoyo::Q;
 using ModGlobal::CampoValor;
-using Constructor = apoyo::PruebaCore;
+using ConstructorSentencias = apoyo::PruebaCore;
 
 void Par(const char* campo, const char* valor, const char* tipo, bool nuevo) {
   QString v = Q(valor);
   ModGlobal::AgregarCampoValor(Q(campo), v, Q(tipo), nuevo);
 }
 
-TEST_F(Constructor, InsertTakesTheLiteralsAsTheyStand) {
+TEST_F(ConstructorSentencias, InsertTakesTheLiteralsAsTheyStand) {
   Par("A", "1", "@", true);
   Par("B", "x", "'", false);
   Par("C", "nUlL", "'", false);
@@ -34,14 +34,14 @@ TEST_F(Constructor, InsertTakesTheLiteralsAsTheyStand) {
   EXPECT_EQ(ModGlobal::gCampos[0].Campo, Q(""));
 }
 
-TEST_F(Constructor, AnApostropheIsDroppedFromTheLiteralAndFromTheCallersValue) {
+TEST_F(ConstructorSentencias, AnApostropheIsDroppedFromTheLiteralAndFromTheCallersValue) {
   QString valor = Q("O'Hara's");
   ModGlobal::AgregarCampoValor(Q("Maquina"), valor, Q("'"), true);
   EXPECT_EQ(valor, Q("OHaras"));
   EXPECT_EQ(ModGlobal::gCampos[0].Valor, Q("'OHaras'"));
 }
 
-TEST_F(Constructor, UpdatePutsWhereInFrontOfTheConditionOnlyWhenMissing) {
+TEST_F(ConstructorSentencias, UpdatePutsWhereInFrontOfTheConditionOnlyWhenMissing) {
   struct Caso {
     const char* where;
     const char* sentencia;
@@ -62,7 +62,7 @@ TEST_F(Constructor, UpdatePutsWhereInFrontOfTheConditionOnlyWhenMissing) {
   }
 }
 
-TEST_F(Constructor, ArraysNeverDimensionedRaise9) {
+TEST_F(ConstructorSentencias, ArraysNeverDimensionedRaise9) {
   std::vector<CampoValor> campos;
   std::vector<QString> sentencias(1);
   QString where;
@@ -80,7 +80,7 @@ TEST_F(Constructor, ArraysNeverDimensionedRaise9) {
   }
 }
 
-TEST_F(Constructor, AdaptarTopOracleOnlyOnAnOracleConnection) {
+TEST_F(ConstructorSentencias, AdaptarTopOracleOnlyOnAnOracleConnection) {
   struct Caso {
     const char* cadena;
     const char* sql;
@@ -104,7 +104,7 @@ TEST_F(Constructor, AdaptarTopOracleOnlyOnAnOracleConnection) {
 
 // ---- The runner on the embedded engine ----
 
-class Guion : public apoyo::PruebaCore {
+class GuionSentencias : public apoyo::PruebaCore {
  protected:
   void SetUp() override {
     apoyo::PruebaCore::SetUp();
@@ -144,7 +144,7 @@ class Guion : public apoyo::PruebaCore {
   }
 };
 
-TEST_F(Guion, ABatchIsCommittedAsOneTransaction) {
+TEST_F(GuionSentencias, ABatchIsCommittedAsOneTransaction) {
   GuionPrueba guion;
   const Salida s = Correr({Q(""), Q("INSERT INTO PADRES (ID,NOMBRE) VALUES (2,'dos')"), Q("  "),
                            Q("INSERT INTO HIJOS (ID,PADRE) VALUES (10,2)"), Q("")},
@@ -159,7 +159,7 @@ TEST_F(Guion, ABatchIsCommittedAsOneTransaction) {
   EXPECT_TRUE(ErroresGuardados().isEmpty());
 }
 
-TEST_F(Guion, BlankStatementsRunNothing) {
+TEST_F(GuionSentencias, BlankStatementsRunNothing) {
   GuionPrueba guion;
   const Salida s = Correr({Q(""), Q("   ")}, false, false);
   EXPECT_FALSE(s.huboError);
@@ -167,7 +167,7 @@ TEST_F(Guion, BlankStatementsRunNothing) {
   EXPECT_EQ(s.sqlEjecutado, Q("<sin tocar>"));
 }
 
-TEST_F(Guion, ADuplicateKeyRollsBackTheWholeBatchAndIsKept) {
+TEST_F(GuionSentencias, ADuplicateKeyRollsBackTheWholeBatchAndIsKept) {
   const std::vector<QString> lote = {Q("INSERT INTO PADRES (ID,NOMBRE) VALUES (3,'tres')"),
                                      Q("INSERT INTO PADRES (ID,NOMBRE) VALUES (1,'otra vez')")};
   {
@@ -203,7 +203,7 @@ TEST_F(Guion, ADuplicateKeyRollsBackTheWholeBatchAndIsKept) {
   EXPECT_FALSE(guardados[1].section(u'|', 2, 2).contains(u'\n'));
 }
 
-TEST_F(Guion, AConstraintConflictRollsBackAndIsKept) {
+TEST_F(GuionSentencias, AConstraintConflictRollsBackAndIsKept) {
   const std::vector<QString> lote = {Q("INSERT INTO PADRES (ID,NOMBRE) VALUES (4,'cuatro')"),
                                      Q("INSERT INTO HIJOS (ID,PADRE) VALUES (11,99)")};
   {
@@ -230,7 +230,7 @@ TEST_F(Guion, AConstraintConflictRollsBackAndIsKept) {
   EXPECT_EQ(ErroresGuardados().size(), 3);
 }
 
-TEST_F(Guion, AnEarlierFailureLeftInErrorsDoesNotSinkAGoodBatch) {
+TEST_F(GuionSentencias, AnEarlierFailureLeftInErrorsDoesNotSinkAGoodBatch) {
   GuionPrueba guion;
   // A statement whose failure nobody cleared from the connection's Errors.
   QString mala = Q("INSERT INTO NO_EXISTE (X) VALUES (1)");
