@@ -259,7 +259,7 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID,
       }
     }
     ui::MsgBox(QString::number(static_cast<std::int32_t>(e.Number())) + QStringLiteral("  ") +
-                   e.Description(),
+                   ado::OcultarClave(e.Description()),
                ui::vbCritical);
     return 0;
   };
