@@ -195,20 +195,29 @@ void RecordsetRecorrido(benchmark::State& estado) {
   }
 }
 
-// Peak bytes allocated while a recordset is opened on the rows and every value read.
-std::size_t PicoDeMemoria() {
+// Peak bytes allocated through operator new while a recordset is opened on the rows and every
+// value read; and, as a check that counts malloc too, what the heap holds more while it is open.
+std::pair<std::size_t, std::size_t> Memoria() {
   ado::ConnectionPtr cn = ado::Connection::Crear();
   cn->Open(LosDatos().cadena);
+  cn->Execute(kConsulta);  // SQLite's page cache filled before measuring
+  auto heap = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+  };
   const std::size_t base = gEnUso.load();
+  const std::size_t heapBase = heap();
   gPico = base;
+  std::size_t retenido = 0;
   {
     ado::RecordsetPtr rs = ado::Recordset::Crear();
     rs->Open(kConsulta, cn);
     for (; !rs->EOF(); rs->MoveNext())
       for (int c = 0; c < rs->GetFields().Count(); ++c)
         benchmark::DoNotOptimize(rs->Fields(c).Value());
+    retenido = heap() - heapBase;
   }
-  return gPico.load() - base;
+  return {gPico.load() - base, retenido};
 }
 
 class Captura : public benchmark::ConsoleReporter {
@@ -251,7 +260,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&captura);
   benchmark::Shutdown();
 
-  const std::size_t pico = PicoDeMemoria();
+  const auto [pico, retenido] = Memoria();
   const double crudo = captura.ms["crudo_sqlite3_step"];
   const double abrir = captura.ms["recordset_open"];
   const double recorrer = captura.ms["recordset_open_y_recorrido"];
@@ -261,6 +270,7 @@ int main(int argc, char** argv) {
   std::printf("figure recordset_open_and_read_all_values %.1f ms\n", recorrer);
   std::printf("figure raw_data_size %.2f MiB\n", LosDatos().bytes / mb);
   std::printf("figure recordset_peak_memory %.2f MiB\n", pico / mb);
+  std::printf("figure recordset_heap_held %.2f MiB\n", retenido / mb);
   std::printf("ratio recordset_open_vs_raw %.2f goal 1.5\n", crudo > 0 ? abrir / crudo : 0.0);
   std::printf("ratio recordset_peak_memory_vs_raw_data %.2f goal 2.0\n",
               static_cast<double>(pico) / static_cast<double>(LosDatos().bytes));
