@@ -87,6 +87,10 @@ struct Error {
   QString Source;
 };
 
+// The provider's entries of the last call the provider failed. As in ADO, a failure of the object
+// model itself (3704, 3705, 3021, 3265...) raises its error without touching them; a failed
+// statement on the embedded engine adds SQL Server's second entry "The statement has been
+// terminated." (native 3621) after a constraint, null or truncation error.
 class Errors {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
