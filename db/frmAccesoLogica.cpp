@@ -51,7 +51,7 @@ QString ComoStr(long numero) {
 // open, and the service-start errors of the platform's server tools.
 bool SeIgnoraAlRegistrar(long numero) {
   return numero == vb::err::AdoObjetoCerrado || numero == 440 || numero == 1056 ||
-         numero == 20480 || numero == static_cast<long>(0x80070420);
+         numero == 20480 || numero == vb::err::Hr(0x80070420);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 constexpr long kSinLimite = 2147483647;
 constexpr long kProveedorNoEncontrado = 3706;
 constexpr long kOperacionNoAdmitida = 3251;
-constexpr long kDatosTruncados = static_cast<long>(0x80040E57);
-constexpr long kConversionFallida = static_cast<long>(0x80040E07);
+constexpr long kDatosTruncados = vb::err::Hr(0x80040E57);
+constexpr long kConversionFallida = vb::err::Hr(0x80040E07);
 
 const QString& Origen() {
   static const QString o = QStringLiteral("Microsoft OLE DB Provider for ODBC Drivers");

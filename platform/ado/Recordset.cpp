@@ -290,8 +290,8 @@ void Recordset::Update() {
       const long k = c.motor->Actualizar(d_->tabla, nombres, valores, claves, valoresClave);
       if (k == 0 && !nombres.empty())
         throw FalloMotor(
-            static_cast<long>(0x80040E38),
-            {Error{static_cast<long>(0x80040E38), 0, QStringLiteral("HY000"),
+            vb::err::Hr(0x80040E38),
+            {Error{vb::err::Hr(0x80040E38), 0, QStringLiteral("HY000"),
                    QStringLiteral("Row cannot be located for updating. Some values may "
                                   "have been changed since it was last read."),
                    kRecordset}});

@@ -3,6 +3,7 @@
 // last one raised stays readable through Err() until cleared.
 
 #include <QString>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace vb {
 
 // Error numbers the system raises or decides on.
 namespace err {
+// An HRESULT as the runtime's 32-bit Long holds it: &H80004005 is negative.
+constexpr long Hr(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+
 inline constexpr long ArgumentoNoValido = 5;
 inline constexpr long Desbordamiento = 6;
 inline constexpr long SubindiceFueraDeIntervalo = 9;
@@ -31,11 +35,11 @@ inline constexpr long AdoOperacionNoPermitida = 3219;
 inline constexpr long AdoObjetoCerrado = 3704;
 inline constexpr long AdoObjetoAbierto = 3705;
 inline constexpr long AdoConexionNoValida = 3709;
-inline constexpr long AdoFalloProveedor = static_cast<long>(0x80004005);
-inline constexpr long AdoErrorSintaxis = static_cast<long>(0x80040E14);
-inline constexpr long AdoObjetoNoExiste = static_cast<long>(0x80040E37);
-inline constexpr long AdoViolacionIntegridad = static_cast<long>(0x80040E2F);
-inline constexpr long AdoTiempoAgotado = static_cast<long>(0x80040E31);
+inline constexpr long AdoFalloProveedor = vb::err::Hr(0x80004005);
+inline constexpr long AdoErrorSintaxis = vb::err::Hr(0x80040E14);
+inline constexpr long AdoObjetoNoExiste = vb::err::Hr(0x80040E37);
+inline constexpr long AdoViolacionIntegridad = vb::err::Hr(0x80040E2F);
+inline constexpr long AdoTiempoAgotado = vb::err::Hr(0x80040E31);
 }  // namespace err
 
 // The standard Spanish message of a runtime or ADO error number ("" when it has none).

@@ -56,11 +56,11 @@ QString MensajeEstandar(long numero) {
       {3705, "No se permite realizar esta operación si el objeto está abierto."},
       {3706, "No se encuentra el proveedor. Es posible que no esté instalado correctamente."},
       {3709, "No se puede usar la conexión para realizar esta operación. Está cerrada o no es válida en este contexto."},
-      {static_cast<long>(0x80004005), "Error no especificado"},
-      {static_cast<long>(0x80040E14), "Error de sintaxis en la instrucción SQL"},
-      {static_cast<long>(0x80040E37), "No se encuentra la tabla o la vista"},
-      {static_cast<long>(0x80040E2F), "Se infringió la restricción de integridad"},
-      {static_cast<long>(0x80040E31), "Tiempo de espera agotado"},
+      {vb::err::Hr(0x80004005), "Error no especificado"},
+      {vb::err::Hr(0x80040E14), "Error de sintaxis en la instrucción SQL"},
+      {vb::err::Hr(0x80040E37), "No se encuentra la tabla o la vista"},
+      {vb::err::Hr(0x80040E2F), "Se infringió la restricción de integridad"},
+      {vb::err::Hr(0x80040E31), "Tiempo de espera agotado"},
   };
   const auto it = mensajes.find(numero);
   return it == mensajes.end() ? QString() : QString::fromUtf8(it->second);

@@ -45,7 +45,7 @@ TEST_F(TratamientoDeErrores, MuestraElErrorYAnotaLaRespuestaJuntoAlPrograma) {
                        QStringLiteral("Prog Aviso al operador!!! - 5 "), ui::vbOK);
 
   DB_Dll& db = gDB_Dll();
-  const vb::Error ado(static_cast<long>(0x80004005), QStringLiteral("  Falló el proveedor "),
+  const vb::Error ado(vb::err::Hr(0x80004005), QStringLiteral("  Falló el proveedor "),
                       QStringLiteral("Proveedor"));
   EXPECT_EQ(db.TratamientoErrores(ado, std::nullopt, QStringLiteral("FORM_LOAD")), ui::vbRetry);
   EXPECT_EQ(db.TratamientoErrores(vb::Error(5, QStringLiteral("Argumento"), QStringLiteral("Prog")),
@@ -118,7 +118,7 @@ TEST_F(TratamientoDeErrores, NoMuestraNiAnotaLaClaveDeUnaCadenaDeConexion) {
           "Ha ocurrido el Siguiente Error (-2147467259) No abre Server=s;UId=sa;Pwd=****;"),
       ui::vbAbortRetryIgnore + ui::vbCritical, QStringLiteral("P Aviso al operador!!! - 5 "),
       ui::vbAbort);
-  gDB_Dll().TratamientoErrores(vb::Error(static_cast<long>(0x80004005),
+  gDB_Dll().TratamientoErrores(vb::Error(vb::err::Hr(0x80004005),
                                          QStringLiteral("No abre Server=s;UId=sa;Pwd=secreta;"),
                                          QStringLiteral("P")));
   EXPECT_FALSE(Leer(Ruta("QVERR.LOG")).contains("secreta"));

@@ -241,7 +241,7 @@ TEST_F(Recuperacion, ReintentaConectarConOtroErrorPreguntaComoAbrirRecordset) {
                                   Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "),
                                   ui::vbIgnore);
   DB_Dll& db = AbrirConGuion();
-  Guion().Agregar(GuionFallos::Numero(Operacion::Abrir, 1, static_cast<long>(0x80040E4D), 18456,
+  Guion().Agregar(GuionFallos::Numero(Operacion::Abrir, 1, vb::err::Hr(0x80040E4D), 18456,
                                       Q("28000"), Q("Login failed")));
   db.ReintentaConectar();
   EXPECT_TRUE(db.gOpenFlag);  // Ignore went on to the last step

@@ -9,23 +9,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <source_location>
 
 #include "platform/ui/OperadorGuion.h"
 
 class GuionPrueba {
  public:
-  explicit GuionPrueba(std::source_location donde = std::source_location::current())
+  // The place of the declaration, for the failures (built-ins rather than std::source_location,
+  // which the sanitizer build's clang lacks).
+  explicit GuionPrueba(const char* archivo = __builtin_FILE(), int linea = __builtin_LINE())
       : guion_(std::make_shared<ui::OperadorGuion>()),
         anterior_(ui::EstablecerOperador(guion_)),
-        donde_(donde) {}
+        archivo_(archivo),
+        linea_(linea) {}
 
   ~GuionPrueba() {
     for (const QString& f : guion_->Fallos()) {
-      ADD_FAILURE_AT(donde_.file_name(), donde_.line()) << f.toStdString();
+      ADD_FAILURE_AT(archivo_, linea_) << f.toStdString();
     }
     for (const QString& p : guion_->Pendientes()) {
-      ADD_FAILURE_AT(donde_.file_name(), donde_.line())
+      ADD_FAILURE_AT(archivo_, linea_)
           << "Expected but never shown: " << p.toStdString();
     }
     ui::EstablecerOperador(anterior_);
@@ -40,5 +42,6 @@ class GuionPrueba {
  private:
   std::shared_ptr<ui::OperadorGuion> guion_;
   std::shared_ptr<ui::Operador> anterior_;
-  std::source_location donde_;
+  const char* archivo_;
+  int linea_;
 };

@@ -155,7 +155,7 @@ struct CasoFallo {
 
 TEST(FalloOdbc, LosNativosSonLosDeSqlServerEnCadaServidor) {
   namespace err = vb::err;
-  const long truncado = static_cast<long>(0x80040E57);
+  const long truncado = vb::err::Hr(0x80040E57);
   const CasoFallo casos[] = {
       // SQL Server's own numbers and states stay.
       {"23000", 2627, "Violation of PRIMARY KEY", NativosOdbc::SqlServer, 2627,
