@@ -243,6 +243,7 @@ class MotorSqlite final : public Motor {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     nivel_ = 0;
+    deshechaSola_ = false;
   }
 
   bool Abierto() const override { return db_ != nullptr; }
@@ -277,6 +278,7 @@ class MotorSqlite final : public Motor {
   void IniciarTransaccion() override {
     Comprobar();
     Sincronizar();
+    deshechaSola_ = false;
     if (nivel_ == 0) Directo("BEGIN");
     ++nivel_;
   }
@@ -295,6 +297,10 @@ class MotorSqlite final : public Motor {
   void DeshacerTransaccion() override {
     Comprobar();
     Sincronizar();
+    if (nivel_ == 0 && deshechaSola_) {
+      deshechaSola_ = false;
+      return;
+    }
     if (nivel_ == 0)
       Lanzar(vb::err::AdoFalloProveedor, 3903, QStringLiteral("25000"),
              QStringLiteral(
@@ -460,8 +466,13 @@ class MotorSqlite final : public Motor {
   }
 
   // SQLite ends a transaction by itself after some failures: the count follows it.
+  // A timed-out statement takes its transaction with it in SQLite, not in SQL Server: the
+  // caller's ROLLBACK that follows is then answered as done.
   void Sincronizar() {
-    if (nivel_ > 0 && sqlite3_get_autocommit(db_)) nivel_ = 0;
+    if (nivel_ > 0 && sqlite3_get_autocommit(db_)) {
+      nivel_ = 0;
+      deshechaSola_ = true;
+    }
   }
 
   void Directo(const char* sql) {
@@ -644,7 +655,7 @@ class MotorSqlite final : public Motor {
       }
       if (extendido == SQLITE_CONSTRAINT_CHECK &&
           tras("failed:").startsWith(QLatin1String(dialecto::kPrefijoLongitud)))
-        Lanzar(static_cast<long>(0x80040E57), 8152, QStringLiteral("22001"),
+        Lanzar(vb::err::Hr(0x80040E57), 8152, QStringLiteral("22001"),
                QStringLiteral("String or binary data would be truncated."), true);
       if (extendido == SQLITE_CONSTRAINT_FOREIGNKEY)
         Lanzar(integridad, 547, QStringLiteral("23000"),
@@ -683,7 +694,7 @@ class MotorSqlite final : public Motor {
                QStringLiteral("'%1' is not a recognized built-in function name.")
                    .arg(tras("no such function:")));
       if (m.startsWith(QLatin1String("Conversion failed")))
-        Lanzar(static_cast<long>(0x80040E07), m.contains(QLatin1String("date")) ? 241 : 245,
+        Lanzar(vb::err::Hr(0x80040E07), m.contains(QLatin1String("date")) ? 241 : 245,
                QStringLiteral("22018"), m);
     }
     if (primario == SQLITE_READONLY)
@@ -902,6 +913,7 @@ class MotorSqlite final : public Motor {
   QString base_;
   QString carpeta_;
   int nivel_ = 0;
+  bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
 };

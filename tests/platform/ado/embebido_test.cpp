@@ -101,8 +101,7 @@ TEST_F(Embebido, LikeDeLasSentenciasEsElDeSqlServer) {
 
 TEST_F(Embebido, VarcharRehusaUnValorMasLargoConElError8152) {
   Ejecutar(QStringLiteral("CREATE TABLE T (C varchar(5), F char(2))"));
-  EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO T (C) VALUES ('abcdef')")),
-            static_cast<long>(0x80040E57));
+  EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO T (C) VALUES ('abcdef')")), vb::err::Hr(0x80040E57));
   ASSERT_EQ(cn_->Errors().Count(), 2);
   EXPECT_EQ(Primero().NativeError, 8152);
   EXPECT_EQ(Primero().SQLState, QStringLiteral("22001"));
@@ -116,7 +115,7 @@ TEST_F(Embebido, VarcharRehusaUnValorMasLargoConElError8152) {
   rs->Open(QStringLiteral("T"), cn_, adOpenDynamic, adLockOptimistic);
   rs->AddNew();
   rs->Fields("F").SetValue(Variant("abc"));
-  EXPECT_EQ(NumeroDeError([&] { rs->Update(); }), static_cast<long>(0x80040E57));
+  EXPECT_EQ(NumeroDeError([&] { rs->Update(); }), vb::err::Hr(0x80040E57));
   EXPECT_EQ(Primero().NativeError, 8152);
   // A failed Update leaves the edit open: closing then is refused until it is cancelled.
   EXPECT_EQ(rs->EditMode(), 2);
@@ -181,7 +180,7 @@ TEST_F(Embebido, FuncionesDeSqlServer) {
   for (const CasoFuncion& c : casos)
     EXPECT_EQ(Uno(QStringLiteral("SELECT ") + QString::fromUtf8(c.expresion)), c.esperado)
         << c.expresion;
-  EXPECT_EQ(Fallo(QStringLiteral("SELECT CONVERT(int, 'abc')")), static_cast<long>(0x80040E07));
+  EXPECT_EQ(Fallo(QStringLiteral("SELECT CONVERT(int, 'abc')")), vb::err::Hr(0x80040E07));
   EXPECT_EQ(Primero().NativeError, 245);
 }
 
@@ -316,14 +315,23 @@ TEST_F(Embebido, LoteFallidoQuedaEnSuTransaccionHastaElRollback) {
 }
 
 TEST_F(Embebido, SentenciaQueExcedeElTiempoSeCorta) {
+  const QString infinita =
+      QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ");
   cn_->SetCommandTimeout(1);
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_EQ(Fallo(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
-                                 "SELECT COUNT(*) FROM c")),
-            vb::err::AdoTiempoAgotado);
+  EXPECT_EQ(Fallo(infinita + QStringLiteral("SELECT COUNT(*) FROM c")), vb::err::AdoTiempoAgotado);
   EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
   EXPECT_EQ(Primero().SQLState, QStringLiteral("HYT00"));
   EXPECT_EQ(Uno(QStringLiteral("SELECT 1")).ToLong(), 1);
+
+  // SQLite drops the transaction of an interrupted change; the caller's rollback still works.
+  Ejecutar(QStringLiteral("CREATE TABLE N (X int)"));
+  cn_->BeginTrans();
+  Ejecutar(QStringLiteral("INSERT INTO N VALUES (0)"));
+  EXPECT_EQ(Fallo(infinita + QStringLiteral("INSERT INTO N SELECT x FROM c")),
+            vb::err::AdoTiempoAgotado);
+  EXPECT_NO_THROW(cn_->RollbackTrans());
+  EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM N")).ToLong(), 0);
 }
 
 // --- opening -----------------------------------------------------------------------------
