@@ -1,5 +1,7 @@
 #include "platform/ado/MotorOdbc.h"
 
+#include "platform/ado/Esquemas.h"
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -1143,43 +1145,6 @@ void MotorOdbc::EstablecerBaseDefecto(const QString& base) {
 
 namespace {
 
-Columna ColumnaEsquema(const char* nombre, int tipo) {
-  Columna c;
-  c.nombre = QLatin1String(nombre);
-  c.tipo = tipo;
-  c.tamano = tipo == adVarWChar ? 128 : 4;
-  return c;
-}
-
-// The schema rowsets give OLE DB's type numbers, which know no "var" or "long" kinds: those are
-// in COLUMN_FLAGS.
-int TipoOleDb(int tipo) {
-  switch (tipo) {
-    case adVarChar:
-    case adLongVarChar:
-      return adChar;
-    case adVarWChar:
-    case adLongVarWChar:
-      return adWChar;
-    case adVarBinary:
-    case adLongVarBinary:
-      return adBinary;
-    default:
-      return tipo;
-  }
-}
-
-long BanderasColumna(int tipo, bool nulos) {
-  constexpr long kEscribeDesconocido = 0x8, kLongitudFija = 0x10, kAdmiteNulo = 0x20,
-                 kPuedeSerNulo = 0x40, kLargo = 0x80;
-  long b = kEscribeDesconocido;
-  if (nulos) b |= kAdmiteNulo | kPuedeSerNulo;
-  if (tipo == adLongVarChar || tipo == adLongVarWChar || tipo == adLongVarBinary) b |= kLargo;
-  if (tipo != adVarChar && tipo != adVarWChar && tipo != adVarBinary && !(b & kLargo))
-    b |= kLongitudFija;
-  return b;
-}
-
 Variant Texto(const Variant& v) {
   if (v.IsNull() || v.IsEmpty()) return Variant::Null();
   return Variant(v.ToString());
@@ -1253,17 +1218,8 @@ Resultado MotorOdbc::Catalogo(long esquema, const QString& catalogo, const QStri
   const Resultado& crudo = leidos.front();
   const std::size_t n = crudo.columnas.size();
 
-  Resultado res;
-  res.tieneFilas = true;
+  Resultado res = ResultadoEsquema(esquema);
   if (esquema == adSchemaTables) {
-    const std::pair<const char*, int> columnas[] = {
-        {"TABLE_CATALOG", adVarWChar},   {"TABLE_SCHEMA", adVarWChar},
-        {"TABLE_NAME", adVarWChar},      {"TABLE_TYPE", adVarWChar},
-        {"TABLE_GUID", adGUID},          {"DESCRIPTION", adVarWChar},
-        {"TABLE_PROPID", adInteger},     {"DATE_CREATED", adDBTimeStamp},
-        {"DATE_MODIFIED", adDBTimeStamp}};
-    for (const auto& [nombre, tipo] : columnas)
-      res.columnas.push_back(ColumnaEsquema(nombre, tipo));
     for (std::size_t f = 0; f < crudo.Filas() && n >= 5; ++f) {
       const Variant* fila = &crudo.valores[f * n];
       for (int i = 0; i < 4; ++i) res.valores.push_back(Texto(fila[i]));
@@ -1273,25 +1229,6 @@ Resultado MotorOdbc::Catalogo(long esquema, const QString& catalogo, const QStri
     }
     return res;
   }
-  const std::pair<const char*, int> columnas[] = {{"TABLE_CATALOG", adVarWChar},
-                                                  {"TABLE_SCHEMA", adVarWChar},
-                                                  {"TABLE_NAME", adVarWChar},
-                                                  {"COLUMN_NAME", adVarWChar},
-                                                  {"COLUMN_GUID", adGUID},
-                                                  {"COLUMN_PROPID", adInteger},
-                                                  {"ORDINAL_POSITION", adInteger},
-                                                  {"COLUMN_HASDEFAULT", adBoolean},
-                                                  {"COLUMN_DEFAULT", adVarWChar},
-                                                  {"COLUMN_FLAGS", adInteger},
-                                                  {"IS_NULLABLE", adBoolean},
-                                                  {"DATA_TYPE", adSmallInt},
-                                                  {"TYPE_GUID", adGUID},
-                                                  {"CHARACTER_MAXIMUM_LENGTH", adInteger},
-                                                  {"CHARACTER_OCTET_LENGTH", adInteger},
-                                                  {"NUMERIC_PRECISION", adSmallInt},
-                                                  {"NUMERIC_SCALE", adSmallInt},
-                                                  {"DATETIME_PRECISION", adInteger}};
-  for (const auto& [nombre, tipo] : columnas) res.columnas.push_back(ColumnaEsquema(nombre, tipo));
   // SQLColumns: 5 DATA_TYPE, 7 COLUMN_SIZE, 9 DECIMAL_DIGITS, 11 NULLABLE, 13 COLUMN_DEF,
   // 17 ORDINAL_POSITION (1-based).
   const auto entero = [](const Variant& v) {

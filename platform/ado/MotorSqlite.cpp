@@ -1,5 +1,7 @@
 #include "platform/ado/MotorSqlite.h"
 
+#include "platform/ado/Esquemas.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -705,23 +707,7 @@ class MotorSqlite final : public Motor {
   }
 
   Resultado EsquemaTablas(const std::vector<Variant>& r) {
-    Resultado res;
-    res.tieneFilas = true;
-    for (const char* nombre :
-         {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE", "TABLE_GUID", "DESCRIPTION",
-          "TABLE_PROPID", "DATE_CREATED", "DATE_MODIFIED"}) {
-      Columna c;
-      c.nombre = QLatin1String(nombre);
-      c.tipo = adVarWChar;
-      c.tamano = 128;
-      res.columnas.push_back(c);
-    }
-    res.columnas[4].tipo = adGUID;
-    res.columnas[4].tamano = 16;
-    res.columnas[6].tipo = adInteger;
-    res.columnas[6].tamano = 4;
-    res.columnas[7].tipo = res.columnas[8].tipo = adDBTimeStamp;
-    res.columnas[7].tamano = res.columnas[8].tamano = 16;
+    Resultado res = ResultadoEsquema(adSchemaTables);
     if (!CoincideCatalogo(r)) return res;
     struct Fila {
       QString tipo, nombre;
@@ -755,33 +741,7 @@ class MotorSqlite final : public Motor {
   }
 
   Resultado EsquemaColumnas(const std::vector<Variant>& r) {
-    Resultado res;
-    res.tieneFilas = true;
-    const std::pair<const char*, int> cols[] = {{"TABLE_CATALOG", adVarWChar},
-                                                {"TABLE_SCHEMA", adVarWChar},
-                                                {"TABLE_NAME", adVarWChar},
-                                                {"COLUMN_NAME", adVarWChar},
-                                                {"COLUMN_GUID", adGUID},
-                                                {"COLUMN_PROPID", adInteger},
-                                                {"ORDINAL_POSITION", adInteger},
-                                                {"COLUMN_HASDEFAULT", adBoolean},
-                                                {"COLUMN_DEFAULT", adVarWChar},
-                                                {"COLUMN_FLAGS", adInteger},
-                                                {"IS_NULLABLE", adBoolean},
-                                                {"DATA_TYPE", adSmallInt},
-                                                {"TYPE_GUID", adGUID},
-                                                {"CHARACTER_MAXIMUM_LENGTH", adInteger},
-                                                {"CHARACTER_OCTET_LENGTH", adInteger},
-                                                {"NUMERIC_PRECISION", adSmallInt},
-                                                {"NUMERIC_SCALE", adSmallInt},
-                                                {"DATETIME_PRECISION", adInteger}};
-    for (auto [nombre, tipo] : cols) {
-      Columna c;
-      c.nombre = QLatin1String(nombre);
-      c.tipo = tipo;
-      c.tamano = tipo == adVarWChar ? 128 : 4;
-      res.columnas.push_back(c);
-    }
+    Resultado res = ResultadoEsquema(adSchemaColumns);
     if (!CoincideCatalogo(r)) return res;
     std::vector<QString> tablas;
     {
@@ -849,35 +809,6 @@ class MotorSqlite final : public Motor {
   static bool Restriccion(const std::vector<Variant>& r, std::size_t i, const QString& valor) {
     if (i >= r.size() || r[i].IsEmpty() || r[i].IsNull()) return true;
     return Igual(r[i].ToString(), valor);
-  }
-
-  // The schema rowsets give OLE DB's type numbers, which know no "var" or "long" kinds: those
-  // are in COLUMN_FLAGS.
-  static int TipoOleDb(int tipo) {
-    switch (tipo) {
-      case adVarChar:
-      case adLongVarChar:
-        return adChar;
-      case adVarWChar:
-      case adLongVarWChar:
-        return adWChar;
-      case adVarBinary:
-      case adLongVarBinary:
-        return adBinary;
-      default:
-        return tipo;
-    }
-  }
-
-  static long BanderasColumna(int tipo, bool nulos) {
-    constexpr long kEscribeDesconocido = 0x8, kLongitudFija = 0x10, kAdmiteNulo = 0x20,
-                   kPuedeSerNulo = 0x40, kLargo = 0x80;
-    long b = kEscribeDesconocido;
-    if (nulos) b |= kAdmiteNulo | kPuedeSerNulo;
-    if (tipo == adLongVarChar || tipo == adLongVarWChar || tipo == adLongVarBinary) b |= kLargo;
-    if (tipo != adVarChar && tipo != adVarWChar && tipo != adVarBinary && !(b & kLargo))
-      b |= kLongitudFija;
-    return b;
   }
 
   static std::pair<int, int> Precision(int tipo, const QString& declarado) {

@@ -1,0 +1,75 @@
+#include "platform/ado/Esquemas.h"
+
+#include <utility>
+
+namespace ado {
+
+Resultado ResultadoEsquema(long esquema) {
+  static const std::pair<const char*, int> tablas[] = {
+      {"TABLE_CATALOG", adVarWChar},   {"TABLE_SCHEMA", adVarWChar},
+      {"TABLE_NAME", adVarWChar},      {"TABLE_TYPE", adVarWChar},
+      {"TABLE_GUID", adGUID},          {"DESCRIPTION", adVarWChar},
+      {"TABLE_PROPID", adInteger},     {"DATE_CREATED", adDBTimeStamp},
+      {"DATE_MODIFIED", adDBTimeStamp}};
+  static const std::pair<const char*, int> columnas[] = {{"TABLE_CATALOG", adVarWChar},
+                                                         {"TABLE_SCHEMA", adVarWChar},
+                                                         {"TABLE_NAME", adVarWChar},
+                                                         {"COLUMN_NAME", adVarWChar},
+                                                         {"COLUMN_GUID", adGUID},
+                                                         {"COLUMN_PROPID", adInteger},
+                                                         {"ORDINAL_POSITION", adInteger},
+                                                         {"COLUMN_HASDEFAULT", adBoolean},
+                                                         {"COLUMN_DEFAULT", adVarWChar},
+                                                         {"COLUMN_FLAGS", adInteger},
+                                                         {"IS_NULLABLE", adBoolean},
+                                                         {"DATA_TYPE", adSmallInt},
+                                                         {"TYPE_GUID", adGUID},
+                                                         {"CHARACTER_MAXIMUM_LENGTH", adInteger},
+                                                         {"CHARACTER_OCTET_LENGTH", adInteger},
+                                                         {"NUMERIC_PRECISION", adSmallInt},
+                                                         {"NUMERIC_SCALE", adSmallInt},
+                                                         {"DATETIME_PRECISION", adInteger}};
+  Resultado res;
+  res.tieneFilas = true;
+  const auto agregar = [&res](const auto& lista) {
+    for (const auto& [nombre, tipo] : lista) {
+      Columna c;
+      c.nombre = QLatin1String(nombre);
+      c.tipo = tipo;
+      c.tamano = tipo == adVarWChar ? 128 : (tipo == adGUID || tipo == adDBTimeStamp ? 16 : 4);
+      res.columnas.push_back(c);
+    }
+  };
+  if (esquema == adSchemaTables) agregar(tablas);
+  if (esquema == adSchemaColumns) agregar(columnas);
+  return res;
+}
+
+int TipoOleDb(int tipo) {
+  switch (tipo) {
+    case adVarChar:
+    case adLongVarChar:
+      return adChar;
+    case adVarWChar:
+    case adLongVarWChar:
+      return adWChar;
+    case adVarBinary:
+    case adLongVarBinary:
+      return adBinary;
+    default:
+      return tipo;
+  }
+}
+
+long BanderasColumna(int tipo, bool nulos) {
+  constexpr long kEscribeDesconocido = 0x8, kLongitudFija = 0x10, kAdmiteNulo = 0x20,
+                 kPuedeSerNulo = 0x40, kLargo = 0x80;
+  long b = kEscribeDesconocido;
+  if (nulos) b |= kAdmiteNulo | kPuedeSerNulo;
+  if (tipo == adLongVarChar || tipo == adLongVarWChar || tipo == adLongVarBinary) b |= kLargo;
+  if (tipo != adVarChar && tipo != adVarWChar && tipo != adVarBinary && !(b & kLargo))
+    b |= kLongitudFija;
+  return b;
+}
+
+}  // namespace ado
