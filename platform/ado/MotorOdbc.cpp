@@ -2,6 +2,8 @@
 
 #include "platform/ado/Esquemas.h"
 
+#include <QRegularExpression>
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -48,6 +50,16 @@ QString Llaves(const QString& valor) {
 
 QString Par(const char* clave, const QString& valor) {
   return QLatin1String(clave) + QLatin1Char('=') + Llaves(valor) + QLatin1Char(';');
+}
+
+// Braces only where the grammar needs them: some drivers (PostgreSQL's) take braces around a
+// login literally, and the road to any ODBC source must suit them all.
+QString ParSiHaceFalta(const char* clave, const QString& valor) {
+  const bool hace = valor.isEmpty() || valor.front() == QLatin1Char(' ') ||
+                    valor.back() == QLatin1Char(' ') ||
+                    valor.contains(QRegularExpression(QStringLiteral("[;{}=]")));
+  if (hace) return Par(clave, valor);
+  return QLatin1String(clave) + QLatin1Char('=') + valor + QLatin1Char(';');
 }
 
 FalloMotor FalloPropio(long numero, const QString& descripcion, const QString& estado = {}) {
@@ -142,8 +154,8 @@ QString CadenaOdbc(const QString& cadenaConexion, const QString& usuario, const 
       if ((!usuario.isEmpty() || !clave.isEmpty()) && !r.trimmed().isEmpty() &&
           !r.trimmed().endsWith(QLatin1Char(';')))
         r += QLatin1Char(';');
-      if (!usuario.isEmpty()) r += Par("UID", usuario);
-      if (!clave.isEmpty()) r += Par("PWD", clave);
+      if (!usuario.isEmpty()) r += ParSiHaceFalta("UID", usuario);
+      if (!clave.isEmpty()) r += ParSiHaceFalta("PWD", clave);
       return r;
     }
     case TipoMotor::Embebido:

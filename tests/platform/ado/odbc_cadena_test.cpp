@@ -66,7 +66,7 @@ TEST(CadenaOdbc, ElUsuarioYLaClaveDeOpenMandanSobreLosDeLaCadena) {
             QStringLiteral("Driver={FreeTDS};Server={s};Database={T};UID={u};PWD={c};"));
   EXPECT_EQ(CadenaOdbc(QStringLiteral("Provider=MSDASQL;DSN=x;UID=a;PWD=b"), QStringLiteral("u"),
                        QStringLiteral("c;d"), a),
-            QStringLiteral("DSN=x;UID={u};PWD={c;d};"));
+            QStringLiteral("DSN=x;UID=u;PWD={c;d};"));
 }
 
 TEST(CadenaOdbc, ElControladorDeSqlServerLoDaUnAjuste) {
