@@ -1,0 +1,115 @@
+#include "lookup/AnchosConsulta.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/vb/Archivo1252.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Programa.h"
+#include "platform/vb/Texto.h"
+#include "platform/vb/Variant.h"
+
+namespace lookup {
+namespace {
+
+struct Registro {
+  QString Tabla;
+  QString Anchos;
+};
+
+// One field of a line as the platform's sequential files hold it: quoted, or bare up to the next
+// comma. `pos` ends past the comma that follows it.
+std::optional<QString> LeerCampo(const QString& linea, qsizetype& pos) {
+  while (pos < linea.size() && linea.at(pos) == u' ') ++pos;
+  QString campo;
+  if (pos < linea.size() && linea.at(pos) == u'"') {
+    const qsizetype cierre = linea.indexOf(u'"', pos + 1);
+    if (cierre < 0) return std::nullopt;
+    campo = linea.mid(pos + 1, cierre - pos - 1);
+    pos = cierre + 1;
+    while (pos < linea.size() && linea.at(pos) == u' ') ++pos;
+    if (pos < linea.size() && linea.at(pos) != u',') return std::nullopt;
+  } else {
+    qsizetype coma = linea.indexOf(u',', pos);
+    if (coma < 0) coma = linea.size();
+    campo = vb::Trim(linea.mid(pos, coma - pos));
+    pos = coma;
+  }
+  if (pos < linea.size()) ++pos;  // the comma
+  return campo;
+}
+
+std::optional<Registro> LeerRegistro(const QString& linea) {
+  qsizetype pos = 0;
+  const auto tabla = LeerCampo(linea, pos);
+  if (!tabla || pos >= linea.size()) return std::nullopt;
+  const auto anchos = LeerCampo(linea, pos);
+  if (!anchos || pos < linea.size()) return std::nullopt;
+  return Registro{*tabla, *anchos};
+}
+
+QString Linea(const Registro& r) {
+  return u'"' + r.Tabla + QStringLiteral("\",\"") + r.Anchos + u'"';
+}
+
+[[noreturn]] void FallarEscritura(const QString& ruta, const QString& motivo) {
+  vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("GrabarAnchos"),
+            QStringLiteral("No se pueden grabar los anchos de columna en ") + ruta +
+                QStringLiteral(": ") + motivo);
+}
+
+}  // namespace
+
+QString RutaAnchos() {
+  return vb::CarpetaPrograma() + QStringLiteral("CONSULTASLEN.ZRK");
+}
+
+void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos) {
+  if (!QFileInfo(ruta).isFile()) return;
+  if (vb::Iguales(tabla, QStringLiteral("Stk_ma_articulos")))
+    tabla = QStringLiteral("VT_MA_ARTICULOS");
+  const auto lineas = vb::LeerLineas(ruta);
+  if (!lineas) return;
+  for (const QString& linea : *lineas) {
+    const auto registro = LeerRegistro(linea);
+    if (!registro) return;
+    if (!vb::Iguales(registro->Tabla, tabla)) continue;
+    QString resto = registro->Anchos;
+    for (double& ancho : anchos) {
+      const qsizetype barra = resto.indexOf(u'|');
+      if (barra < 0) return;
+      ancho = tarnelo::gUtil().TextoAMoneda(resto.left(barra)).ADouble();
+      resto = resto.mid(barra + 1);
+    }
+  }
+}
+
+void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos) {
+  QStringList lineas;
+  if (QFileInfo::exists(ruta)) {
+    const auto viejas = vb::LeerLineas(ruta);
+    if (!viejas) FallarEscritura(ruta, QStringLiteral("no se puede leer el archivo"));
+    for (const QString& linea : *viejas) {
+      const auto registro = LeerRegistro(linea);
+      // A line nobody can read is not carried over: keeping it would stop every later reading.
+      if (registro && !vb::Iguales(registro->Tabla, tabla)) lineas << Linea(*registro);
+    }
+  }
+  QString texto;
+  for (double ancho : anchos) texto += vb::Variant(ancho).ToString() + u'|';
+  lineas << Linea({tabla, texto});
+
+  QByteArray contenido;
+  for (const QString& linea : lineas) contenido += vb::A1252(linea) + "\r\n";
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly)) FallarEscritura(ruta, archivo.errorString());
+  if (archivo.write(contenido) != contenido.size()) {
+    archivo.cancelWriting();
+    FallarEscritura(ruta, archivo.errorString());
+  }
+  if (!archivo.commit()) FallarEscritura(ruta, archivo.errorString());
+}
+
+}  // namespace lookup

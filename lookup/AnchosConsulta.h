@@ -1,0 +1,28 @@
+#pragma once
+// The column-widths file CONSULTASLEN.ZRK beside the program: one line per table, the table and
+// its column widths in twips ("VT_CLIENTES","1440|2250|"), Windows-1252 with CR LF. Shared by
+// every list dialog of every workstation that runs the program from the same folder.
+
+#include <QString>
+#include <vector>
+
+namespace lookup {
+
+// The file's path in the program folder.
+QString RutaAnchos();
+
+// Applies to `anchos` (one width per column, in order) the widths saved for `tabla`, matched
+// ignoring case; several records apply in file order. Reading stops quietly at the first record
+// it cannot use (fewer widths than columns included), keeping what it applied. When the file
+// exists, a stock list (Stk_ma_articulos) is known by the article view's name from then on:
+// `tabla` is written back.
+void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos);
+
+// Rewrites the file with the other tables' records as they were and one record for `tabla` at
+// the end. The new content goes to a temporary file of its own in the same folder that then
+// replaces the file, so a failed write leaves the old file whole and two workstations saving at
+// once cannot interleave their lines. Raises error 75 when the folder or the file cannot be
+// written.
+void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos);
+
+}  // namespace lookup

@@ -1,0 +1,163 @@
+#pragma once
+// What the list dialog does, without its widgets: the public variables the lookup service sets
+// and reads, the load step that turns a statement into columns, search boxes and rows, and the
+// handlers of every key, click and button. The window (Lib_FrmCons3) forwards its events here
+// and shows what the signals tell it; tests drive this class directly.
+
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "lookup/ModeloConsulta.h"
+#include "platform/ado/Ado.h"
+#include "platform/vb/Variant.h"
+
+namespace lookup {
+
+// The suite's collections of returned values; "none" is a null pointer. Shared, because a caller
+// may hold the same collection as the dialog.
+using Coleccion = QStringList;
+using ColeccionPtr = std::shared_ptr<Coleccion>;
+
+class ListaConsulta : public QObject {
+  Q_OBJECT
+
+ public:
+  // One search box under each column: box i belongs to column i + 1.
+  struct Caja {
+    QString Campo;  // the field of its column, as the recordset names it
+    QString Texto;
+    double Izquierda = 0;  // twips, in the panned area
+    double Ancho = 0;
+    bool Visible = false;
+  };
+
+  // Sizes that CalcularAncho works out, in twips.
+  struct Medidas {
+    double AnchoLista = 0;
+    double AnchoPicFields = 0;
+    double AnchoHScroll = 0;
+    double MaximoHScroll = 0;
+    double AnchoVentana = 0;
+  };
+
+  explicit ListaConsulta(QObject* padre = nullptr);
+  ~ListaConsulta() override;
+
+  // Public variables, in the dialog's declared order.
+  vb::Variant StkNivel1;
+  vb::Variant StkNivel2;
+  vb::Variant StkNivel3;
+  vb::Variant StkNivel4;
+  QString MuestraStock;
+  QString Sql;
+  QString CampoDevuelto;
+  ColeccionPtr CmpsDevueltos;
+  bool CheckBoxes = false;
+  QString gConnString;
+  vb::Variant ValorDevuelto;
+  QString FiltroInicial;
+  QString CampoBusqueda;
+  bool OrdenarPorLwv = false;
+  ColeccionPtr Valores;
+  ColeccionPtr Cantidades;
+  bool UsaCantidades = false;
+  QString ValoresDefault;
+  bool CfgUsaConsultaLIKE = false;
+  bool GrabarCfg = false;
+  bool UsarUDBC = false;
+
+  // Public procedures.
+  void CalcularAncho();
+  void Leer(long& Cdesde, int& Cuantas);
+  void Encolumnar();
+  // 1-based row of the first row (in the list's order) whose cell of column `Clave` (below 1 the
+  // main text, else sub-item `Clave`), trimmed, starts with the trimmed text, case ignored; 0.
+  long Busqueda(long Clave, const QString& QueValor) const;
+  // 1-based index of the first column whose header, trimmed, equals the trimmed text; 0.
+  int IndiceColumna(const QString& Columna) const;
+
+  // The load step: runs when the window loads and again for F5 and "&Nueva Busqueda".
+  void Form_Load();
+  // The unload step: saves the widths (when GrabarCfg), drops the rows.
+  void Form_Unload();
+
+  // Handlers. Key handlers take the virtual-key code and the Shift/Ctrl/Alt mask; they answer
+  // whether the key was used up (a key not used goes on to the control).
+  void CmbSearch_GotFocus(int indice);
+  void CmbSearch_Change(int indice, const QString& texto);
+  bool CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
+  void CmdNueva_Click();
+  bool ListView1_KeyDown(int KeyCode, int Shift);
+  void ListView1_DblClick();
+  void ListView1_ColumnClick(int columna);  // 1-based header index
+  void CmdAceptar_Click();
+  void CmdCancelar_Click();
+  void CmdTodos_Click();
+  void CmdNuevo_Click();
+  bool Form_KeyDown(int KeyCode, int Shift);
+
+  // The list.
+  ModeloConsulta& Modelo() { return *modelo_; }
+  const ModeloConsulta& Modelo() const { return *modelo_; }
+  QItemSelectionModel& Seleccion() { return *seleccion_; }
+  // The selected row (0-based, in the list's order), -1 for none.
+  int FilaSeleccionada() const;
+  void SeleccionarFila(int fila);
+
+  // The search boxes and the sizes of the last CalcularAncho.
+  const std::vector<Caja>& Cajas() const { return cajas_; }
+  void EstablecerTextoCaja(int indice, const QString& texto);
+  void EstablecerAnchoCaja(int indice, double ancho);
+  int IndiceBusqueda() const { return mIndiceBusqueda; }
+  const Medidas& UltimasMedidas() const { return medidas_; }
+
+  // What the load step worked out from the statement.
+  const QString& Tabla() const { return mTabla; }
+  bool EsArticulos() const { return mEsArticulos; }
+  const QString& SqlOriginal() const { return mSqlOriginal; }
+
+  // How wide `letras` letters "X" are in the window's font, and the screen's width, in twips.
+  // The window sets them from its font and screen; tests set fixed measures.
+  std::function<double(int letras)> MedirLetras;
+  std::function<double()> AnchoPantalla;
+
+ signals:
+  // The columns or the boxes changed (created, named, moved, resized): the window shows them.
+  void columnasCambiadas();
+  // A box's text was set by the dialog itself (the window shows it without running Change).
+  void textoCajaCambiado(int indice);
+  void enfocarCaja(int indice);
+  void enfocarLista();
+  // Row `fila` became the selected row and must be scrolled into view.
+  void filaMostrada(int fila);
+  // Accept or cancel: the dialog hides, ending its modal display.
+  void ocultar(bool aceptado);
+  void medidasCambiadas();
+
+ private:
+  void CargarDesdeRecordset();
+  QString ValorDeFila(int fila, int k, const QString& anterior) const;
+  void CambiarCantidad(int KeyCode, int Shift);
+  void EscribirEnBusqueda(int KeyCode);
+  void InformarFaltante();
+
+  std::unique_ptr<ModeloConsulta> modelo_;
+  std::unique_ptr<QItemSelectionModel> seleccion_;
+  std::vector<Caja> cajas_;
+  Medidas medidas_;
+  ado::RecordsetPtr mRs;
+
+  QString mSqlBase;
+  QString mOrden;
+  QString mSqlOriginal;
+  int mIndiceBusqueda = 0;
+  bool mEsArticulos = false;
+  QString mTabla;
+};
+
+}  // namespace lookup

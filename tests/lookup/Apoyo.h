@@ -1,0 +1,131 @@
+#pragma once
+// The lookup tests: every test in a folder of its own (program folder and TEMP there) with a copy
+// of the embedded demo database opened as the main connection, and fresh shared objects.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <ostream>
+
+#include "core/ModGlobal.h"
+#include "data/BaseDemo.h"
+#include "db/DB_Dll.h"
+#include "db/DialogoAcceso.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "platform/ado/Ado.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/vb/Programa.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+namespace apoyo {
+
+inline QString Q(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+// The demo databases, built once for the whole test program.
+inline QString CarpetaDemo() {
+  static QTemporaryDir carpeta;
+  static const bool hecha = [] {
+    datos::CrearBasesDemo(carpeta.path());
+    return true;
+  }();
+  (void)hecha;
+  return carpeta.path();
+}
+
+class PruebaLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    Reiniciar();
+    vb::EstablecerCarpetaPrograma(carpeta_.path());
+    temp_ = qgetenv("TEMP");
+    teniaTemp_ = qEnvironmentVariableIsSet("TEMP");
+    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(Q("temp")));
+    qputenv("TEMP", carpeta_.filePath(Q("temp")).toLocal8Bit());
+    const QString base = Q(datos::kBasePrincipal) + Q(".sqlite");
+    ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
+  }
+  void TearDown() override {
+    Reiniciar();
+    vb::EstablecerCarpetaPrograma({});
+    if (teniaTemp_)
+      qputenv("TEMP", temp_);
+    else
+      qunsetenv("TEMP");
+  }
+
+  QString Carpeta() const { return carpeta_.path(); }
+  QString Ruta(const char* nombre) const { return carpeta_.filePath(Q(nombre)); }
+
+  // The main connection on the demo database, as start-up leaves it.
+  DB_Dll& AbrirDemo() {
+    DB_Dll& d = gDB_Dll();
+    d.gServidor = carpeta_.path();
+    d.gDBName = Q(datos::kBasePrincipal);
+    d.gUsuario = Q("ana");
+    d.gUserPassWord = Q("clave");
+    d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
+    EXPECT_TRUE(d.gOpenFlag);
+    return d;
+  }
+  void Ejecutar(std::initializer_list<QString> sentencias) {
+    for (const QString& s : sentencias) gDB_Dll().gCnn->Execute(s);
+  }
+  void Ajuste(const char* clave, const QString& valor) {
+    Ejecutar({Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '") + Q(clave) + Q("'"),
+              Q("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('") + Q(clave) + Q("', '") +
+                  valor + Q("')")});
+  }
+
+  static void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  static QByteArray Contenido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+ private:
+  static void Reiniciar() {
+    lookup::ReiniciarCons3();
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    tarnelo::ReiniciarObjetos();
+    EstablecerFabricaDialogoAcceso({});
+  }
+
+  QTemporaryDir carpeta_;
+  QByteArray temp_;
+  bool teniaTemp_ = false;
+};
+
+// Sizes that do not depend on the machine's fonts and screen: an "X" is 100 twips, the screen
+// 15360 twips wide.
+inline void MedidasFijas(lookup::ListaConsulta& l) {
+  l.MedirLetras = [](int letras) { return 100.0 * letras; };
+  l.AnchoPantalla = [] { return 15360.0; };
+}
+
+// The texts of a list, row by row, cells joined by "|".
+inline QStringList Filas(const lookup::ModeloConsulta& m) {
+  QStringList filas;
+  for (int f = 0; f < m.Filas(); ++f) {
+    QStringList celdas;
+    for (int c = 0; c < m.CeldasPorFila(); ++c) celdas << m.Texto(f, c);
+    filas << celdas.join(u'|');
+  }
+  return filas;
+}
+
+}  // namespace apoyo

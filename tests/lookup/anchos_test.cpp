@@ -1,0 +1,140 @@
+// The column-widths file: read and matched per table, rewritten whole through a temporary file
+// of its own, and used by the list dialog when it loads and unloads.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "lookup/AnchosConsulta.h"
+#include "tests/lookup/Apoyo.h"
+#include "tests/support/GuionPrueba.h"
+
+namespace {
+
+using apoyo::Q;
+using namespace lookup;
+
+class Anchos : public apoyo::PruebaLookup {};
+
+TEST_F(Anchos, RecordsApplyToTheirTableInFileOrderUntilOneCannotBeRead) {
+  const QByteArray archivo =
+      "\"V_TA_VENDEDORES\",\"1|2|3|4|5|\"\r\n"
+      "\"vt_clientes\",\"1440|2250|\"\r\n";
+  const struct {
+    QByteArray contenido;
+    const char* tabla;
+    std::vector<double> anchos;
+    const char* tablaFinal;
+  } casos[] = {
+      // Letter case does not matter; an owner prefix does.
+      {archivo, "VT_CLIENTES", {1440, 2250}, "VT_CLIENTES"},
+      {archivo, "dbo.VT_CLIENTES", {10, 20}, "dbo.VT_CLIENTES"},
+      // More widths than columns: the first ones. Fewer: those there are, and reading stops.
+      {"\"T\",\"1|2|3|4|5|\"\r\n", "T", {1, 2}, "T"},
+      {"\"T\",\"7|\"\r\n\"T\",\"8|9|\"\r\n", "T", {7, 20}, "T"},
+      // The last record of a table wins.
+      {"\"T\",\"1|2|\"\r\n\"U\",\"5|5|\"\r\n\"T\",\"3|4|\"\r\n", "T", {3, 4}, "T"},
+      {"\"T\",\"1|2|\"\r\nno es un registro\r\n\"T\",\"3|4|\"\r\n", "T", {1, 2}, "T"},
+      // Widths are money texts: either decimal mark, blanks around.
+      {"\"T\",\" 1440,5 |900.25|\"\r\n", "T", {1440.5, 900.25}, "T"},
+      // A stock list uses the article view's widths, and is known by that name from then on.
+      {"\"VT_MA_ARTICULOS\",\"30|40|\"\r\n", "STK_MA_ARTICULOS", {30, 40}, "VT_MA_ARTICULOS"},
+  };
+  for (const auto& c : casos) {
+    Escribir(Ruta("CONSULTASLEN.ZRK"), c.contenido);
+    QString tabla = Q(c.tabla);
+    std::vector<double> anchos{10, 20};
+    LeerAnchos(RutaAnchos(), tabla, anchos);
+    EXPECT_EQ(anchos, c.anchos) << c.contenido.constData();
+    EXPECT_EQ(tabla, Q(c.tablaFinal));
+  }
+}
+
+TEST_F(Anchos, WithoutTheFileNothingChanges) {
+  QString tabla = Q("Stk_ma_articulos");
+  std::vector<double> anchos{10, 20};
+  LeerAnchos(RutaAnchos(), tabla, anchos);
+  EXPECT_EQ(anchos, (std::vector<double>{10, 20}));
+  EXPECT_EQ(tabla, Q("Stk_ma_articulos"));
+}
+
+TEST_F(Anchos, SavingKeepsOtherTablesAndPutsTheTableLast) {
+  Escribir(Ruta("CONSULTASLEN.ZRK"),
+           "\"V_TA_VENDEDORES\",\"1000|2000|\"\r\n\"VT_CLIENTES\",\"1|2|3|\"\r\n"
+           "\"DEP\xD3SITOS\",\"5|\"\r\n");
+  Escribir(Ruta("CONSULTASLEN.AUX"), "de otro puesto");
+  GrabarAnchos(RutaAnchos(), Q("vt_clientes"), {1440, 2250, 900});
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")),
+            QByteArray("\"V_TA_VENDEDORES\",\"1000|2000|\"\r\n\"DEP\xD3SITOS\",\"5|\"\r\n"
+                       "\"vt_clientes\",\"1440|2250|900|\"\r\n"));
+  // The suite's fixed companion name is not used: another workstation's file is left alone, and
+  // no temporary file stays behind.
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.AUX")), QByteArray("de otro puesto"));
+  EXPECT_EQ(QDir(Carpeta()).entryList(QDir::Files).size(), 3);
+
+  QFile::remove(Ruta("CONSULTASLEN.ZRK"));
+  GrabarAnchos(RutaAnchos(), Q("T"), {1440.5});
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")), QByteArray("\"T\",\"1440.5|\"\r\n"));
+}
+
+TEST_F(Anchos, AFailedSaveRaisesAndLeavesTheFolderAsItWas) {
+  const QStringList antes = QDir(Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  try {
+    GrabarAnchos(Ruta("no/existe/CONSULTASLEN.ZRK"), Q("T"), {1});
+    ADD_FAILURE() << "no error";
+  } catch (const vb::Error& e) {
+    EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+  }
+  EXPECT_EQ(QDir(Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+}
+
+TEST_F(Anchos, TheDialogAppliesSavedWidthsAndSavesOnlyWhenAsked) {
+  AbrirDemo();
+  Escribir(Ruta("CONSULTASLEN.ZRK"), "\"v_ta_deposito\",\"1500|0|\"\r\n");
+  {
+    GuionPrueba guion;
+    Lib_FrmCons3 frm;
+    ListaConsulta& l = frm.Lista();
+    apoyo::MedidasFijas(l);
+    l.Sql = Q("SELECT IdDeposito, Descripcion, Domicilio FROM V_TA_DEPOSITO ORDER BY 1");
+    frm.Load();
+    std::vector<double> anchos;
+    for (const auto& c : l.Modelo().Columnas()) anchos.push_back(c.Ancho);
+    // The third column keeps its computed width; boxes follow their columns.
+    EXPECT_EQ(anchos, (std::vector<double>{1500, 0, 6000}));
+    EXPECT_EQ(l.Cajas()[2].Izquierda, 1500);
+    EXPECT_EQ(l.Cajas()[0].Ancho, 1450);
+    frm.Unload();  // GrabarCfg is off: the file stays as it was
+  }
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")), QByteArray("\"v_ta_deposito\",\"1500|0|\"\r\n"));
+
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  apoyo::MedidasFijas(frm.Lista());
+  frm.Lista().Sql = Q("SELECT IdDeposito, Descripcion, Domicilio FROM V_TA_DEPOSITO ORDER BY 1");
+  frm.Load();
+  frm.Lista().Modelo().EstablecerAnchoColumna(1, 2250);
+  frm.Lista().GrabarCfg = true;
+  frm.Unload();
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")),
+            QByteArray("\"V_TA_DEPOSITO\",\"1500|2250|6000|\"\r\n"));
+  EXPECT_EQ(frm.Lista().Modelo().Filas(), 0);
+}
+
+TEST_F(Anchos, AFailedSaveOnUnloadIsShownToTheOperator) {
+  AbrirDemo();
+  ASSERT_TRUE(QDir(Carpeta()).mkdir(Q("CONSULTASLEN.ZRK")));
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  frm.Lista().Sql = Q("SELECT IdDeposito FROM V_TA_DEPOSITO ORDER BY 1");
+  frm.Load();
+  frm.Lista().GrabarCfg = true;
+  frm.Lista().UsarUDBC = true;
+  guion->EsperarMsgBoxQueContiene(Q("CONSULTASLEN.ZRK"), ui::vbOKOnly + ui::vbCritical,
+                                  Q("Aviso al Operador"), ui::vbOK);
+  frm.Unload();
+  EXPECT_FALSE(frm.Lista().UsarUDBC);
+  EXPECT_TRUE(QFileInfo(Ruta("CONSULTASLEN.ZRK")).isDir());
+}
+
+}  // namespace

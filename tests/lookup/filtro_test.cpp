@@ -1,0 +1,140 @@
+// F5 in a search box: the condition it adds in either search mode, and the reloads it makes.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "lookup/FiltroBusqueda.h"
+#include "platform/ui/Dimensiones.h"
+#include "tests/lookup/Apoyo.h"
+#include "tests/support/GuionPrueba.h"
+
+namespace {
+
+using apoyo::Q;
+using namespace lookup;
+
+TEST(FiltroF5, ConditionGoesBeforeTheTailInEitherMode) {
+  const QString articulos =
+      Q(" SELECT TOP 1000 DESCRIPCION,IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE "
+        "SUSPENDIDO = 0 ORDER BY DESCRIPCION");
+  const struct {
+    QString sql;
+    const char* campo;
+    const char* texto;
+    bool like;
+    const char* resultado;
+    const char* caja;
+  } casos[] = {
+      {articulos, "DESCRIPCION", "tor nil", true,
+       " SELECT TOP 1000 DESCRIPCION,IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE "
+       "SUSPENDIDO = 0  and DESCRIPCION like '%tor%nil%' ORDER BY DESCRIPCION",
+       "tor nil"},
+      {Q(" SELECT NOMBRE FROM V_TA_INTERFACES GROUP BY NOMBRE"), "NOMBRE", "a b", true,
+       " SELECT NOMBRE FROM V_TA_INTERFACES  where NOMBRE like '%a%b%' GROUP BY NOMBRE", "a b"},
+      {Q(" SELECT NOMBRE FROM T"), "NOMBRE", "a*b", false,
+       " SELECT NOMBRE FROM T where NOMBRE like 'a%b%' ", "a%b"},
+      // GROUP BY before ORDER BY: both stay after the condition.
+      {Q(" SELECT A FROM T WHERE B = 1 GROUP BY A ORDER BY A"), "A", "x", false,
+       " SELECT A FROM T WHERE B = 1  and A like 'x%' GROUP BY A ORDER BY A", "x"},
+      // "order" inside another word is no tail; "where" inside another word still joins with
+      // "and", as it always did.
+      {Q(" SELECT Ordenes FROM Pedidos_Sinwhere"), "Ordenes", "1", true,
+       " SELECT Ordenes FROM Pedidos_Sinwhere and Ordenes like '%1%' ", "1"},
+      // The article views get their name in front of the field; v_ma_articulos. wins.
+      {Q(" SELECT stk_ma_articulos.Stock, v_ma_articulos.Descripcion FROM v_ma_articulos, "
+         "stk_ma_articulos"),
+       "Descripcion", "llave", true,
+       " SELECT stk_ma_articulos.Stock, v_ma_articulos.Descripcion FROM v_ma_articulos, "
+       "stk_ma_articulos where v_ma_articulos.Descripcion like '%llave%' ",
+       "llave"},
+      // Quotes typed by the operator stay inside the literal.
+      {Q(" SELECT A FROM T"), "A", "O'Brien", true, " SELECT A FROM T where A like '%O''Brien%' ",
+       "O'Brien"},
+      {Q(" SELECT A FROM T"), "A", "d'a*", false, " SELECT A FROM T where A like 'd''a%%' ",
+       "d'a%"},
+      // A list filled without a statement gets a statement made of the condition alone.
+      {Q(""), "IdArticulo", "x", true, " where IdArticulo like '%x%' ", "x"},
+  };
+  for (const auto& c : casos) {
+    const FiltroF5 f = ArmarFiltroF5(c.sql, c.sql, Q(c.campo), Q(c.texto), c.like);
+    EXPECT_EQ(f.Sql, Q(c.resultado)) << c.texto;
+    EXPECT_EQ(f.Caja, Q(c.caja)) << c.texto;
+  }
+}
+
+class FiltroEnLaLista : public apoyo::PruebaLookup {
+ protected:
+  void SetUp() override {
+    apoyo::PruebaLookup::SetUp();
+    AbrirDemo();
+    Ejecutar({Q("CREATE TABLE Marcas (Nombre varchar(40), Pais varchar(20))"),
+              Q("INSERT INTO Marcas VALUES ('Stanley', 'EEUU'), ('Bahco', 'Suecia'), "
+                "('O''Brien Tools', 'Irlanda'), ('Bosch', 'Alemania'), ('Stihl', 'Alemania')")});
+  }
+};
+
+TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  ListaConsulta& l = frm.Lista();
+  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
+  l.CfgUsaConsultaLIKE = true;
+  frm.Load();
+  ASSERT_EQ(l.Modelo().Filas(), 5);
+
+  l.CmbSearch_Change(1, Q("alem"));
+  EXPECT_TRUE(l.CmbSearch_KeyDown(1, ui::vbKeyF5, 0));
+  EXPECT_EQ(apoyo::Filas(l.Modelo()), (QStringList{Q("Bosch|Alemania"), Q("Stihl|Alemania")}));
+  EXPECT_EQ(l.Cajas()[1].Texto, Q(""));
+  EXPECT_EQ(frm.CmbSearch(1)->currentText(), Q(""));
+
+  // Conditions add up.
+  l.CmbSearch_Change(0, Q("st"));
+  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("Stihl|Alemania")});
+  EXPECT_EQ(l.Sql, Q("   SELECT Nombre, Pais FROM Marcas  where Pais like '%alem%'  and Nombre "
+                     "like '%st%' ORDER BY Nombre"));
+
+  l.CmdNueva_Click();
+  EXPECT_EQ(l.Modelo().Filas(), 5);
+
+  // A quote in the text finds its row instead of breaking the statement.
+  l.CmbSearch_Change(0, Q("o'b"));
+  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("O'Brien Tools|Irlanda")});
+}
+
+TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  ListaConsulta& l = frm.Lista();
+  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
+  frm.Load();
+  QStringList vistos;
+  QObject::connect(&l, &ListaConsulta::textoCajaCambiado,
+                   [&](int i) { vistos << l.Cajas()[static_cast<std::size_t>(i)].Texto; });
+  l.CmbSearch_Change(0, Q("s*h"));
+  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  EXPECT_EQ(vistos, (QStringList{Q("s%h"), Q("")}));
+  EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("Stihl|Alemania")});
+}
+
+TEST_F(FiltroEnLaLista, F5InTheListTypesAndArrowsInABoxGoToTheList) {
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  ListaConsulta& l = frm.Lista();
+  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
+  frm.Load();
+  int alLista = 0;
+  QObject::connect(&l, &ListaConsulta::enfocarLista, [&] { ++alLista; });
+  for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp})
+    EXPECT_TRUE(l.CmbSearch_KeyDown(0, tecla, 0));
+  EXPECT_EQ(alLista, 4);
+  EXPECT_FALSE(l.CmbSearch_KeyDown(0, ui::vbKeyA, 0));
+  EXPECT_TRUE(l.ListView1_KeyDown(ui::vbKeyF5, 0));
+  EXPECT_EQ(l.Cajas()[0].Texto, Q("t"));
+  EXPECT_EQ(l.Modelo().Filas(), 5);
+}
+
+}  // namespace
