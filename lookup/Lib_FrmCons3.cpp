@@ -84,6 +84,8 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget* padre) : QDialog(padre) {
 
   HScroll1_ = new QScrollBar(Qt::Horizontal, this);
   HScroll1_->setMinimum(0);
+  HScroll1_->setSingleStep(150);  // twips
+  HScroll1_->setPageStep(1500);
   Frame1_ = new QWidget(this);
   CmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), Frame1_);
   CmdCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), Frame1_);

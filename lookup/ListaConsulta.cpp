@@ -200,7 +200,12 @@ void ListaConsulta::Form_Load() {
 void ListaConsulta::Encolumnar() {
   try {
     modelo_->LimpiarColumnas();
-    if (!mRs || mRs->State() != ado::adStateOpen) vb::Raise(vb::err::AdoObjetoCerrado);
+    // A statement the database refused has been reported already; its closed recordset has no
+    // fields, and the rows step reports that it cannot be read.
+    if (!mRs || mRs->State() != ado::adStateOpen) {
+      emit columnasCambiadas();
+      return;
+    }
     ado::Fields& campos = mRs->GetFields();
     const bool deArticulos = Contiene(Sql, "V_MA_ARTICULOS") || Contiene(Sql, "STK_MA_ARTICULOS");
     const bool masDiez = vb::Iguales(ValoresDefault, QStringLiteral("@10"));

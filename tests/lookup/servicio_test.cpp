@@ -147,8 +147,12 @@ TEST_F(Servicio, CheckModeStartsUncheckedAndReturnsTheCheckedValues) {
     EXPECT_EQ(m.Filas(), 4);
     // ValoresDefault names two depots, but the operator starts from an empty choice.
     for (int f = 0; f < m.Filas(); ++f) EXPECT_FALSE(m.Marcada(f)) << f;
+    // Space checks the row in the list itself; "&Marcar" inverts every check.
+    frm.Lista().SeleccionarFila(1);
+    QTest::keyClick(frm.ListView1(), Qt::Key_Space);
+    EXPECT_TRUE(m.Marcada(1));
+    EXPECT_EQ(frm.CmbSearch(0)->currentText(), Q(""));
     QTest::mouseClick(frm.CmdTodos(), Qt::LeftButton);
-    frm.Lista().Modelo().Marcar(1, false);
     QTest::mouseClick(frm.CmdAceptar(), Qt::LeftButton);
     return 0;
   });
