@@ -72,22 +72,27 @@ class FiltroEnLaLista : public apoyo::PruebaLookup {
               Q("INSERT INTO Marcas VALUES ('Stanley', 'EEUU'), ('Bahco', 'Suecia'), "
                 "('O''Brien Tools', 'Irlanda'), ('Bosch', 'Alemania'), ('Stihl', 'Alemania')")});
   }
+  // The brands in a list dialog, in either search mode.
+  ListaConsulta& Cargar(bool like) {
+    frm_.Lista().Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
+    frm_.Lista().CfgUsaConsultaLIKE = like;
+    frm_.Load();
+    return frm_.Lista();
+  }
+
+  GuionPrueba guion_;
+  Lib_FrmCons3 frm_;
 };
 
 TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
-  GuionPrueba guion;
-  Lib_FrmCons3 frm;
-  ListaConsulta& l = frm.Lista();
-  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
-  l.CfgUsaConsultaLIKE = true;
-  frm.Load();
+  ListaConsulta& l = Cargar(true);
   ASSERT_EQ(l.Modelo().Filas(), 5);
 
   l.CmbSearch_Change(1, Q("alem"));
   EXPECT_TRUE(l.CmbSearch_KeyDown(1, ui::vbKeyF5, 0));
   EXPECT_EQ(apoyo::Filas(l.Modelo()), (QStringList{Q("Bosch|Alemania"), Q("Stihl|Alemania")}));
   EXPECT_EQ(l.Cajas()[1].Texto, Q(""));
-  EXPECT_EQ(frm.CmbSearch(1)->currentText(), Q(""));
+  EXPECT_EQ(frm_.CmbSearch(1)->currentText(), Q(""));
 
   // Conditions add up.
   l.CmbSearch_Change(0, Q("st"));
@@ -106,11 +111,7 @@ TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
 }
 
 TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
-  GuionPrueba guion;
-  Lib_FrmCons3 frm;
-  ListaConsulta& l = frm.Lista();
-  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
-  frm.Load();
+  ListaConsulta& l = Cargar(false);
   QStringList vistos;
   QObject::connect(&l, &ListaConsulta::textoCajaCambiado,
                    [&](int i) { vistos << l.Cajas()[static_cast<std::size_t>(i)].Texto; });
@@ -121,11 +122,7 @@ TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
 }
 
 TEST_F(FiltroEnLaLista, F5InTheListTypesAndArrowsInABoxGoToTheList) {
-  GuionPrueba guion;
-  Lib_FrmCons3 frm;
-  ListaConsulta& l = frm.Lista();
-  l.Sql = Q("SELECT Nombre, Pais FROM Marcas ORDER BY Nombre");
-  frm.Load();
+  ListaConsulta& l = Cargar(false);
   int alLista = 0;
   QObject::connect(&l, &ListaConsulta::enfocarLista, [&] { ++alLista; });
   for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp})
