@@ -1,5 +1,7 @@
 #include "lookup/DialogoArbol.h"
 
+#include "lookup/Lib_FrmCons3Tree.h"
+
 namespace lookup {
 namespace {
 
@@ -17,7 +19,8 @@ FabricaArbol EstablecerFabricaArbol(FabricaArbol fabrica) {
 }
 
 std::unique_ptr<DialogoArbol> CrearDialogoArbol() {
-  return Fabrica() ? Fabrica()() : nullptr;
+  // Tests bind a stand-in; the program gets the tree dialog itself.
+  return Fabrica() ? Fabrica()() : CrearLib_FrmCons3Tree();
 }
 
 }  // namespace lookup

@@ -239,6 +239,27 @@ TEST_F(Servicio, TreeLookupsGoToTheTreeDialog) {
   EsperarReinicio();
 }
 
+// Catches a service left without its tree: with no stand-in bound, a tree lookup must show the
+// tree dialog itself, not nothing.
+TEST_F(Servicio, WithoutAStandInATreeLookupShowsTheTreeDialog) {
+  const FabricaArbol anterior = EstablecerFabricaArbol({});
+  {
+    GuionPrueba guion;
+    guion->EsperarModal(Q("Lib_FrmCons3Tree"), [](QDialog& d) {
+      d.reject();
+      return 0;
+    });
+    gCons3().CampoDevuelto = Q("IDFAMILIA");
+    ColeccionPtr ninguna;
+    QString campo, where;
+    gCons3().ConsultaSearch(Q("SELECT IdFamilia, Descripcion FROM V_TA_FAMILIAS"), ninguna, {},
+                            campo, where, {}, true, {});
+  }
+  EstablecerFabricaArbol(anterior);
+  EXPECT_EQ(gCons3().ValorDevuelto, vb::Variant(Q("")));
+  EsperarReinicio();
+}
+
 TEST_F(Servicio, SettingsAreReadOnceWhenTheServiceIsFirstUsed) {
   Ajuste("Stk_Nivel2", Q(""));
   Ajuste("UsaConsultaLike", Q("si"));
