@@ -22,6 +22,7 @@
 #include <new>
 #include <string>
 
+#include "bench/Medianas.h"
 #include "platform/ado/Ado.h"
 #include "platform/ado/MotorSqlite.h"
 
@@ -220,19 +221,6 @@ std::pair<std::size_t, std::size_t> Memoria() {
   return {gPico.load() - base, retenido};
 }
 
-class Captura : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // The median CPU time of the repetitions: other work on the machine moves single runs and
-    // wall-clock times.
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        ms[r.run_name.function_name] = r.GetAdjustedCPUTime();
-  }
-  std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,34 +233,25 @@ int main(int argc, char** argv) {
     LosDatos().bytes = LeerCrudo(db, &suma);
     sqlite3_close(db);
   }
-  using Funcion = void (*)(benchmark::State&);
-  const std::pair<const char*, Funcion> medidas[] = {
-      {"crudo_sqlite3_step", Crudo},
-      {"recordset_open", Recordset},
-      {"recordset_open_y_recorrido", RecordsetRecorrido}};
-  for (auto [nombre, funcion] : medidas)
-    benchmark::RegisterBenchmark(nombre, funcion)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-  benchmark::Initialize(&argc, argv);
-  Captura captura;
-  benchmark::RunSpecifiedBenchmarks(&captura);
-  benchmark::Shutdown();
+  std::map<std::string, double> ms =
+      bench::Medianas(argc, argv,
+                      {{"crudo_sqlite3_step", Crudo},
+                       {"recordset_open", Recordset},
+                       {"recordset_open_y_recorrido", RecordsetRecorrido}},
+                      bench::Reloj::Cpu);
 
   const auto [pico, retenido] = Memoria();
-  const double crudo = captura.ms["crudo_sqlite3_step"];
-  const double abrir = captura.ms["recordset_open"];
-  const double recorrer = captura.ms["recordset_open_y_recorrido"];
+  const double crudo = ms["crudo_sqlite3_step"];
+  const double abrir = ms["recordset_open"];
   const double mb = 1024.0 * 1024.0;
-  std::printf("figure raw_step_loop %.1f ms\n", crudo);
-  std::printf("figure recordset_open %.1f ms\n", abrir);
-  std::printf("figure recordset_open_and_read_all_values %.1f ms\n", recorrer);
-  std::printf("figure raw_data_size %.2f MiB\n", LosDatos().bytes / mb);
-  std::printf("figure recordset_peak_memory %.2f MiB\n", pico / mb);
-  std::printf("figure recordset_heap_held %.2f MiB\n", retenido / mb);
-  std::printf("ratio recordset_open_vs_raw %.2f goal 1.5\n", crudo > 0 ? abrir / crudo : 0.0);
-  std::printf("ratio recordset_peak_memory_vs_raw_data %.2f goal 2.0\n",
-              static_cast<double>(pico) / static_cast<double>(LosDatos().bytes));
+  const double bytes = static_cast<double>(LosDatos().bytes);
+  bench::Figura("raw_step_loop", crudo, "ms");
+  bench::Figura("recordset_open", abrir, "ms");
+  bench::Figura("recordset_open_and_read_all_values", ms["recordset_open_y_recorrido"], "ms");
+  bench::Figura("raw_data_size", bytes / mb, "MiB", 2);
+  bench::Figura("recordset_peak_memory", pico / mb, "MiB", 2);
+  bench::Figura("recordset_heap_held", retenido / mb, "MiB", 2);
+  bench::Razon("recordset_open_vs_raw", abrir, crudo, 1.5);
+  bench::Razon("recordset_peak_memory_vs_raw_data", static_cast<double>(pico), bytes, 2.0);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Medianas.h"
 #include "db/DB_Dll.h"
 #include "lookup/ArbolConsulta.h"
 #include "lookup/Lib_FrmCons3Tree.h"
@@ -125,44 +126,23 @@ void Ventana(benchmark::State& estado) {
   }
 }
 
-class Captura : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        ms[r.run_name.function_name] = r.GetAdjustedCPUTime();
-  }
-  std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Preparar();
-  using Funcion = void (*)(benchmark::State&);
-  const std::pair<const char*, Funcion> medidas[] = {
-      {"recordset_open", Recordset}, {"tree_build", Arbol}, {"tree_window_load", Ventana}};
-  for (auto [nombre, funcion] : medidas)
-    benchmark::RegisterBenchmark(nombre, funcion)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-  benchmark::Initialize(&argc, argv);
-  Captura captura;
-  benchmark::RunSpecifiedBenchmarks(&captura);
-  benchmark::Shutdown();
+  std::map<std::string, double> ms = bench::Medianas(
+      argc, argv,
+      {{"recordset_open", Recordset}, {"tree_build", Arbol}, {"tree_window_load", Ventana}},
+      bench::Reloj::Cpu);
 
-  const double abrir = captura.ms["recordset_open"];
-  const double arbol = captura.ms["tree_build"];
-  const double ventana = captura.ms["tree_window_load"];
-  std::printf("figure recordset_open_50000_rows %.1f ms\n", abrir);
-  std::printf("figure tree_build_50000_rows %.1f ms\n", arbol);
-  std::printf("figure tree_window_load_50000_rows %.1f ms\n", ventana);
-  std::printf("ratio tree_build_vs_recordset_open %.2f goal 3.0\n",
-              abrir > 0 ? arbol / abrir : 0.0);
-  std::printf("ratio tree_build_vs_300_ms %.2f goal 1.0\n", arbol / 300.0);
+  const double abrir = ms["recordset_open"];
+  const double arbol = ms["tree_build"];
+  bench::Figura("recordset_open_50000_rows", abrir, "ms");
+  bench::Figura("tree_build_50000_rows", arbol, "ms");
+  bench::Figura("tree_window_load_50000_rows", ms["tree_window_load"], "ms");
+  bench::Razon("tree_build_vs_recordset_open", arbol, abrir, 3.0);
+  bench::Razon("tree_build_vs_300_ms", arbol, 300.0, 1.0);
   return 0;
 }
