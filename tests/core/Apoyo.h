@@ -23,6 +23,7 @@
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/OperadorGuion.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/CarpetaPrueba.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -39,37 +40,24 @@ class PruebaCore : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
     Reiniciar();
-    vb::EstablecerCarpetaPrograma(carpeta_.path());
-    temp_ = qgetenv("TEMP");
-    teniaTemp_ = qEnvironmentVariableIsSet("TEMP");
-    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(Q("temp")));
-    qputenv("TEMP", Temp().toLocal8Bit());
+    carpeta_.Usar();
     ModGlobal::EstablecerNombreEjecutable(Q("asistente_interfaces"));
   }
   void TearDown() override {
     Reiniciar();
     ModGlobal::EstablecerNombreEjecutable({});
-    vb::EstablecerCarpetaPrograma({});
-    if (teniaTemp_)
-      qputenv("TEMP", temp_);
-    else
-      qunsetenv("TEMP");
+    carpeta_.Soltar();
   }
 
   QString Carpeta() const { return carpeta_.path(); }
   QString Ruta(const char* nombre) const { return carpeta_.filePath(Q(nombre)); }
-  QString Temp() const { return carpeta_.filePath(Q("temp")); }
+  QString Temp() const { return carpeta_.Temp(); }
   QString RegistroErrores() const { return Temp() + Q("/QVERR.LOG"); }
 
-  void Escribir(const QString& ruta, const QByteArray& bytes) {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+  static void Escribir(const QString& ruta, const QByteArray& bytes) {
+    CarpetaPrueba::Escribir(ruta, bytes);
   }
-  static QByteArray Contenido(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  static QByteArray Contenido(const QString& ruta) { return CarpetaPrueba::Contenido(ruta); }
 
   // ---- Embedded databases in the test's folder ----
 
@@ -132,9 +120,7 @@ class PruebaCore : public ::testing::Test {
     EstablecerFabricaDialogoAcceso({});
   }
 
-  QTemporaryDir carpeta_;
-  QByteArray temp_;
-  bool teniaTemp_ = false;
+  CarpetaPrueba carpeta_;
 };
 
 // The settings table as the suite declares it, on either database.

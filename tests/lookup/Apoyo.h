@@ -19,6 +19,7 @@
 #include "platform/ado/Ado.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/CarpetaPrueba.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -46,21 +47,13 @@ class PruebaLookup : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
     Reiniciar();
-    vb::EstablecerCarpetaPrograma(carpeta_.path());
-    temp_ = qgetenv("TEMP");
-    teniaTemp_ = qEnvironmentVariableIsSet("TEMP");
-    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(Q("temp")));
-    qputenv("TEMP", carpeta_.filePath(Q("temp")).toLocal8Bit());
+    carpeta_.Usar();
     const QString base = Q(datos::kBasePrincipal) + Q(".sqlite");
     ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
   }
   void TearDown() override {
     Reiniciar();
-    vb::EstablecerCarpetaPrograma({});
-    if (teniaTemp_)
-      qputenv("TEMP", temp_);
-    else
-      qunsetenv("TEMP");
+    carpeta_.Soltar();
   }
 
   QString Carpeta() const { return carpeta_.path(); }
@@ -87,14 +80,9 @@ class PruebaLookup : public ::testing::Test {
   }
 
   static void Escribir(const QString& ruta, const QByteArray& bytes) {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    CarpetaPrueba::Escribir(ruta, bytes);
   }
-  static QByteArray Contenido(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  static QByteArray Contenido(const QString& ruta) { return CarpetaPrueba::Contenido(ruta); }
 
  private:
   static void Reiniciar() {
@@ -105,9 +93,7 @@ class PruebaLookup : public ::testing::Test {
     EstablecerFabricaDialogoAcceso({});
   }
 
-  QTemporaryDir carpeta_;
-  QByteArray temp_;
-  bool teniaTemp_ = false;
+  CarpetaPrueba carpeta_;
 };
 
 // Sizes that do not depend on the machine's fonts and screen: an "X" is 100 twips, the screen
