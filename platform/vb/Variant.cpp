@@ -51,16 +51,8 @@ QString textoDeDouble(double v) {
 }
 
 QString textoDeMoneda(Moneda m) {
-  const bool negativo = m.escalado < 0;
-  const std::uint64_t abs = negativo ? 0 - static_cast<std::uint64_t>(m.escalado)
-                                     : static_cast<std::uint64_t>(m.escalado);
-  std::string s = (negativo ? "-" : "") + std::to_string(abs / 10000);
-  if (const std::uint64_t frac = abs % 10000; frac != 0) {
-    std::string decimales = std::to_string(frac + 10000).substr(1);
-    while (decimales.back() == '0') decimales.pop_back();
-    s += "." + decimales;
-  }
-  return ponerSeparadorDecimal(s);
+  char16_t texto[kLargoTextoMoneda];
+  return QString(reinterpret_cast<const QChar*>(texto), EscribirTextoMoneda(m, texto) - texto);
 }
 
 double dobleDeTexto(const QString& s) {
@@ -89,6 +81,36 @@ int anioDeDosCifras(int a) {
 }
 
 }  // namespace
+
+char16_t* EscribirTextoMoneda(Moneda m, char16_t* destino) {
+  const bool negativo = m.escalado < 0;
+  const std::uint64_t abs = negativo ? 0 - static_cast<std::uint64_t>(m.escalado)
+                                     : static_cast<std::uint64_t>(m.escalado);
+  std::uint64_t enteros = abs / 10000;
+  std::uint64_t decimales = abs % 10000;
+  int cifrasDecimales = 0;
+  if (decimales != 0) {
+    cifrasDecimales = 4;
+    for (; decimales % 10 == 0; decimales /= 10) --cifrasDecimales;
+  }
+  int cifrasEnteras = 1;
+  for (std::uint64_t x = enteros; x >= 10; x /= 10) ++cifrasEnteras;
+  // Written from the end, each digit where it goes.
+  char16_t* const fin = destino + (negativo ? 1 : 0) + cifrasEnteras +
+                        (cifrasDecimales > 0 ? cifrasDecimales + 1 : 0);
+  char16_t* p = fin;
+  if (cifrasDecimales > 0) {
+    for (int i = 0; i < cifrasDecimales; ++i, decimales /= 10)
+      *--p = static_cast<char16_t>(u'0' + decimales % 10);
+    *--p = Regional().separadorDecimal.unicode();
+  }
+  do {
+    *--p = static_cast<char16_t>(u'0' + enteros % 10);
+    enteros /= 10;
+  } while (enteros != 0);
+  if (negativo) *--p = u'-';
+  return fin;
+}
 
 Moneda Moneda::DesdeDouble(double v) {
   if (!std::isfinite(v)) Raise(err::Desbordamiento);

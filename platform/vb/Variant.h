@@ -77,6 +77,12 @@ class Variant {
       v_;
 };
 
+// CStr of a money value ("-1.5", "0.0001") written at `destino`, which has room for
+// kLargoTextoMoneda units; answers where the text ends. For lists that write one a row into a
+// block of their own.
+constexpr int kLargoTextoMoneda = 21;
+char16_t* EscribirTextoMoneda(Moneda m, char16_t* destino);
+
 // Dates as the runtime counts them: days since 30/12/1899, the time as the fraction of a day.
 double FechaADouble(const QDateTime& fecha);
 QDateTime DoubleAFecha(double dias);  // raises 6 outside the years 100 to 9999

@@ -67,6 +67,11 @@ TEST(Variant, CStrComoElRuntime) {
       {Variant(Moneda{-5000}), "-0.5"},
       {Variant(Moneda{20000}), "2"},
       {Variant(Moneda{1}), "0.0001"},
+      {Variant(Moneda{0}), "0"},
+      {Variant(Moneda{-1}), "-0.0001"},
+      {Variant(Moneda{1012300}), "101.23"},
+      {Variant(Moneda{std::numeric_limits<std::int64_t>::max()}), "922337203685477.5807"},
+      {Variant(Moneda{std::numeric_limits<std::int64_t>::min()}), "-922337203685477.5808"},
       {Variant(true), "True"},
       {Variant(false), "False"},
       {Variant(fecha(2003, 12, 25, 9, 5, 7)), "25/12/2003 09:05:07"},
@@ -83,6 +88,7 @@ TEST_F(VariantRegional, LosNumerosSeEscribenYLeenConElSeparadorDeLaEstacion) {
   vb::Regional().separadorMiles = u'.';
   EXPECT_EQ(Variant(12.5).ToString(), QStringLiteral("12,5"));
   EXPECT_EQ(Variant(Moneda{125000}).ToString(), QStringLiteral("12,5"));
+  EXPECT_EQ(Variant(Moneda{-10}).ToString(), QStringLiteral("-0,001"));
   EXPECT_DOUBLE_EQ(Variant("12,5").ToDouble(), 12.5);
   EXPECT_DOUBLE_EQ(Variant("1.234,5").ToDouble(), 1234.5);
   EXPECT_EQ(Variant("0,00005").ToMoneda(), Moneda{0});
