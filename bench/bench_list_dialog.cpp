@@ -159,6 +159,17 @@ void BusquedaAlFinal(benchmark::State& estado) {
   }
 }
 
+// A header click on the descriptions, which all begin with the same words: the sort goes on past
+// the start of each key. Each click turns the direction.
+void OrdenPorDescripcion(benchmark::State& estado) {
+  lookup::Lib_FrmCons3 frm;
+  PrepararDialogo(frm, kSinOrden);
+  frm.Load();
+  frm.show();
+  frm.grab();
+  for (auto _ : estado) frm.Lista().ListView1_ColumnClick(2);
+}
+
 class Captura : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -192,6 +203,7 @@ int main(int argc, char** argv) {
             [](benchmark::State& e) { LecturaRecordset(e, kSinOrden); });
   registrar("list_dialog_open_list_sorts", [](benchmark::State& e) { AbrirDialogo(e, kSinOrden); });
   registrar("type_ahead_near_end", BusquedaAlFinal);
+  registrar("header_click_sort_by_description", OrdenPorDescripcion);
   benchmark::Initialize(&argc, argv);
   Captura captura;
   benchmark::RunSpecifiedBenchmarks(&captura);
@@ -199,9 +211,9 @@ int main(int argc, char** argv) {
 
   std::map<std::string, double>& ms = captura.ms;
   const auto cociente = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-  for (const char* nombre :
-       {"recordset_read", "recordset_read_all_values", "list_dialog_open",
-        "recordset_read_unordered", "list_dialog_open_list_sorts", "type_ahead_near_end"})
+  for (const char* nombre : {"recordset_read", "recordset_read_all_values", "list_dialog_open",
+                             "recordset_read_unordered", "list_dialog_open_list_sorts",
+                             "type_ahead_near_end", "header_click_sort_by_description"})
     std::printf("figure %s %.1f ms\n", nombre, ms[nombre]);
   std::printf("ratio list_dialog_open_vs_recordset_read %.2f goal 2.0\n",
               cociente(ms["list_dialog_open"], ms["recordset_read"]));

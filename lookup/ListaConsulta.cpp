@@ -3,12 +3,19 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QScreen>
+#include <QStringDecoder>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
 #include "lookup/AnchosConsulta.h"
 #include "lookup/FiltroBusqueda.h"
+#include "platform/ado/Internos.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
@@ -52,19 +59,193 @@ vb::Moneda MonedaDe(const vb::Variant& v) {
   return vb::Variant(tarnelo::gUtil().ValorCampo(v)).ToMoneda();
 }
 
-// Appends a field's text as the list shows it (what ValorCampo gives) to `textos`; whole
-// numbers are written without building a text of their own. The main text is trimmed.
-void AgregarTexto(const vb::Variant& v, bool recortar, QString& textos) {
-  const vb::VarType tipo = v.Tipo();
-  if (tipo == vb::VarType::Long || tipo == vb::VarType::LongLong) {
-    char cifras[24];
-    const auto [fin, ec] = std::to_chars(cifras, cifras + sizeof cifras, v.ToLongLong());
-    textos.append(QLatin1StringView(cifras, fin));
-    return;
+// Decodes UTF-8 into `destino` (a unit per byte at most) and answers where it ended; nullptr for
+// what QString::fromUtf8 treats on its own terms (a leading byte-order mark, a sequence that is
+// invalid or cut short), which is left to Qt's decoder. Lists hold mostly ASCII with a few
+// accented letters, which this loop reads several times faster than the general decoder.
+char16_t* DecodificarUtf8(const unsigned char* p, const unsigned char* fin, char16_t* destino) {
+  if (fin - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return nullptr;
+  const unsigned char* const inicio = p;
+  const auto continua = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+  while (p != fin) {
+#if defined(__SSE2__)
+    // ASCII sixteen bytes at a time. All sixteen are widened and written; from the first that is
+    // not ASCII on, the units are written again below. There is room: a text never has more units
+    // than bytes.
+    const __m128i cero = _mm_setzero_si128();
+    while (fin - p >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm_unpacklo_epi8(bytes, cero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + 8), _mm_unpackhi_epi8(bytes, cero));
+      const auto altos = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      const int ascii = altos == 0 ? 16 : std::countr_zero(altos);
+      p += ascii;
+      destino += ascii;
+      if (ascii < 16) break;
+    }
+    // A short rest: windows of the text that end where it does (or start where the rest does),
+    // when all their bytes are ASCII. Bytes of a window read before came out one unit each, in
+    // place, and are written again with the same units.
+    if (const std::ptrdiff_t rest = fin - p; rest > 0 && rest < 16) {
+      if (fin - inicio >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+        if (_mm_movemask_epi8(bytes) == 0) {
+          char16_t* d = destino + rest - 16;
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(bytes, cero));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(bytes, cero));
+          return destino + rest;
+        }
+      } else if (fin - inicio >= 8) {
+        // Two windows of eight bytes: one from here (or ending where the text does), one to the
+        // end.
+        const std::ptrdiff_t primera = std::min<std::ptrdiff_t>(rest, 8);
+        std::uint64_t a, b;
+        std::memcpy(&a, p + primera - 8, 8);
+        std::memcpy(&b, fin - 8, 8);
+        if (((a | b) & 0x8080808080808080ULL) == 0) {
+          const auto escribir = [&](std::uint64_t ocho, char16_t* d) {
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(d),
+                _mm_unpacklo_epi8(_mm_set_epi64x(0, static_cast<long long>(ocho)), cero));
+          };
+          escribir(a, destino + primera - 8);
+          escribir(b, destino + rest - 8);
+          return destino + rest;
+        }
+      } else if (fin - inicio >= 4) {
+        // The same with four bytes.
+        const std::ptrdiff_t primera = std::min<std::ptrdiff_t>(rest, 4);
+        std::uint32_t a, b;
+        std::memcpy(&a, p + primera - 4, 4);
+        std::memcpy(&b, fin - 4, 4);
+        if (((a | b) & 0x80808080u) == 0) {
+          const auto escribir = [&](std::uint32_t cuatro, char16_t* d) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
+                             _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(cuatro)), cero));
+          };
+          escribir(a, destino + primera - 4);
+          escribir(b, destino + rest - 4);
+          return destino + rest;
+        }
+      }
+    }
+#endif
+    while (p != fin && *p < 0x80) *destino++ = *p++;
+    if (p == fin) break;
+    const unsigned c = *p;
+    if (c < 0xC2) {
+      return nullptr;
+    } else if (c < 0xE0) {
+      if (fin - p < 2 || !continua(p[1])) return nullptr;
+      *destino++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+      p += 2;
+    } else if (c < 0xF0) {
+      if (fin - p < 3 || !continua(p[1]) || !continua(p[2])) return nullptr;
+      const unsigned u = ((c & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+      if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) return nullptr;
+      *destino++ = static_cast<char16_t>(u);
+      p += 3;
+    } else if (c < 0xF5) {
+      if (fin - p < 4 || !continua(p[1]) || !continua(p[2]) || !continua(p[3])) return nullptr;
+      const unsigned u =
+          ((c & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+      if (u < 0x10000 || u > 0x10FFFF) return nullptr;
+      *destino++ = static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10));
+      *destino++ = static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF));
+      p += 4;
+    } else {
+      return nullptr;
+    }
   }
-  const QString texto = tarnelo::gUtil().ValorCampo(v);
-  textos.append(recortar ? SinBlancos(texto) : QStringView(texto));
+  return destino;
 }
+
+// The block of every cell's text, written in place straight from the values the recordset
+// holds: texts are decoded into it and numbers written into it, so a cell costs no text of its
+// own. Each cell reads as ValorCampo gives its value.
+class BloqueCeldas {
+ public:
+  explicit BloqueCeldas(const ado::ValoresCompactos& valores) : valores_(valores) {}
+
+  // Writes value `i`; the main text is trimmed.
+  ModeloConsulta::Tramo Agregar(std::size_t i, bool recortar) {
+    const qsizetype inicio = usado_;
+    switch (valores_.ClaseDe(i)) {
+      case ado::ValoresCompactos::kVacio:
+      case ado::ValoresCompactos::kNulo:
+        return {static_cast<quint32>(inicio), 0};
+      case ado::ValoresCompactos::kEntero32:
+      case ado::ValoresCompactos::kEntero64: {
+        char cifras[24];
+        const char* fin = std::to_chars(cifras, cifras + sizeof cifras, valores_.Entero(i)).ptr;
+        usado_ = std::copy(static_cast<const char*>(cifras), fin, Lugar(fin - cifras)) - datos_;
+        break;
+      }
+      case ado::ValoresCompactos::kMoneda:
+        usado_ =
+            vb::EscribirTextoMoneda(vb::Moneda{valores_.Entero(i)}, Lugar(vb::kLargoTextoMoneda)) -
+            datos_;
+        break;
+      case ado::ValoresCompactos::kTexto: {
+        const auto [utf8, bytes] = valores_.Texto(i);
+        const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+        const char16_t* fin = DecodificarUtf8(p, p + bytes, Lugar(static_cast<qsizetype>(bytes)));
+        if (!fin) {
+          const QByteArrayView entrada(utf8, static_cast<qsizetype>(bytes));
+          fin = reinterpret_cast<const char16_t*>(utf8_.appendToBuffer(
+              reinterpret_cast<QChar*>(Lugar(utf8_.requiredSpace(entrada.size()))), entrada));
+        }
+        usado_ = fin - datos_;
+        break;
+      }
+      default: {
+        const QString texto = tarnelo::gUtil().ValorCampo(valores_.Leer(i));
+        usado_ = std::copy_n(texto.utf16(), texto.size(), Lugar(texto.size())) - datos_;
+        break;
+      }
+    }
+    if (recortar) {
+      const char16_t* desde = datos_ + inicio;
+      const char16_t* hasta = datos_ + usado_;
+      while (desde < hasta && *desde == u' ') ++desde;
+      while (hasta > desde && hasta[-1] == u' ') --hasta;
+      if (desde != datos_ + inicio)
+        std::memmove(datos_ + inicio, desde, static_cast<std::size_t>(hasta - desde) * 2);
+      usado_ = inicio + (hasta - desde);
+    }
+    return {static_cast<quint32>(inicio), static_cast<quint32>(usado_ - inicio)};
+  }
+
+  qsizetype Usado() const { return usado_; }
+  QStringView Vista(ModeloConsulta::Tramo t) const {
+    return QStringView(datos_ + t.inicio, t.largo);
+  }
+  void Reservar(qsizetype unidades) {
+    if (unidades > texto_.size()) Crecer(unidades);
+  }
+  QString Terminar() {
+    texto_.truncate(usado_);
+    return std::move(texto_);
+  }
+
+ private:
+  // Room for `unidades` more units where the next cell goes.
+  char16_t* Lugar(qsizetype unidades) {
+    if (usado_ + unidades > texto_.size()) Crecer(std::max(usado_ + unidades, 2 * texto_.size()));
+    return datos_ + usado_;
+  }
+  void Crecer(qsizetype unidades) {
+    texto_.resize(unidades);
+    datos_ = reinterpret_cast<char16_t*>(texto_.data());
+  }
+
+  const ado::ValoresCompactos& valores_;
+  QString texto_;
+  char16_t* datos_ = nullptr;
+  qsizetype usado_ = 0;
+  // Stateless, each text on its own, as QString::fromUtf8 reads one (a leading BOM dropped).
+  QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
 
 int IndiceDeCampo(ado::Fields& campos, const QString& nombre) {
   for (int i = 0; i < campos.Count(); ++i) {
@@ -257,7 +438,6 @@ void ListaConsulta::CargarDesdeRecordset() {
   const tarnelo::Utilidades& util = tarnelo::gUtil();
   const vb::Informador informar = Informar("FORM_LOAD");
 
-  QString textos;
   std::vector<ModeloConsulta::Tramo> celdas;
   std::vector<bool> marcas;
   std::vector<ModeloConsulta::Estilo> estilos;
@@ -269,6 +449,15 @@ void ListaConsulta::CargarDesdeRecordset() {
   }
   std::vector<ado::Field*> f(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) f[static_cast<std::size_t>(k)] = &campos.Item(k);
+  // The cells are read from the values the recordset holds, row after row, `n` a row.
+  BloqueCeldas bloque(rs.impl().valores);
+  // A list that sorts itself gets the start of each row's sort key now, while its text is at hand.
+  const int columnaPrefijos = (OrdenarPorLwv || modelo_->Ordenado()) &&
+                                      modelo_->ClaveOrden() >= 0 && modelo_->ClaveOrden() < n
+                                  ? modelo_->ClaveOrden()
+                                  : -1;
+  std::vector<ModeloConsulta::Prefijo> prefijos;
+  if (columnaPrefijos >= 0 && previstas > 0) prefijos.reserve(static_cast<std::size_t>(previstas));
 
   bool abandonado = false;
   while (!abandonado && !rs.EOF()) {
@@ -291,15 +480,15 @@ void ListaConsulta::CargarDesdeRecordset() {
     }
 
     // Every text goes into one block: no allocation per cell, however many rows there are.
+    const std::size_t base = static_cast<std::size_t>(rs.impl().pos) * static_cast<std::size_t>(n);
     for (int k = 0; k < n; ++k) {
-      const qsizetype inicio = textos.size();
-      AgregarTexto(f[static_cast<std::size_t>(k)]->Value(), k == 0, textos);
-      celdas.push_back(
-          {static_cast<quint32>(inicio), static_cast<quint32>(textos.size() - inicio)});
+      celdas.push_back(bloque.Agregar(base + static_cast<std::size_t>(k), k == 0));
+      if (k == columnaPrefijos)
+        prefijos.push_back(ModeloConsulta::PrefijoOrden(bloque.Vista(celdas.back())));
     }
     // The first row tells how much room the rest will take.
     if (marcas.empty() && previstas > 1)
-      textos.reserve(textos.size() * previstas + textos.size() * previstas / 4);
+      bloque.Reservar(bloque.Usado() * previstas + bloque.Usado() * previstas / 4);
     bool marcada = false;
     if (iDevuelto >= 0) {
       const vb::Variant v = f[static_cast<std::size_t>(iDevuelto)]->Value();
@@ -324,8 +513,8 @@ void ListaConsulta::CargarDesdeRecordset() {
     }
     rs.MoveNext();
   }
-  modelo_->CargarFilas(std::move(textos), std::move(celdas), n, std::move(marcas),
-                       std::move(estilos));
+  modelo_->CargarFilas(bloque.Terminar(), std::move(celdas), n, std::move(marcas),
+                       std::move(estilos), columnaPrefijos, std::move(prefijos));
 }
 
 void ListaConsulta::CalcularAncho() {

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,13 @@ class ModeloConsulta : public QAbstractTableModel {
     quint32 inicio = 0;
     quint32 largo = 0;
   };
+  // The start of a text's sort key: the weights of its first eight units, packed in two numbers
+  // (a shorter text padded with zeros). Most texts differ there.
+  struct Prefijo {
+    std::uint64_t alto = 0;
+    std::uint64_t bajo = 0;
+  };
+  static Prefijo PrefijoOrden(QStringView texto);
 
   explicit ModeloConsulta(QObject* padre = nullptr);
 
@@ -44,9 +53,12 @@ class ModeloConsulta : public QAbstractTableModel {
   void LimpiarFilas();
   // Replaces every row: `celdas` holds `porFila` cells per row, row after row, each a stretch of
   // `textos`. Rows without an entry in `estilos` (all of them, in lists without stock colours)
-  // keep the list's look.
+  // keep the list's look. The loader may give the key starts of column `columnaPrefijos` (one a
+  // row, PrefijoOrden of its text), worked out while the texts were at hand: a sort on that
+  // column then starts from them.
   void CargarFilas(QString&& textos, std::vector<Tramo>&& celdas, int porFila,
-                   std::vector<bool>&& marcas, std::vector<Estilo>&& estilos);
+                   std::vector<bool>&& marcas, std::vector<Estilo>&& estilos,
+                   int columnaPrefijos = -1, std::vector<Prefijo>&& prefijos = {});
   void AgregarFila(const QString& texto, bool marcada);
   // "" for a cell the row does not have.
   QString Texto(int fila, int columna) const;
@@ -90,6 +102,8 @@ class ModeloConsulta : public QAbstractTableModel {
   std::vector<bool> marcas_;     // by load order
   std::vector<Estilo> estilos_;  // by load order; may be shorter than the rows
   std::vector<int> orden_;       // list position -> load order
+  int columnaPrefijos_ = -1;
+  std::vector<Prefijo> prefijos_;  // by load order, of column columnaPrefijos_
   bool muestraMarcas_ = false;
   bool ordenado_ = false;
   int claveOrden_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
+#include <vector>
 
 namespace lookup {
 namespace {
@@ -22,20 +24,15 @@ std::uint16_t Peso(char16_t c) {
   return static_cast<std::uint16_t>(std::min<std::uint32_t>(base + (base > u'n' ? 1 : 0), 0xFFFF));
 }
 
-const std::vector<std::uint16_t>& Tabla() {
+}  // namespace
+
+const std::uint16_t* PesosOrden() {
   static const std::vector<std::uint16_t> tabla = [] {
     std::vector<std::uint16_t> t(0x10000);
     for (std::uint32_t c = 0; c < 0x10000; ++c) t[c] = Peso(static_cast<char16_t>(c));
     return t;
   }();
-  return tabla;
-}
-
-}  // namespace
-
-void AgregarClaveOrden(QStringView texto, std::vector<std::uint16_t>& clave) {
-  const std::uint16_t* tabla = Tabla().data();
-  for (const QChar c : texto) clave.push_back(tabla[c.unicode()]);
+  return tabla.data();
 }
 
 }  // namespace lookup

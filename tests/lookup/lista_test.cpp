@@ -143,6 +143,39 @@ TEST_F(Lista, TypeAheadMatchesTheStartOfTrimmedCellsIgnoringCase) {
   EXPECT_EQ(l.FilaSeleccionada(), 0);
 }
 
+TEST_F(Lista, CellsShowEachValueAsTheSuiteReadsFields) {
+  // Odd bytes in a text (a byte-order mark, a cut sequence) read as Qt reads them anywhere else.
+  Ejecutar({Q("CREATE TABLE Valores (Texto varchar(20), Importe money, Numero int, Grande bigint, "
+              "Real float, Dia datetime, Nota varchar(20))"),
+            Q("INSERT INTO Valores VALUES ('  Ñandú x ', 1234.5678, -42, 9007199254740993, 0.1, "
+              "'2003-12-25 10:30:00', ' con blancos '), ('x', -0.5, 0, -1, 2.5, NULL, NULL), "
+              "(NULL, 12, NULL, NULL, NULL, NULL, 'Ærø'), (' ', -0.0001, NULL, NULL, NULL, NULL, "
+              "CAST(X'EFBBBF41C3' AS TEXT))")});
+  const auto filas = [&] {
+    std::vector<QStringList> t;
+    const ModeloConsulta& m = frm_.Lista().Modelo();
+    for (int f = 0; f < m.Filas(); ++f) {
+      t.emplace_back();
+      for (int c = 0; c < m.CeldasPorFila(); ++c) t.back() << m.Texto(f, c);
+    }
+    return t;
+  };
+  const QString raro = QString::fromUtf8("\xEF\xBB\xBF\x41\xC3");
+  Cargar(Q("SELECT * FROM Valores"));
+  EXPECT_EQ(filas(), (std::vector<QStringList>{
+                         {Q("Ñandú x"), Q("1234.5678"), Q("-42"), Q("9007199254740993"), Q("0.1"),
+                          Q("25/12/2003 10:30:00"), Q(" con blancos ")},
+                         {Q("x"), Q("-0.5"), Q("0"), Q("-1"), Q("2.5"), Q(""), Q("")},
+                         {Q(""), Q("12"), Q(""), Q(""), Q(""), Q(""), Q("Ærø")},
+                         {Q(""), Q("-0.0001"), Q(""), Q(""), Q(""), Q(""), raro},
+                     }));
+  // Numbers take the workstation's decimal separator.
+  vb::Regional().separadorDecimal = u',';
+  frm_.Lista().Form_Load();
+  EXPECT_EQ(filas()[0][1], Q("1234,5678"));
+  EXPECT_EQ(filas()[0][4], Q("0,1"));
+}
+
 TEST_F(Lista, DefaultValuesCheckTheRowsWhoseValueTheyHold) {
   Ejecutar({Q("CREATE TABLE Codigos (Codigo varchar(5), Texto varchar(10))"),
             Q("INSERT INTO Codigos VALUES ('1', 'uno'), ('0', 'cero'), ('10', 'diez'), "
