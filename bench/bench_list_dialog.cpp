@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Medianas.h"
 #include "db/DB_Dll.h"
 #include "lookup/Lib_FrmCons3.h"
 #include "platform/ado/Ado.h"
@@ -170,17 +171,6 @@ void OrdenPorDescripcion(benchmark::State& estado) {
   for (auto _ : estado) frm.Lista().ListView1_ColumnClick(2);
 }
 
-class Captura : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,40 +178,26 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Preparar();
 
-  const auto registrar = [](const char* nombre, auto funcion) {
-    benchmark::RegisterBenchmark(nombre, funcion)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->UseRealTime();
-  };
-  registrar("recordset_read", [](benchmark::State& e) { LecturaRecordset(e, kOrdenada); });
-  registrar("recordset_read_all_values",
-            [](benchmark::State& e) { LecturaConValores(e, kOrdenada); });
-  registrar("list_dialog_open", [](benchmark::State& e) { AbrirDialogo(e, kOrdenada); });
-  registrar("recordset_read_unordered",
-            [](benchmark::State& e) { LecturaRecordset(e, kSinOrden); });
-  registrar("list_dialog_open_list_sorts", [](benchmark::State& e) { AbrirDialogo(e, kSinOrden); });
-  registrar("type_ahead_near_end", BusquedaAlFinal);
-  registrar("header_click_sort_by_description", OrdenPorDescripcion);
-  benchmark::Initialize(&argc, argv);
-  Captura captura;
-  benchmark::RunSpecifiedBenchmarks(&captura);
-  benchmark::Shutdown();
-
-  std::map<std::string, double>& ms = captura.ms;
-  const auto cociente = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::map<std::string, double> ms = bench::Medianas(
+      argc, argv,
+      {{"recordset_read", [](benchmark::State& e) { LecturaRecordset(e, kOrdenada); }},
+       {"recordset_read_all_values", [](benchmark::State& e) { LecturaConValores(e, kOrdenada); }},
+       {"list_dialog_open", [](benchmark::State& e) { AbrirDialogo(e, kOrdenada); }},
+       {"recordset_read_unordered", [](benchmark::State& e) { LecturaRecordset(e, kSinOrden); }},
+       {"list_dialog_open_list_sorts", [](benchmark::State& e) { AbrirDialogo(e, kSinOrden); }},
+       {"type_ahead_near_end", BusquedaAlFinal},
+       {"header_click_sort_by_description", OrdenPorDescripcion}},
+      bench::Reloj::Real);
   for (const char* nombre : {"recordset_read", "recordset_read_all_values", "list_dialog_open",
                              "recordset_read_unordered", "list_dialog_open_list_sorts",
                              "type_ahead_near_end", "header_click_sort_by_description"})
-    std::printf("figure %s %.1f ms\n", nombre, ms[nombre]);
-  std::printf("ratio list_dialog_open_vs_recordset_read %.2f goal 2.0\n",
-              cociente(ms["list_dialog_open"], ms["recordset_read"]));
-  std::printf("ratio list_dialog_open_list_sorts_vs_recordset_read_unordered %.2f goal 2.0\n",
-              cociente(ms["list_dialog_open_list_sorts"], ms["recordset_read_unordered"]));
-  std::printf("ratio list_dialog_open_list_sorts_vs_one_second %.2f goal 1.0\n",
-              ms["list_dialog_open_list_sorts"] / 1000.0);
-  std::printf("ratio type_ahead_near_end_vs_50_ms %.2f goal 1.0\n",
-              ms["type_ahead_near_end"] / 50.0);
+    bench::Figura(nombre, ms[nombre], "ms");
+  bench::Razon("list_dialog_open_vs_recordset_read", ms["list_dialog_open"], ms["recordset_read"],
+               2.0);
+  bench::Razon("list_dialog_open_list_sorts_vs_recordset_read_unordered",
+               ms["list_dialog_open_list_sorts"], ms["recordset_read_unordered"], 2.0);
+  bench::Razon("list_dialog_open_list_sorts_vs_one_second", ms["list_dialog_open_list_sorts"],
+               1000.0, 1.0);
+  bench::Razon("type_ahead_near_end_vs_50_ms", ms["type_ahead_near_end"], 50.0, 1.0);
   return 0;
 }

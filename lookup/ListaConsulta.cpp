@@ -15,7 +15,7 @@
 #include "db/DB_Dll.h"
 #include "lookup/AnchosConsulta.h"
 #include "lookup/FiltroBusqueda.h"
-#include "platform/ado/Internos.h"
+#include "platform/ado/Valores.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
@@ -450,7 +450,7 @@ void ListaConsulta::CargarDesdeRecordset() {
   std::vector<ado::Field*> f(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) f[static_cast<std::size_t>(k)] = &campos.Item(k);
   // The cells are read from the values the recordset holds, row after row, `n` a row.
-  BloqueCeldas bloque(rs.impl().valores);
+  BloqueCeldas bloque(rs.ValoresGuardados());
   // A list that sorts itself gets the start of each row's sort key now, while its text is at hand.
   const int columnaPrefijos = (OrdenarPorLwv || modelo_->Ordenado()) &&
                                       modelo_->ClaveOrden() >= 0 && modelo_->ClaveOrden() < n
@@ -480,7 +480,8 @@ void ListaConsulta::CargarDesdeRecordset() {
     }
 
     // Every text goes into one block: no allocation per cell, however many rows there are.
-    const std::size_t base = static_cast<std::size_t>(rs.impl().pos) * static_cast<std::size_t>(n);
+    const std::size_t base =
+        static_cast<std::size_t>(rs.AbsolutePosition() - 1) * static_cast<std::size_t>(n);
     for (int k = 0; k < n; ++k) {
       celdas.push_back(bloque.Agregar(base + static_cast<std::size_t>(k), k == 0));
       if (k == columnaPrefijos)

@@ -139,6 +139,8 @@ class Fields {
   std::vector<Field> campos_;
 };
 
+class ValoresCompactos;
+
 class Recordset : public std::enable_shared_from_this<Recordset> {
  public:
   Recordset();
@@ -184,6 +186,10 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void Update();
   void CancelUpdate();
   long EditMode() const;  // 0 none, 1 in progress, 2 adding
+
+  // Every value of the open recordset, row after row (platform/ado/Valores.h), for readers that
+  // copy whole results and cannot afford a Variant per value.
+  const ValoresCompactos& ValoresGuardados() const;
 
   struct Impl;
   Impl& impl() { return *d_; }

@@ -356,4 +356,8 @@ void Field::SetValue(const Variant& v) {
   rs_->impl().Asignar(indice_, v);
 }
 
+const ValoresCompactos& Recordset::ValoresGuardados() const {
+  return d_->valores;
+}
+
 }  // namespace ado
