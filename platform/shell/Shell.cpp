@@ -23,8 +23,8 @@ bool AbrirDocumento(const QString& ruta) {
 
 namespace {
 
-// Quoting of one argument of Exec (the freedesktop Desktop Entry standard, "The Exec key"): an argument
-// holding a reserved character goes between double quotes, with ", `, $ and \ escaped by a
+// Quoting of one argument of Exec (the freedesktop Desktop Entry standard, "The Exec key"): an
+// argument holding a reserved character goes between double quotes, with ", `, $ and \ escaped by a
 // backslash inside them; a literal % is written %%, which is not a field code.
 QString ArgumentoExec(const QString& argumento) {
   static const QString reservados = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
