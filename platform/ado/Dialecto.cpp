@@ -1,13 +1,16 @@
 #include "platform/ado/Dialecto.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
+
+#include "platform/ado/Lexico.h"
 
 namespace ado::dialecto {
 namespace {
 
-enum class Clase { Blanco, Comentario, Literal, Nombre, Citado, Numero, Variable, Simbolo };
+using lexico::Clase;
 
 struct Token {
   Token(Clase c, QString t) : clase(c), texto(std::move(t)) {}
@@ -20,118 +23,18 @@ struct Token {
   bool borrado = false;
 };
 
-bool EsBlanco(QChar c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
-}
-bool EsLetra(QChar c) {
-  return c.isLetter() || c == u'_' || c == u'#';
-}
-bool EsDeNombre(QChar c) {
-  return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
-}
-
-// Reads the text to its end; an unterminated literal or name runs to the end of the text (SQLite
-// then refuses it).
 std::vector<Token> Tokenizar(const QString& s) {
   std::vector<Token> t;
-  const qsizetype n = s.size();
-  qsizetype i = 0;
-  bool salto = true;
-  auto agregar = [&](Clase c, qsizetype desde) {
-    Token k{c, s.mid(desde, i - desde)};
-    if (c != Clase::Blanco && c != Clase::Comentario) {
-      k.inicioLinea = salto;
-      salto = false;
-    }
+  for (const lexico::Pieza& p : lexico::Piezas(s)) {
+    Token k{p.clase, s.mid(p.inicio, p.largo)};
+    k.inicioLinea = p.inicioLinea;
     t.push_back(std::move(k));
-  };
-  auto hasta = [&](QChar cierre) {  // past the closing character; a doubled one stands for itself
-    while (i < n) {
-      if (s[i] == cierre) {
-        if (i + 1 < n && s[i + 1] == cierre) {
-          i += 2;
-          continue;
-        }
-        ++i;
-        return;
-      }
-      ++i;
-    }
-  };
-  while (i < n) {
-    const qsizetype desde = i;
-    const QChar c = s[i];
-    const QChar sig = i + 1 < n ? s[i + 1] : QChar();
-    if (EsBlanco(c)) {
-      while (i < n && EsBlanco(s[i])) {
-        if (s[i] == u'\n' || s[i] == u'\r') salto = true;
-        ++i;
-      }
-      agregar(Clase::Blanco, desde);
-    } else if (c == u'-' && sig == u'-') {
-      while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
-      agregar(Clase::Comentario, desde);
-    } else if (c == u'/' && sig == u'*') {
-      // SQL Server nests block comments.
-      int nivel = 0;
-      while (i < n) {
-        if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
-          ++nivel;
-          i += 2;
-        } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
-          i += 2;
-          if (--nivel == 0) break;
-        } else {
-          ++i;
-        }
-      }
-      agregar(Clase::Comentario, desde);
-    } else if (c == u'\'' || ((c == u'N' || c == u'n') && sig == u'\'')) {
-      i += c == u'\'' ? 1 : 2;
-      hasta(u'\'');
-      agregar(Clase::Literal, desde);
-    } else if (c == u'"') {
-      ++i;
-      hasta(u'"');
-      agregar(Clase::Citado, desde);
-    } else if (c == u'[') {
-      ++i;
-      hasta(u']');
-      agregar(Clase::Citado, desde);
-    } else if (c.isDigit() || (c == u'.' && sig.isDigit())) {
-      if (c == u'0' && (sig == u'x' || sig == u'X')) {
-        i += 2;
-        while (i < n && s[i].isLetterOrNumber()) ++i;
-      } else {
-        while (i < n && (s[i].isDigit() || s[i] == u'.')) ++i;
-        if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-          qsizetype j = i + 1;
-          if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
-          if (j < n && s[j].isDigit()) {
-            i = j;
-            while (i < n && s[i].isDigit()) ++i;
-          }
-        }
-      }
-      agregar(Clase::Numero, desde);
-    } else if (EsLetra(c)) {
-      while (i < n && EsDeNombre(s[i])) ++i;
-      agregar(Clase::Nombre, desde);
-    } else if (c == u'@') {
-      ++i;
-      while (i < n && EsDeNombre(s[i])) ++i;
-      agregar(Clase::Variable, desde);
-    } else {
-      static const QStringList dobles = {"<>", "<=", ">=", "!=", "!<", "!>", "||", "=="};
-      i += dobles.contains(s.mid(i, 2)) ? 2 : 1;
-      agregar(Clase::Simbolo, desde);
-    }
   }
   return t;
 }
 
 bool Significativo(const Token& k) {
-  return k.clase != Clase::Blanco && k.clase != Clase::Comentario;
+  return lexico::Significativa(k.clase);
 }
 
 bool Es(const Token& k, const char* palabra) {
@@ -158,11 +61,6 @@ QString NombreSimple(const Token& k) {
 QString Citar(const QString& nombre) {
   QString s = nombre;
   return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString LiteralSql(const QString& texto) {
-  QString s = texto;
-  return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 Paso Hacer(Accion a, QString sql = {}) {
@@ -194,8 +92,11 @@ class Sentencia {
     }
     return N();
   }
-  // Deletes the significant tokens a..b and everything between them.
+  // Deletes the significant tokens a..b and everything between them. A range past the end
+  // stops at the last token: a statement cut short must not take memory beyond it.
   void Borrar(int a, int b) {
+    b = std::min(b, N() - 1);
+    if (a < 0 || a > b) return;
     for (int i = s_[a]; i <= s_[b]; ++i) t_[i].borrado = true;
   }
   // Deletes everything after the significant token k.
@@ -203,9 +104,9 @@ class Sentencia {
     for (std::size_t i = s_[k] + 1; i < t_.size(); ++i) t_[i].borrado = true;
   }
   QString Texto(int a = 0, int b = -1) const {
-    if (b < 0) b = N() - 1;
+    if (b < 0 || b >= N()) b = N() - 1;
     QString r;
-    if (a > b) return r;
+    if (a < 0 || a > b) return r;
     for (int i = s_[a]; i <= s_[b]; ++i) {
       const Token& k = t_[i];
       r += k.antes;
@@ -434,7 +335,7 @@ void ReescribirFunciones(Sentencia& s) {
       QString tipo;
       for (int j = k + 2; j < m; ++j) tipo += s.S(j).texto;
       s.Borrar(k + 2, m - 1);
-      s.S(m - 1).despues = LiteralSql(tipo.simplified());
+      s.S(m - 1).despues = lexico::Literal(tipo.simplified());
     } else if (s.Es(k + 2, "MAX") && s.EsSimbolo(k + 1, "(") && s.EsSimbolo(k + 3, ")") &&
                EsAlguna(s.S(k), {"varchar", "nvarchar", "varbinary"})) {
       s.S(k + 2).texto = TamanoMax(s.S(k));
@@ -585,6 +486,7 @@ void ReescribirColumna(Sentencia& s, int a, int b, std::optional<Identidad>& ide
       int fin = k;
       if (s.EsSimbolo(k + 1, "(")) {
         fin = s.Cierre(k + 1);
+        if (fin >= s.N()) return;  // left open: the engine refuses it as written
         QStringList partes = s.Texto(k + 2, fin - 1).split(u',');
         if (partes.size() == 2) {
           id.semilla = partes[0].trimmed();
@@ -651,7 +553,7 @@ bool EsRestriccionDeTabla(const Token& k) {
 std::vector<Paso> PasosIdentidad(const QString& tabla, const Identidad& id) {
   const QString t = Citar(tabla);
   const QString c = Citar(id.columna);
-  const QString lt = LiteralSql(tabla);
+  const QString lt = lexico::Literal(tabla);
   const QString ti = QLatin1String(kTablaIdentidad);
   std::vector<Paso> p(3);
   for (Paso& x : p) x.auxiliar = true;
@@ -660,7 +562,7 @@ std::vector<Paso> PasosIdentidad(const QString& tabla, const Identidad& id) {
                  "columna TEXT, ultimo INTEGER, incremento INTEGER)")
                  .arg(ti);
   p[1].sql = QStringLiteral("INSERT OR REPLACE INTO %1 VALUES (%2, %3, (%4) - (%5), %5)")
-                 .arg(ti, lt, LiteralSql(id.columna), id.semilla, id.incremento);
+                 .arg(ti, lt, lexico::Literal(id.columna), id.semilla, id.incremento);
   p[2].sql = QStringLiteral(
                  "CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW WHEN NEW.%3 IS NULL BEGIN "
                  "UPDATE %4 SET ultimo = ultimo + incremento WHERE tabla = %5; "

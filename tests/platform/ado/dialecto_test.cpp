@@ -162,5 +162,29 @@ TEST_P(Dialecto, TraduceYElMotorEmbebidoLoEjecuta) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Dialecto, testing::ValuesIn(kCasos));
 
+// A statement cut short stays as written where its rewriting needs what is missing, and the
+// engine refuses it as SQL Server would; no rewriting reads past the end of the text.
+TEST(DialectoIncompleto, SeQuedaComoEstaYElMotorLoRehusa) {
+  const char* casos[] = {
+      "ALTER TABLE T ADD C int IDENTITY(", "ALTER TABLE T ADD C int IDENTITY(1,",
+      "CREATE TABLE X (C int IDENTITY(",   "SELECT TOP (",
+      "SELECT * FROM T WITH (NOLOCK",      "SELECT CONVERT(varchar(10",
+  };
+  BaseTemporal base;
+  ConnectionPtr cn = Connection::Crear();
+  cn->Open(base.Cadena());
+  cn->Execute(QStringLiteral("CREATE TABLE T (A varchar(20), B int)"));
+  for (const char* c : casos) {
+    const QString entrada = QString::fromUtf8(c);
+    EXPECT_EQ(Pasos(entrada), QStringList{entrada}) << c;
+    EXPECT_EQ(NumeroDeError([&] { cn->Execute(entrada); }), vb::err::AdoErrorSintaxis) << c;
+  }
+  // Every beginning of every case above is translated without a fault.
+  for (const Caso& c : kCasos) {
+    const QString entrada = QString::fromUtf8(c.entrada);
+    for (qsizetype n = 0; n <= entrada.size(); ++n) Pasos(entrada.left(n));
+  }
+}
+
 }  // namespace
 }  // namespace ado::prueba
