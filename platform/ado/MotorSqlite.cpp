@@ -252,6 +252,7 @@ class MotorSqlite final : public Motor {
 
   std::vector<Resultado> Ejecutar(const QString& sql, long tiempoEspera) override {
     Comprobar();
+    RehusarNul(sql);
     Plazo plazo(this, tiempoEspera);
     std::vector<Resultado> resultados;
     for (const dialecto::Paso& p : dialecto::Traducir(sql)) {
@@ -477,6 +478,17 @@ class MotorSqlite final : public Motor {
     }
   }
 
+  // SQLite takes a NUL for the end of the text: outside a literal it would cut the statement
+  // short, inside one it cannot be stored. Nothing of such a batch runs.
+  static void RehusarNul(const QString& sql) {
+    const qsizetype p = sql.indexOf(QChar());
+    if (p < 0) return;
+    QString cerca = sql.mid(p + 1, 20);
+    cerca.remove(QChar());
+    Lanzar(vb::err::AdoErrorSintaxis, 102, QStringLiteral("42000"),
+           QStringLiteral("Incorrect syntax near '%1'.").arg(cerca));
+  }
+
   void Directo(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fallar(rc);
@@ -573,6 +585,12 @@ class MotorSqlite final : public Motor {
       const int rc =
           sqlite3_prepare_v2(db_, resto, static_cast<int>(fin - resto), st.Direccion(), &siguiente);
       if (rc != SQLITE_OK) Fallar(rc);
+      // A text that SQLite stops reading before its end would be read again for ever.
+      if (siguiente == nullptr || siguiente <= resto)
+        Lanzar(vb::err::AdoErrorSintaxis, 102, QStringLiteral("42000"),
+               QStringLiteral("Incorrect syntax near '%1'.")
+                   .arg(QString::fromUtf8(resto, std::min<qsizetype>(fin - resto, 20))
+                            .remove(QChar())));
       resto = siguiente;
       if (st.get() == nullptr) continue;  // only blanks or comments
       r = Leer(st.get());

@@ -416,6 +416,17 @@ TEST_F(Busquedas, ErrorDeBusquedaPreguntaAbortarReintentarIgnorar) {
             vb::Variant(QString()));
 }
 
+// A NUL after a value that goes into the statement as written: refused as SQL Server would,
+// the lookup reports it and never hangs.
+TEST_F(Busquedas, NulEnElValorSeRehusaSinColgarse) {
+  GuionPrueba guion;
+  guion->EsperarMsgBox(Q("Incorrect syntax near ''."), ui::vbAbortRetryIgnore + ui::vbCritical,
+                       Q("Aviso al Operador"), ui::vbAbort);
+  DB_Dll& db = Abrir("ana");
+  EXPECT_FALSE(db.ExisteEnTabla(Q("CLIENTES"), QString::fromUtf16(u"1\0", 2), Q("codigo"), nullptr,
+                                vb::Variant(std::int32_t{20}), {}, true));
+}
+
 TEST_F(Busquedas, MaximosYMinimos) {
   GuionPrueba guion;
   DB_Dll& db = Abrir("ana");

@@ -301,6 +301,27 @@ TEST_F(Embebido, ErroresConLosNumerosDeSqlServer) {
   }
 }
 
+// SQLite reads a NUL as the end of the text. Outside a literal it is refused as SQL Server
+// refuses it, before any part of the batch runs; inside one it is refused as well. No call hangs.
+TEST_F(Embebido, NulSeRehusaSinColgarseNiCorrerParteDelLote) {
+  Ejecutar(QStringLiteral("CREATE TABLE P (ID int PRIMARY KEY)\nINSERT INTO P VALUES (1)"));
+  const struct {
+    QString sentencia;
+    long numero;
+  } casos[] = {
+      {QString::fromUtf16(u"\0SELECT 1", 9), vb::err::AdoErrorSintaxis},
+      {QString::fromUtf16(u"SELECT * FROM P WHERE ID = 1\0", 29), vb::err::AdoErrorSintaxis},
+      {QString::fromUtf16(u"DELETE FROM P\0 WHERE ID = 2", 28), vb::err::AdoErrorSintaxis},
+      {QString::fromUtf16(u"DELETE FROM P\nSELECT 1 -- \0", 28), vb::err::AdoErrorSintaxis},
+      {QString::fromUtf16(u"SELECT * FROM P WHERE ID = '1\0'", 31), vb::err::AdoErrorSintaxis},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Fallo(c.sentencia), c.numero) << c.sentencia.toStdString();
+    EXPECT_EQ(Primero().SQLState, QStringLiteral("42000")) << c.sentencia.toStdString();
+  }
+  EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM P")).ToLong(), 1);
+}
+
 // The core's batch: a failing statement stops it inside its transaction, the caller rolls back.
 TEST_F(Embebido, LoteFallidoQuedaEnSuTransaccionHastaElRollback) {
   Ejecutar(QStringLiteral("CREATE TABLE T (ID int PRIMARY KEY)"));
