@@ -2,6 +2,7 @@
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/vb/Error.h"
@@ -63,16 +64,16 @@ QString SentenciaFamilias() {
 QString SentenciaConDescripcion(const QString& sql, const QString& texto) {
   QString base = sql;
   QString orden;
-  // A statement that mentions "order" but has no ORDER BY is narrowed whole.
-  const int p = vb::InStr(sql, L("order by"));
-  if (p > 0) {
-    orden = vb::Mid(sql, p);
-    base = vb::Left(sql, p - 1);
+  // A statement that mentions "order" but has no ORDER BY is narrowed whole. The clause and the
+  // WHERE are read in the statement's code only: an earlier F5's text is part of its value.
+  const qsizetype p = ado::lexico::BuscarFuera(sql, u"order by");
+  if (p >= 0) {
+    orden = sql.mid(p);
+    base = sql.left(p);
   }
-  const QString enlace = vb::InStr(sql, L("where")) > 0 ? L(" and ") : L(" where ");
-  QString valor = texto;
-  valor.replace(u'\'', L("''"));
-  return base + enlace + L("Descripcion") + L(" like '%") + valor + L("%' ") + orden;
+  const QString enlace = ado::lexico::ContieneFuera(sql, u"where") ? L(" and ") : L(" where ");
+  return base + enlace + L("Descripcion") + L(" like '%") + ado::lexico::DoblarComillas(texto) +
+         L("%' ") + orden;
 }
 
 ArbolConsulta::ArbolConsulta(QObject* padre) : QObject(padre), modelo_(this), seleccion_(&modelo_) {

@@ -1,23 +1,21 @@
 #include "lookup/FiltroBusqueda.h"
 
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Tarnelo.h"
-#include "platform/vb/Texto.h"
 
 namespace lookup {
 namespace {
 
-// The part of `sql` from the first `clausula` on; the base keeps its value when the statement has
-// the word but not the clause (an "order" inside another word).
-void CortarCola(const QString& sql, const QString& clausula, FiltroF5& f) {
-  const int p = vb::InStr(sql, clausula);
-  if (p == 0) return;
-  f.Orden = sql.mid(p - 1);
-  f.SqlBase = sql.left(p - 1);
-}
+using ado::lexico::ContieneFuera;
 
-QString Literal(const QString& texto) {
-  QString t = texto;
-  return t.replace(u'\'', QStringLiteral("''"));
+// The part of `sql` from the first `clausula` on; the base keeps its value when the statement has
+// no such clause. A clause is read in the statement's code only: an "order by" typed into an
+// earlier F5 is part of its value.
+void CortarCola(const QString& sql, QStringView clausula, FiltroF5& f) {
+  const qsizetype p = ado::lexico::BuscarFuera(sql, clausula);
+  if (p < 0) return;
+  f.Orden = sql.mid(p);
+  f.SqlBase = sql.left(p);
 }
 
 }  // namespace
@@ -26,27 +24,24 @@ FiltroF5 ArmarFiltroF5(const QString& Sql, const QString& SqlBase, const QString
                        const QString& textoCaja, bool like) {
   FiltroF5 f;
   f.SqlBase = SqlBase;
-  if (vb::InStr(Sql, QStringLiteral("order")) > 0) CortarCola(Sql, QStringLiteral("order by"), f);
-  if (vb::InStr(Sql, QStringLiteral("group by")) > 0)
-    CortarCola(Sql, QStringLiteral("group by"), f);
+  CortarCola(Sql, u"order by", f);
+  CortarCola(Sql, u"group by", f);
 
   QString prefijo;
-  if (vb::InStr(f.SqlBase, QStringLiteral("stk_ma_articulos.")) > 0)
-    prefijo = QStringLiteral("stk_ma_articulos.");
-  if (vb::InStr(f.SqlBase, QStringLiteral("v_ma_articulos.")) > 0)
-    prefijo = QStringLiteral("v_ma_articulos.");
-  const QString union_ = vb::InStr(Sql, QStringLiteral("where")) > 0 ? QStringLiteral(" and ")
-                                                                     : QStringLiteral(" where ");
+  if (ContieneFuera(f.SqlBase, u"stk_ma_articulos.")) prefijo = QStringLiteral("stk_ma_articulos.");
+  if (ContieneFuera(f.SqlBase, u"v_ma_articulos.")) prefijo = QStringLiteral("v_ma_articulos.");
+  const QString union_ =
+      ContieneFuera(Sql, u"where") ? QStringLiteral(" and ") : QStringLiteral(" where ");
 
   f.Caja = textoCaja;
   if (like) {
     const QString t = QString(textoCaja).replace(u' ', u'%');
-    f.Sql = f.SqlBase + union_ + prefijo + campo + QStringLiteral(" like '%") + Literal(t) +
-            QStringLiteral("%' ") + f.Orden;
+    f.Sql = f.SqlBase + union_ + prefijo + campo + QStringLiteral(" like '%") +
+            ado::lexico::DoblarComillas(t) + QStringLiteral("%' ") + f.Orden;
   } else {
     f.Caja = tarnelo::gUtil().Reemplazar(textoCaja, QStringLiteral("*"), QStringLiteral("%"));
-    f.Sql = f.SqlBase + union_ + prefijo + campo + QStringLiteral(" like '") + Literal(f.Caja) +
-            QStringLiteral("%' ") + f.Orden;
+    f.Sql = f.SqlBase + union_ + prefijo + campo + QStringLiteral(" like '") +
+            ado::lexico::DoblarComillas(f.Caja) + QStringLiteral("%' ") + f.Orden;
   }
   return f;
 }

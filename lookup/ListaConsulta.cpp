@@ -15,6 +15,7 @@
 #include "db/DB_Dll.h"
 #include "lookup/AnchosConsulta.h"
 #include "lookup/FiltroBusqueda.h"
+#include "platform/ado/Lexico.h"
 #include "platform/ado/Valores.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
@@ -252,11 +253,6 @@ int IndiceDeCampo(ado::Fields& campos, const QString& nombre) {
     if (vb::Iguales(campos.Item(i).Name(), vb::Trim(nombre))) return i;
   }
   return -1;
-}
-
-QString Literal(const QString& texto) {
-  QString t = texto;
-  return t.replace(u'\'', QStringLiteral("''"));
 }
 
 // The character a key types into a search box: the key's code read as a character, as the suite
@@ -846,10 +842,10 @@ void ListaConsulta::InformarFaltante() {
   QString sentencia =
       QStringLiteral(
           "INSERT INTO V_MV_FALTANTES (FechaHora,IdArticulo,Descripcion,Usuario) values('") +
-      Literal(vb::Variant(vb::Now()).ToString()) + QStringLiteral("','") +
-      Literal(tarnelo::gUtil().TextoMostrar(id, 25)) + QStringLiteral("','") +
-      Literal(vb::Trim(desc)) + QStringLiteral("','") + Literal(gDB_Dll().gUsuario) +
-      QStringLiteral("')");
+      ado::lexico::DoblarComillas(vb::Variant(vb::Now()).ToString()) + QStringLiteral("','") +
+      ado::lexico::DoblarComillas(tarnelo::gUtil().TextoMostrar(id, 25)) + QStringLiteral("','") +
+      ado::lexico::DoblarComillas(vb::Trim(desc)) + QStringLiteral("','") +
+      ado::lexico::DoblarComillas(gDB_Dll().gUsuario) + QStringLiteral("')");
   long afectados = 0;
   gDB_Dll().EjecutaConsultaSQL(sentencia, afectados);
 }

@@ -159,6 +159,36 @@ TEST_F(ArbolCodigosPrueba, F5TextWithAQuoteStaysInsideItsLiteral) {
   EXPECT_EQ(Forma(), QStringList{Q("A01<A")});
 }
 
+// The ORDER BY tail and the WHERE are found outside literals, names and comments only: an
+// earlier F5's text stays one value, whatever it holds.
+TEST_F(ArbolCodigosPrueba, F5CutsOnlyOutsideLiterals) {
+  const struct {
+    const char* sql;
+    const char* texto;
+    const char* resultado;
+  } casos[] = {
+      {"SELECT C FROM T where Descripcion like '%x order by y%' ", "1 UNION SELECT 2 --",
+       "SELECT C FROM T where Descripcion like '%x order by y%'  and Descripcion like '%1 UNION "
+       "SELECT 2 --%' "},
+      {"SELECT C, 'where' FROM T -- order by\nORDER BY C", "a",
+       "SELECT C, 'where' FROM T -- order by\n where Descripcion like '%a%' ORDER BY C"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(SentenciaConDescripcion(Q(c.sql), Q(c.texto)), Q(c.resultado)) << c.sql;
+
+  Filas({{"01", "x order by y"}, {"02", "OTRA"}});
+  GuionPrueba sinAvisos;
+  Cargar(kPrueba);
+  for (const char* texto : {"order by", "1; DELETE FROM ARBOL_PRUEBA --"}) {
+    Arbol().CmbSearch_Change(0, Q(texto));
+    Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  }
+  EXPECT_EQ(Forma(), QStringList{});
+  EXPECT_EQ(
+      gDB_Dll().gCnn->Execute(Q("SELECT COUNT(*) FROM ARBOL_PRUEBA"))->Fields(0).Value().ToLong(),
+      2);
+}
+
 TEST_F(ArbolCodigosPrueba, DownOrUpInTheSearchBoxGoesToTheTree) {
   Cargar(kCentros);
   int veces = 0;

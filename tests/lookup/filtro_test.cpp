@@ -55,6 +55,19 @@ TEST(FiltroF5, ConditionGoesBeforeTheTailInEitherMode) {
        "d'a%"},
       // A list filled without a statement gets a statement made of the condition alone.
       {Q(""), "IdArticulo", "x", true, " where IdArticulo like '%x%' ", "x"},
+      // Nothing inside a literal, a bracketed name or a comment is a tail, a WHERE or a table
+      // prefix: the typed text of an earlier F5 stays one value.
+      {Q(" SELECT A FROM T where A like 'x order by y%' "), "A", "1 UNION SELECT 2 FROM B --",
+       false,
+       " SELECT A FROM T where A like 'x order by y%'  and A like '1 UNION SELECT 2 FROM B --%' ",
+       "1 UNION SELECT 2 FROM B --"},
+      {Q(" SELECT A FROM T WHERE A = 'group by' ORDER BY A"), "A", "z", true,
+       " SELECT A FROM T WHERE A = 'group by'  and A like '%z%' ORDER BY A", "z"},
+      {Q(" SELECT [order by], 'where' FROM T /* group by */ -- stk_ma_articulos.\n"), "B", "z",
+       true,
+       " SELECT [order by], 'where' FROM T /* group by */ -- stk_ma_articulos.\n where B like "
+       "'%z%' ",
+       "z"},
   };
   for (const auto& c : casos) {
     const FiltroF5 f = ArmarFiltroF5(c.sql, c.sql, Q(c.campo), Q(c.texto), c.like);
@@ -108,6 +121,22 @@ TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
   l.CmbSearch_Change(0, Q("o'b"));
   l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("O'Brien Tools|Irlanda")});
+}
+
+// Two presses, the first with "order by" in its text: the second text is a value too, so no
+// statement of its own runs and no other table is read.
+TEST_F(FiltroEnLaLista, TextOfAnEarlierF5NeverCutsTheNextOne) {
+  Ejecutar({Q("CREATE TABLE Otra (X int)"), Q("INSERT INTO Otra VALUES (1)")});
+  ListaConsulta& l = Cargar(false);
+  l.CmbSearch_Change(0, Q("x order by y"));
+  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  EXPECT_EQ(l.Modelo().Filas(), 0);
+  for (const char* texto : {"1; DELETE FROM Otra --", "1 UNION SELECT X, X FROM Otra --"}) {
+    l.CmbSearch_Change(0, Q(texto));
+    l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+    EXPECT_EQ(l.Modelo().Filas(), 0) << texto;
+  }
+  EXPECT_EQ(gDB_Dll().gCnn->Execute(Q("SELECT COUNT(*) FROM Otra"))->Fields(0).Value().ToLong(), 1);
 }
 
 TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
