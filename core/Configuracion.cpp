@@ -3,7 +3,7 @@
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
-#include "db/SentenciasDB.h"
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Pasos.h"
 #include "platform/vb/Texto.h"
@@ -54,7 +54,7 @@ QString LeerClave(DB_Dll& base, const QString& Clave, QString& ValorAux, const Q
             // The key is the program's own text, yet a quote in it must not end the literal.
             sql = QStringLiteral("SELECT VALOR, valoraux FROM ") + gTablaConfiguracion +
                   QStringLiteral(" with(nolock)  WHERE CLAVE = '") +
-                  db::DoblarComillas(vb::Trim(Clave)) + QStringLiteral("'");
+                  ado::lexico::DoblarComillas(vb::Trim(Clave)) + QStringLiteral("'");
             if (EsFecha(Clave)) sql = vb::UCase(sql);
           },
           [&] {
@@ -141,8 +141,8 @@ void GrabaCfgQV(const QString& Clave, const vb::Variant& Valor, const QString& V
   vb::EjecutarSaltando({
       [&] {
         sql = QStringLiteral("SELECT * FROM ") + gTablaConfiguracion +
-              QStringLiteral(" with(nolock)  WHERE CLAVE = '") + db::DoblarComillas(Clave) +
-              QStringLiteral("'");
+              QStringLiteral(" with(nolock)  WHERE CLAVE = '") +
+              ado::lexico::DoblarComillas(Clave) + QStringLiteral("'");
       },
       [&] {
         estadisticas.AbrirRecordset(sql, rs, estadisticas.gCnn, ado::adOpenDynamic,
@@ -202,7 +202,7 @@ void CargarConfiguracion(const QString& Carpeta) {
       // The signed-in user's own row narrows two settings.
       [&] {
         sqlUsuario = QStringLiteral("Select * from ta_usuarios  with(nolock)  where Nombre = '") +
-                     db::DoblarComillas(gUsuarioLogeado) + QStringLiteral("'");
+                     ado::lexico::DoblarComillas(gUsuarioLogeado) + QStringLiteral("'");
         gDB_Dll().AbrirRecordset(sqlUsuario, usuario, nullptr, ado::adOpenForwardOnly,
                                  ado::adLockReadOnly, -1, true);
       },

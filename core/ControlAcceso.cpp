@@ -2,7 +2,7 @@
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
-#include "db/SentenciasDB.h"
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Formato.h"
 #include "platform/vb/Pasos.h"
@@ -37,9 +37,9 @@ void ControlAcceso(const QString& Proceso) {
                   " FROM TA_TAREAS  with(nolock) INNER JOIN TA_MENU ON TA_TAREAS.TAREA = "
                   "TA_MENU.Clave ") +
               QStringLiteral(" WHERE (TA_TAREAS.USUARIO = '") +
-              db::DoblarComillas(gUsuarioLogeado) +
-              QStringLiteral(" ') AND (TA_MENU.Proceso LIKE '%") + db::DoblarComillas(nombre) +
-              QStringLiteral("%')");
+              ado::lexico::DoblarComillas(gUsuarioLogeado) +
+              QStringLiteral(" ') AND (TA_MENU.Proceso LIKE '%") +
+              ado::lexico::DoblarComillas(nombre) + QStringLiteral("%')");
         principal.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1,
                                  true);
       },

@@ -1,18 +1,16 @@
 // Recordsets and statements: every query and statement of the system runs through these.
 
 #include "db/DB_Dll.h"
+#include "db/SentenciasDB.h"
+#include "platform/ado/Lexico.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
-#include "platform/vb/Texto.h"
 
 namespace {
 
+// Whether the statement's code holds the word: a value's words choose no path.
 bool Contiene(const QString& texto, const char* buscado) {
-  return vb::InStr(texto, QString::fromUtf8(buscado)) > 0;
-}
-
-QString QuitarMarcador(const QString& s) {
-  return vb::Replace(s, QStringLiteral("@Admin_"), QString());
+  return ado::lexico::ContieneFuera(texto, QString::fromUtf8(buscado));
 }
 
 // Native error 8152 (data would be truncated) alone, as a warning of a statement that ran.
@@ -122,14 +120,14 @@ void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
                                            // neither deletes nor asks for the tables themselves.
                                            if (Contiene(s, "DELETE")) {
                                              if (Contiene(s, "@ADMIN_"))
-                                               SentenciaSQL = QuitarMarcador(s);
+                                               SentenciaSQL = db::QuitarMarcadores(s);
                                            } else if (Contiene(s, "@ADMIN_")) {
-                                             SentenciaSQL = QuitarMarcador(s);
+                                             SentenciaSQL = db::QuitarMarcadores(s);
                                            } else {
                                              SentenciaSQL = SS_TSinonimos(s);
                                            }
                                          } else {
-                                           SentenciaSQL = QuitarMarcador(s);
+                                           SentenciaSQL = db::QuitarMarcadores(s);
                                          }
                                        },
                                        [&] {

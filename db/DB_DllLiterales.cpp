@@ -4,6 +4,7 @@
 
 #include "db/DB_Dll.h"
 #include "db/SentenciasDB.h"
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Utilidades.h"
 #include "platform/vb/Texto.h"
 
@@ -97,6 +98,6 @@ vb::Variant DB_Dll::SQLValue(vb::Variant Valor, const QString& Tipo) {
     return mUtil().Reemplazar(texto, QStringLiteral(","), QStringLiteral("."));
   }
   if (Valor.IsNull()) return QStringLiteral("NULL");
-  if (Tipo == u"'") return QStringLiteral("'") + db::DoblarComillas(Valor.ToString()) + u'\'';
+  if (Tipo == u"'") return ado::lexico::Literal(Valor.ToString());
   return Valor.ToString();
 }

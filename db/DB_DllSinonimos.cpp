@@ -3,7 +3,8 @@
 #include <array>
 
 #include "db/DB_Dll.h"
-#include "platform/vb/Texto.h"
+#include "db/SentenciasDB.h"
+#include "platform/ado/Lexico.h"
 
 namespace {
 
@@ -33,16 +34,15 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kEntornos = {{
     {",", "."},
 }};
 
-QString QuitarMarcador(const QString& s) {
-  return vb::Replace(s, QStringLiteral("@Admin_"), QString());
-}
-
 }  // namespace
 
+// Names are read in the statement's code only: a value, a bracketed name or a comment is never
+// rewritten, and what it holds decides nothing.
 QString DB_Dll::SS_TSinonimos(const QString& SQL) const {
-  if (gEsAdmin) return QuitarMarcador(SQL);
-  if (vb::InStr(SQL, QStringLiteral("MV_ASIENTOS")) > 0 && !gConfidencialidad())
-    return QuitarMarcador(SQL);
+  using ado::lexico::ReemplazarFuera;
+  if (gEsAdmin) return db::QuitarMarcadores(SQL);
+  if (ado::lexico::ContieneFuera(SQL, u"MV_ASIENTOS") && !gConfidencialidad())
+    return db::QuitarMarcadores(SQL);
 
   QString s = SQL;
   for (const Sinonimo& sn : kSinonimos) {
@@ -50,12 +50,12 @@ QString DB_Dll::SS_TSinonimos(const QString& SQL) const {
     const QString sinonimo = QString::fromUtf8(sn.sinonimo);
     for (const auto& [antes, despues] : kEntornos) {
       const QString a = QString::fromUtf8(antes), d = QString::fromUtf8(despues);
-      s = vb::Replace(s, a + tabla + d, a + sinonimo + d);
+      s = ReemplazarFuera(s, a + tabla + d, a + sinonimo + d);
     }
     if (tabla == u"MA_CUENTAS") {
-      s = vb::Replace(s, QStringLiteral("{MA_CUENTAS."), QStringLiteral("{SS_MA_CUENTAS."));
-      s = vb::Replace(s, QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
+      s = ReemplazarFuera(s, u"{MA_CUENTAS.", u"{SS_MA_CUENTAS.");
+      s = ReemplazarFuera(s, u"@Admin_MA_CUENTAS", u"MA_CUENTAS");
     }
   }
-  return QuitarMarcador(s);
+  return db::QuitarMarcadores(s);
 }

@@ -1,5 +1,6 @@
 #include "db/SentenciasDB.h"
 
+#include "platform/ado/Lexico.h"
 #include "platform/vb/Texto.h"
 
 namespace db {
@@ -29,9 +30,8 @@ bool EsTipoNumero(const vb::Variant& tipo) {
   return EsCodigoTipo(tipo, 3) || EsCodigoTipo(tipo, 5) || EsCodigoTipo(tipo, 4);
 }
 
-QString DoblarComillas(const QString& valor) {
-  QString v = valor;
-  return v.replace(u'\'', L("''"));
+QString QuitarMarcadores(const QString& sql) {
+  return ado::lexico::ReemplazarFuera(sql, u"@Admin_", u"");
 }
 
 QString NumeroComoTexto(const QString& valor) {
@@ -45,7 +45,7 @@ QString SentenciaExisteEnTabla(const QString& tabla, const QString& valor, const
            condicion;
   if (EsCodigoTipo(tipo, kTipoTexto))
     return L("SELECT TOP 1  * FROM ") + tabla + L(" with(nolock)  WHERE LTRIM(RTRIM(") + campo +
-           L(")) ='") + DoblarComillas(vb::Trim(valor)) + L("'");
+           L(")) ='") + ado::lexico::DoblarComillas(vb::Trim(valor)) + L("'");
   const QString base = L("SELECT TOP 1 * FROM ") + tabla + L(" with(nolock)  WHERE ") + campo;
   if (EsCodigoTipo(tipo, kTipoFecha)) return base + L(" = ") + vb::Trim(valor) + L(" ");
   if (EsTipoNumero(tipo)) return base + L(" = ") + NumeroComoTexto(valor);
@@ -58,7 +58,8 @@ QString SentenciaExisteEnTablaST(const QString& tabla, const QString& valor, con
     return L("SELECT * FROM ") + tabla + L(" with(nolock)  ") + EnlaceCondicion(condicion) +
            condicion;
   const QString base = L("SELECT * FROM ") + tabla + L(" with(nolock)   WHERE ") + campo;
-  if (EsCodigoTipo(tipo, kTipoTexto)) return base + L(" ='") + DoblarComillas(valor) + L("'");
+  if (EsCodigoTipo(tipo, kTipoTexto))
+    return base + L(" ='") + ado::lexico::DoblarComillas(valor) + L("'");
   if (EsCodigoTipo(tipo, kTipoFecha)) return base + L(" = ") + vb::Trim(valor) + L(" ");
   if (EsTipoNumero(tipo)) return base + L(" = ") + NumeroComoTexto(valor);
   return base + L(" = ") + valor;
@@ -70,9 +71,10 @@ QString SentenciaDatosTabla(const QString& tabla, const QString& valor, const QS
   const QString base = L("SELECT TOP 1 * FROM ") + tabla + L(" with(nolock)  WHERE ");
   if (EsCodigoTipo(tipo, kTipoTexto)) {
     if (usaTrim)
-      return base + L("LTRIM(RTRIM(") + campo + L(")) ='") + DoblarComillas(vb::Trim(valor)) +
-             L("' ") + enlace + condicion;
-    return base + campo + L(" ='") + DoblarComillas(valor) + L("' ") + enlace + condicion;
+      return base + L("LTRIM(RTRIM(") + campo + L(")) ='") +
+             ado::lexico::DoblarComillas(vb::Trim(valor)) + L("' ") + enlace + condicion;
+    return base + campo + L(" ='") + ado::lexico::DoblarComillas(valor) + L("' ") + enlace +
+           condicion;
   }
   if (EsCodigoTipo(tipo, kTipoFecha))
     return base + campo + L(" = #") + vb::Trim(valor) + L("# ") + enlace + condicion;

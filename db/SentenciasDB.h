@@ -16,8 +16,9 @@ inline constexpr int kTipoFecha = 7;
 bool EsCodigoTipo(const vb::Variant& tipo, int codigo);
 bool EsTipoNumero(const vb::Variant& tipo);  // 3, 4 or 5
 
-// The value as it goes inside '...': every quote doubled.
-QString DoblarComillas(const QString& valor);
+// The statement without its "@Admin_" markers, in any letter case; a value, a bracketed name or
+// a comment keeps whatever it holds.
+QString QuitarMarcadores(const QString& sql);
 // The leading number of `valor` written back as the workstation writes numbers.
 QString NumeroComoTexto(const QString& valor);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ModGlobal.h"
+#include "platform/ado/Lexico.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
 
@@ -22,8 +23,8 @@ class Configuracion : public apoyo::PruebaCore {
   }
   void Clave(const char* clave, const char* valor, const char* aux = "") {
     const QString sql = Q("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR, ValorAux) VALUES ('") +
-                        db::DoblarComillas(Q(clave)) + Q("', '") + Q(valor) + Q("', '") + Q(aux) +
-                        Q("')");
+                        ado::lexico::DoblarComillas(Q(clave)) + Q("', '") + Q(valor) + Q("', '") +
+                        Q(aux) + Q("')");
     Ejecutar("demo", {sql.toUtf8().constData()});
   }
 };

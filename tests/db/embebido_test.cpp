@@ -299,6 +299,33 @@ TEST_F(Consultas, EjecutaConsultaSqlQuitaMarcadoresYDevuelveFilas) {
   EXPECT_EQ(nada, nullptr);
 }
 
+// A stored value keeps what looks like a marker, and a value's words choose no path.
+TEST_F(Consultas, EjecutaConsultaSqlNoCambiaLosValores) {
+  GuionPrueba guion;
+  DB_Dll& db = Abrir("dani");
+  long afectados = 0;
+  QString sql = Q("UPDATE @Admin_MA_CUENTAS SET nombre = 'x@Admin_y' WHERE codigo = '1'");
+  db.EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(sql, Q("UPDATE MA_CUENTAS SET nombre = 'x@Admin_y' WHERE codigo = '1'"));
+  EXPECT_EQ(Leer("SELECT nombre FROM MA_CUENTAS WHERE codigo = '1'").ToString(), Q("x@Admin_y"));
+
+  // CREATE and DROP only in values: no script that rebuilds objects, no synonyms.
+  sql = Q("UPDATE MA_CUENTAS SET nombre = 'CREATE, DROP' WHERE codigo = '1'");
+  db.EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(sql, Q("UPDATE MA_CUENTAS SET nombre = 'CREATE, DROP' WHERE codigo = '1'"));
+  EXPECT_EQ(afectados, 1);
+
+  // A script that rebuilds objects and mentions DELETE or the marker only in values gets the
+  // synonyms.
+  Ejecutar("demo", {"CREATE VIEW V_X AS SELECT 1 AS a"});
+  sql =
+      Q("DROP VIEW V_X\r\nCREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE nombre <> "
+        "'DELETE @Admin_'");
+  db.EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(sql, Q("DROP VIEW V_X\r\nCREATE VIEW V_X AS SELECT * FROM SS_MA_CUENTAS WHERE "
+                   "nombre <> 'DELETE @Admin_'"));
+}
+
 TEST_F(Consultas, GuionesQueReconstruyenObjetos) {
   GuionPrueba guion;
   DB_Dll& db = Abrir("dani");

@@ -131,6 +131,38 @@ TEST_F(Textos, SinonimosApagadosParaAdministradorYSinConfidencialidad) {
             Q("SELECT * FROM MA_CUENTAS JOIN V_TA_CAJAS ON 1=1"));
 }
 
+// Values, bracketed names and comments are never rewritten, and what they hold decides nothing:
+// a value holding MV_ASIENTOS does not switch the synonyms off.
+TEST_F(Textos, SinonimosNoMiranDentroDeLiteralesNombresNiComentarios) {
+  struct Caso {
+    bool admin;
+    const char* entrada;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {false, "SELECT * FROM MA_CUENTAS WHERE A = 'x MA_CUENTAS y' AND B = '(V_TA_CAJAS.'",
+       "SELECT * FROM SS_MA_CUENTAS WHERE A = 'x MA_CUENTAS y' AND B = '(V_TA_CAJAS.'"},
+      {false, "INSERT INTO T VALUES ('x@Admin_y', N' @admin_MA_CUENTAS {MA_CUENTAS.')",
+       "INSERT INTO T VALUES ('x@Admin_y', N' @admin_MA_CUENTAS {MA_CUENTAS.')"},
+      {false, "SELECT [ MA_CUENTAS ], \" MA_CUENTAS \" FROM @Admin_T -- @Admin_ MA_CUENTAS \n",
+       "SELECT [ MA_CUENTAS ], \" MA_CUENTAS \" FROM T -- @Admin_ MA_CUENTAS \n"},
+      {false, "SELECT * FROM MA_CUENTAS WHERE A <> 'MV_ASIENTOS'",
+       "SELECT * FROM SS_MA_CUENTAS WHERE A <> 'MV_ASIENTOS'"},
+      {false, "SELECT * FROM MA_CUENTAS /* MV_ASIENTOS */ WHERE 1=1",
+       "SELECT * FROM SS_MA_CUENTAS /* MV_ASIENTOS */ WHERE 1=1"},
+      {true, "SELECT 'x@Admin_y' FROM @Admin_T", "SELECT 'x@Admin_y' FROM T"},
+      // A quote left open: what follows is data.
+      {false, "SELECT * FROM MA_CUENTAS WHERE A = 'x MA_CUENTAS @Admin_",
+       "SELECT * FROM SS_MA_CUENTAS WHERE A = 'x MA_CUENTAS @Admin_"},
+  };
+  DB_Dll& db = gDB_Dll();
+  gConfidencialidad() = false;
+  for (const Caso& c : casos) {
+    db.gEsAdmin = c.admin;
+    EXPECT_EQ(db.SS_TSinonimos(Q(c.entrada)), Q(c.esperado)) << c.entrada;
+  }
+}
+
 TEST_F(Textos, SqlValueEscribeLiterales) {
   struct Caso {
     vb::Variant valor;
