@@ -1,6 +1,8 @@
 #pragma once
 // F5 in a search box of the list dialog: the listed statement narrowed by one more LIKE
-// condition on the box's field, put before the statement's ORDER BY or GROUP BY tail.
+// condition on the box's field, put before the statement's ORDER BY or GROUP BY tail. The tail,
+// the WHERE and the article views are looked for in the statement's code only, never inside a
+// literal, a bracketed name or a comment: the text of an earlier F5 stays one value.
 
 #include <QString>
 
