@@ -17,10 +17,12 @@ bool DelEsquema(const QString& tabla) {
   return vb::Iguales(tabla, L("VT_PROVEEDORES")) || vb::Iguales(tabla, L("VT_CLIENTES"));
 }
 
-// The failure as the operator reads it: the error's own text under the application's title.
-void Informar(const vb::Error& e) {
-  ui::MsgBox(e.Description().isEmpty() ? vb::MensajeEstandar(e.Number()) : e.Description(),
-             ui::vbOKOnly + ui::vbExclamation, {});
+// The failure as the operator reads it: the error's own text and the table it happened on, under
+// the application's title.
+void Informar(const vb::Error& e, const QString& tabla) {
+  const QString texto =
+      e.Description().isEmpty() ? vb::MensajeEstandar(e.Number()) : e.Description();
+  ui::MsgBox(texto + L("\r\n") + vb::Trim(tabla), ui::vbOKOnly + ui::vbExclamation, {});
 }
 
 }  // namespace
@@ -44,8 +46,10 @@ QStringList TablasSeleccionadas(const std::vector<TTablaSistema>& aTablas,
 
 QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db) {
   QStringList items{kItemSinCampo};
+  QString t;
   try {
-    for (const QString& t : tablas) {
+    for (const QString& elegida : tablas) {
+      t = elegida;
       const QString prefijo = vb::Trim(t) + L(".");
       if (!DelEsquema(t)) {
         const ado::adox::Table tabla = catBase.Tables(t);
@@ -63,23 +67,24 @@ QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, D
       for (; !rs->EOF(); rs->MoveNext()) items << prefijo + vb::Trim(nombre.Value().ToString());
     }
   } catch (const vb::Error& e) {
-    Informar(e);
+    Informar(e, t);
   }
   return items;
 }
 
 QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase) {
   QStringList items;
+  QString tabla;
   try {
     for (const QString& t : aTablasActualiza) {
-      const QString tabla = vb::Trim(t);
+      tabla = vb::Trim(t);
       if (tabla.isEmpty()) continue;
       const ado::adox::Table def = catBase.Tables(tabla);
       for (int c = 0; c < def.Columns().Count(); ++c)
         items << tabla + L(" - ") + def.Columns().Item(c).Name;
     }
   } catch (const vb::Error& e) {
-    Informar(e);
+    Informar(e, tabla);
   }
   items << QString();
   return items;
