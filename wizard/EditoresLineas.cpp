@@ -1,5 +1,6 @@
 #include "wizard/EditoresLineas.h"
 
+#include "platform/ui/Dimensiones.h"
 #include "platform/vb/Texto.h"
 #include "wizard/ListasCampos.h"
 
@@ -13,13 +14,6 @@ QString L(const char* s) {
 bool Es(const QString& a, const char* b) {
   return vb::Iguales(vb::Trim(a), L(b));
 }
-
-constexpr int kEnter = 13;
-constexpr int kRePag = 33;
-constexpr int kAvPag = 34;
-constexpr int kArriba = 38;
-constexpr int kAbajo = 40;
-constexpr int kInsertar = 45;
 
 // The item of `items` equal to `texto` (case ignored), if any.
 std::optional<QString> Item(const QStringList& items, const QString& texto) {
@@ -216,22 +210,23 @@ RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const QString& dataField,
       const bool ultimas = tipo_ == TipoEditor::Estructura
                                ? indice >= forma.UltimaCaja() - 1 && !vb::Trim(textoCaja).isEmpty()
                                : indice == forma.UltimaCaja();
-      if (ultimas && keyCode == kEnter)
+      if (ultimas && keyCode == ui::vbKeyReturn)
         r.pagina = ComandoPagina::Siguiente;
       else
         r.moverFoco = true;
     }
   }
-  if (keyCode == kRePag) r.pagina = ComandoPagina::Anterior;
-  if (keyCode == kAvPag) r.pagina = ComandoPagina::Siguiente;
-  if (tipo_ == TipoEditor::Estructura && keyCode == kInsertar && Es(dataField, "Nombre"))
+  if (keyCode == ui::vbKeyPageUp) r.pagina = ComandoPagina::Anterior;
+  if (keyCode == ui::vbKeyPageDown) r.pagina = ComandoPagina::Siguiente;
+  if (tipo_ == TipoEditor::Estructura && keyCode == ui::vbKeyInsert && Es(dataField, "Nombre"))
     r.lineaInsertada = validacion_.InsertarLineaDetalle(indice, pagina);
   return r;
 }
 
 RespuestaLista EditorLineas::TeclaEnLista(int keyCode, const QString& textoLista) const {
-  if (keyCode == kArriba || keyCode == kAbajo) return {AccionLista::DejarALaLista, std::nullopt};
-  if (keyCode != kEnter) return {AccionLista::Descartar, std::nullopt};
+  if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
+    return {AccionLista::DejarALaLista, std::nullopt};
+  if (keyCode != ui::vbKeyReturn) return {AccionLista::Descartar, std::nullopt};
   // The structure lists wrote into the box already; the others hand their text over on Enter.
   if (tipo_ == TipoEditor::Estructura) return {AccionLista::EnterEnCaja, std::nullopt};
   return {AccionLista::EnterEnCaja, textoLista};

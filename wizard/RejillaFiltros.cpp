@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Dimensiones.h"
 #include "platform/vb/Texto.h"
 #include "wizard/ValidacionCampos.h"
 
@@ -152,11 +153,11 @@ void RejillaFiltros::Confirmar(const QString& textoEditor) {
 
 bool RejillaFiltros::TeclaRejilla(int keyCode) {
   if (col_ != 0) return false;
-  if (keyCode == tecla::kInsertar) {
+  if (keyCode == ui::vbKeyInsert) {
     AddItem(QString(), row_);
     return true;
   }
-  if (keyCode == tecla::kSuprimir) {
+  if (keyCode == ui::vbKeyDelete) {
     if (!RemoveItem(row_)) InicializaGrid();
     return true;
   }
@@ -166,7 +167,7 @@ bool RejillaFiltros::TeclaRejilla(int keyCode) {
 bool RejillaFiltros::EditKeyCode(int keyCode, const QString& textoEditor) {
   const bool esTexto = editor_ == EditorFiltro::Valor;
   switch (keyCode) {
-    case tecla::kEnter:
+    case ui::vbKeyReturn:
       Confirmar(textoEditor);
       if (col_ < kCols - 1) {
         ++col_;
@@ -179,15 +180,15 @@ bool RejillaFiltros::EditKeyCode(int keyCode, const QString& textoEditor) {
         col_ = 0;
       }
       return true;
-    case tecla::kEscape:
+    case ui::vbKeyEscape:
       Cancelar();
       return true;
-    case tecla::kArriba:
+    case ui::vbKeyUp:
       if (!esTexto) return false;
       Confirmar(textoEditor);
       if (row_ > kFixedRows) --row_;
       return true;
-    case tecla::kAbajo:
+    case ui::vbKeyDown:
       if (!esTexto) return false;
       Confirmar(textoEditor);
       if (row_ < Rows() - 1) ++row_;
@@ -199,7 +200,7 @@ bool RejillaFiltros::EditKeyCode(int keyCode, const QString& textoEditor) {
 
 void RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
                                 ValidacionCampos& validacion, bool bValidando) {
-  if (keyCode != tecla::kEnter || editor_ == EditorFiltro::Ninguno ||
+  if (keyCode != ui::vbKeyReturn || editor_ == EditorFiltro::Ninguno ||
       editor_ == EditorFiltro::Valor)
     return;
   const CajaEditada combo{NombreEditorFiltro(editor_), QString(), textoCombo, 0};
@@ -208,7 +209,7 @@ void RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
 }
 
 int RejillaFiltros::CaracterCombo(int keyAscii) {
-  return keyAscii == tecla::kEnter || keyAscii == tecla::kEscape ? keyAscii : 0;
+  return keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyEscape ? keyAscii : 0;
 }
 
 int RejillaFiltros::CaracterValor(int keyAscii, const QString& textoEditor, QChar separador) const {

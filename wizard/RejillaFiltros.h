@@ -29,16 +29,6 @@ const QStringList& OperadoresFiltro();         // "=", "<>", ">", "<", ">=", "<=
 const QStringList& OperadoresLogicosFiltro();  // "(Y)", "(O)", "(Fin Condición)", ...
 inline const QString kFinCondicion = QStringLiteral("(Fin Condición)");
 
-// Key codes the grid and its editors compare.
-namespace tecla {
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kArriba = 38;
-inline constexpr int kAbajo = 40;
-inline constexpr int kInsertar = 45;
-inline constexpr int kSuprimir = 46;
-}  // namespace tecla
-
 class RejillaFiltros {
  public:
   static constexpr int kCols = 4;

@@ -12,11 +12,8 @@ using edicion::Q;
 namespace {
 
 // One definition and an editor of each kind over it.
-struct Banco {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"FECHA", "IMPORTE", "CUIT"});
-  ArregloLineas<TEquivalencia> e{1};
-  ArregloLineas<TAsignacionCampo> s{1};
-  ValidacionCampos v{a, e, s};
+struct Banco : edicion::Lineas {
+  Banco() : Lineas(edicion::Estructura({"FECHA", "IMPORTE", "CUIT"})) {}
   EditorLineas estructura{TipoEditor::Estructura, v, a};
   EditorLineas equiv{TipoEditor::Equivalencias, v, a};
   EditorLineas asign{TipoEditor::Asignaciones, v, a, [] {

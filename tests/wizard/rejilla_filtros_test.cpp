@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/wizard/edicion_apoyo.h"
@@ -104,7 +105,7 @@ TEST(RejillaFiltros, EnterYMarcaDeFin) {
     g.SetRow(c.fila);
     g.SetCol(c.col);
     g.AbrirEditor(32, {});
-    EXPECT_TRUE(g.EditKeyCode(tecla::kEnter, c.texto));
+    EXPECT_TRUE(g.EditKeyCode(ui::vbKeyReturn, c.texto));
     EXPECT_FALSE(g.EditorVisible());
     EXPECT_EQ(g.TextMatrix(c.fila, c.col), c.texto);
     EXPECT_EQ(g.Rows() - 1, c.filasTras);
@@ -123,9 +124,9 @@ TEST(RejillaFiltros, TeclasDelEditorDeValor) {
     int filaTras;
   };
   const Caso casos[] = {
-      {tecla::kArriba, 1, Q("nuevo"), 1}, {tecla::kArriba, 3, Q("nuevo"), 2},
-      {tecla::kAbajo, 3, Q("nuevo"), 3},  {tecla::kAbajo, 1, Q("nuevo"), 2},
-      {tecla::kEscape, 2, Q("viejo"), 2}, {'A', 2, Q("viejo"), 2},
+      {ui::vbKeyUp, 1, Q("nuevo"), 1},     {ui::vbKeyUp, 3, Q("nuevo"), 2},
+      {ui::vbKeyDown, 3, Q("nuevo"), 3},   {ui::vbKeyDown, 1, Q("nuevo"), 2},
+      {ui::vbKeyEscape, 2, Q("viejo"), 2}, {'A', 2, Q("viejo"), 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tecla);
@@ -144,7 +145,7 @@ TEST(RejillaFiltros, TeclasDelEditorDeValor) {
   g.SetRow(2);
   g.SetCol(1);
   g.AbrirEditor(32, {});
-  EXPECT_FALSE(g.EditKeyCode(tecla::kAbajo, Q("=")));
+  EXPECT_FALSE(g.EditKeyCode(ui::vbKeyDown, Q("=")));
   EXPECT_TRUE(g.EditorVisible());
   EXPECT_EQ(g.Row(), 2);
 }
@@ -171,11 +172,11 @@ TEST(RejillaFiltros, InsertarYSuprimirEnLaColumnaCampo) {
     int filaTras;
   };
   const Caso casos[] = {
-      {0, tecla::kInsertar, 2, {"F1", "", "F2", "F3"}, 2},
-      {0, tecla::kSuprimir, 2, {"F1", "F3"}, 2},
-      {0, tecla::kSuprimir, 3, {"F1", "F2"}, 2},
-      {1, tecla::kInsertar, 2, {"F1", "F2", "F3"}, 2},
-      {3, tecla::kSuprimir, 2, {"F1", "F2", "F3"}, 2},
+      {0, ui::vbKeyInsert, 2, {"F1", "", "F2", "F3"}, 2},
+      {0, ui::vbKeyDelete, 2, {"F1", "F3"}, 2},
+      {0, ui::vbKeyDelete, 3, {"F1", "F2"}, 2},
+      {1, ui::vbKeyInsert, 2, {"F1", "F2", "F3"}, 2},
+      {3, ui::vbKeyDelete, 2, {"F1", "F2", "F3"}, 2},
   };
   for (const Caso& c : casos) {
     RejillaFiltros g = Rejilla(3);
@@ -187,7 +188,7 @@ TEST(RejillaFiltros, InsertarYSuprimirEnLaColumnaCampo) {
   }
   RejillaFiltros g = Rejilla(1);
   g.SetTextMatrix(1, 2, Q("5"));
-  EXPECT_TRUE(g.TeclaRejilla(tecla::kSuprimir));
+  EXPECT_TRUE(g.TeclaRejilla(ui::vbKeyDelete));
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(Columna(g, 0), QStringList{""});
   EXPECT_EQ(g.TextMatrix(0, 3), "Operador Logico");
@@ -195,23 +196,21 @@ TEST(RejillaFiltros, InsertarYSuprimirEnLaColumnaCampo) {
 
 // The combos validate on Enter: an empty one is warned about and neither commits nor moves.
 TEST(RejillaFiltros, EnterEnUnComboValida) {
-  ArregloLineas<TDetalleCampo> a(1);
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l;
+  ValidacionCampos& v = l.v;
   RejillaFiltros g;
   g.AbrirEditor(32, {"FECHA"});
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Debe Informar el Campo"), 48, Q("Aviso al Operador"), ui::vbOK);
-    g.TeclaCombo(tecla::kEnter, Q(""), v, false);
+    g.TeclaCombo(ui::vbKeyReturn, Q(""), v, false);
   }
   EXPECT_TRUE(g.EditorVisible());
   EXPECT_EQ(g.Col(), 0);
   GuionPrueba sinAvisos;
-  g.TeclaCombo(tecla::kAbajo, Q("FECHA"), v, false);  // the combo's own key
+  g.TeclaCombo(ui::vbKeyDown, Q("FECHA"), v, false);  // the combo's own key
   EXPECT_TRUE(g.EditorVisible());
-  g.TeclaCombo(tecla::kEnter, Q("FECHA"), v, false);
+  g.TeclaCombo(ui::vbKeyReturn, Q("FECHA"), v, false);
   EXPECT_FALSE(g.EditorVisible());
   EXPECT_EQ(g.TextMatrix(1, 0), "FECHA");
   EXPECT_EQ(g.Col(), 1);

@@ -50,12 +50,10 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.columna) + " " + c.valor.toStdString());
-    ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A", "B"});
+    edicion::Lineas l(edicion::Estructura({"A", "B"}));
+    auto& [a, e, s, v] = l;
     a[2].Tipo_Dato = Q("Texto");
     a[2].Longitud = Q("10");
-    ArregloLineas<TEquivalencia> e(1);
-    ArregloLineas<TAsignacionCampo> s(1);
-    ValidacionCampos v(a, e, s);
     // Column k of line 2 on page 1 is box 4 + k.
     const QString col = Q(c.columna).toUpper();
     const int k = col == "NOMBRE" ? 0 : col == "TIPO" ? 1 : col == "LONGITUD" ? 2 : 3;
@@ -79,20 +77,16 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
 // stored. The array's bounds never shrink.
 TEST(ValidacionEstructura, NombreVacioBorraLaLineaSalvoValidando) {
   for (bool validar : {false, true}) {
-    ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A", "B", "C"});
-    ArregloLineas<TEquivalencia> e(1);
-    ArregloLineas<TAsignacionCampo> s(1);
-    ValidacionCampos v(a, e, s);
+    edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
+    auto& [a, e, s, v] = l;
     const ResultadoValidacion r =
         v.Campo_Valida(Caja("BRWTXT", "Nombre", "", 4), 1, validar, false);
     EXPECT_FALSE(r.bErrorValidacion);
     EXPECT_EQ(r.redibujo, Redibujo::Pagina);
     EXPECT_EQ(Nombres(a), (QStringList{"A", "C", ""}));
   }
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A", "B", "C"});
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
+  auto& [a, e, s, v] = l;
   const ResultadoValidacion r = v.Campo_Valida(Caja("brwtxt", "NOMBRE", "", 4), 1, true, true);
   EXPECT_EQ(r.redibujo, Redibujo::Linea);
   EXPECT_EQ(Nombres(a), (QStringList{"A", "", "C"}));
@@ -101,10 +95,8 @@ TEST(ValidacionEstructura, NombreVacioBorraLaLineaSalvoValidando) {
 // The line of a box grows the array before any check, even for a refused value: box 1 (type) on
 // page 2 is line 7.
 TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A", "B", "C"});
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
+  auto& [a, e, s, v] = l;
   const ResultadoValidacion r = v.Campo_Valida(Caja("brwtxt", "TIPO", "", 1), 2, false, false);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(UBound(a), 7);
@@ -115,10 +107,8 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
 }
 
 TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"Número", "Otro", "NÚMERO "});
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l(edicion::Estructura({"Número", "Otro", "NÚMERO "}));
+  auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.NombreCampo_Repetido(Q(" número")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("Otro")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("nada")));
@@ -126,10 +116,8 @@ TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
 
 // The warning is shown only when the caller asks; the flag is set either way.
 TEST(ValidacionEstructura, AvisoSoloConValidar) {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A"});
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l(edicion::Estructura({"A"}));
+  auto& [a, e, s, v] = l;
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Debe informar la longitud"), 48, Q("Aviso al Operador"), ui::vbOK);
@@ -167,13 +155,12 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.columna) + " [" + c.valor.toStdString() + "]");
-    ArregloLineas<TDetalleCampo> a(1);
-    ArregloLineas<TEquivalencia> e(4);
+    edicion::Lineas l;
+    auto& [a, e, s, v] = l;
+    RedimPreserve(e, 3);
     e[1].Campo_Origen = Q("X");
     e[2].Campo_Origen = Q("Y");
     e[3].Campo_Origen = Q("Z");
-    ArregloLineas<TAsignacionCampo> s(1);
-    ValidacionCampos v(a, e, s);
     GuionPrueba guion;
     if (c.validar && !c.mensaje.isEmpty())
       guion->EsperarMsgBox(c.mensaje, 48, aviso::kTitulo, ui::vbOK);
@@ -199,10 +186,8 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
 TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
   for (bool validar : {false, true}) {
     for (bool validando : {false, true}) {
-      ArregloLineas<TDetalleCampo> a(1);
-      ArregloLineas<TEquivalencia> e(1);
-      ArregloLineas<TAsignacionCampo> s(1);
-      ValidacionCampos v(a, e, s);
+      edicion::Lineas l;
+      auto& [a, e, s, v] = l;
       const char* columnas[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
       // Line 3 of page 2 is line 11: boxes 10 to 14.
       for (int k = 0; k < 5; ++k)
@@ -225,10 +210,8 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
 
 TEST(ValidacionFiltros, ComboVacioRechazadoSalvoValidando) {
   for (const char* nombre : {"CmbFltCampos", "cmbfltoperadores", "CmbFltOperadoresLogicos"}) {
-    ArregloLineas<TDetalleCampo> a(1);
-    ArregloLineas<TEquivalencia> e(1);
-    ArregloLineas<TAsignacionCampo> s(1);
-    ValidacionCampos v(a, e, s);
+    edicion::Lineas l;
+    auto& [a, e, s, v] = l;
     {
       GuionPrueba guion;
       guion->EsperarMsgBox(Q("Debe Informar el Campo"), 48, Q("Aviso al Operador"), ui::vbOK);
@@ -238,10 +221,8 @@ TEST(ValidacionFiltros, ComboVacioRechazadoSalvoValidando) {
     EXPECT_FALSE(v.Campo_Valida(Caja(nombre, "", "=", 0), 1, true, false).bErrorValidacion);
   }
   // Any other control is accepted and touches nothing.
-  ArregloLineas<TDetalleCampo> a(1);
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l;
+  auto& [a, e, s, v] = l;
   EXPECT_FALSE(v.Campo_Valida(Caja("TxtEdit", "", "", 3), 1, true, false).bErrorValidacion);
   EXPECT_EQ(UBound(a) + UBound(e) + UBound(s), 0);
 }
@@ -249,23 +230,20 @@ TEST(ValidacionFiltros, ComboVacioRechazadoSalvoValidando) {
 // Insert on a name box: the lines from the box's line move down one; beyond the last line one
 // empty line is added; at the capacity nothing moves.
 TEST(InsertarLineaDetalle, DesplazaAgregaYSeDetieneEnElTope) {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"A", "B", "C", "D", "E"});
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l(edicion::Estructura({"A", "B", "C", "D", "E"}));
+  auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.InsertarLineaDetalle(8, 1));  // line 3
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E"}));
   EXPECT_EQ(v.iRegistroDetalle, 3);
   EXPECT_TRUE(v.InsertarLineaDetalle(4, 2));  // line 8, beyond the last
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E", ""}));
 
-  ArregloLineas<TDetalleCampo> lleno = edicion::Estructura({});
-  RedimPreserve(lleno, 600);
-  lleno[600].Nombre_Campo = Q("ULTIMO");
-  ValidacionCampos w(lleno, e, s);
-  EXPECT_FALSE(w.InsertarLineaDetalle(0, 1));
-  EXPECT_EQ(UBound(lleno), 600);
-  EXPECT_EQ(lleno[600].Nombre_Campo.Recortado(), "ULTIMO");
+  edicion::Lineas lleno;
+  RedimPreserve(lleno.a, 600);
+  lleno.a[600].Nombre_Campo = Q("ULTIMO");
+  EXPECT_FALSE(lleno.v.InsertarLineaDetalle(0, 1));
+  EXPECT_EQ(UBound(lleno.a), 600);
+  EXPECT_EQ(lleno.a[600].Nombre_Campo.Recortado(), "ULTIMO");
 }
 
 class ValidacionNombre : public edicion::PruebaBaseDemo {};
@@ -294,10 +272,8 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
       {Q("AFIP (CITI Ventas) - RG 1672/04"), false, false},  // only the first three
   };
   ado::RecordsetPtr rs;
-  ArregloLineas<TDetalleCampo> a(1);
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l;
+  auto& [a, e, s, v] = l;
   v.rsInterface = &rs;
   GuionPrueba sinAvisos;
   for (const Caso& c : casos) {
@@ -319,10 +295,8 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
 }
 
 TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
-  ArregloLineas<TDetalleCampo> a(1);
-  ArregloLineas<TEquivalencia> e(1);
-  ArregloLineas<TAsignacionCampo> s(1);
-  ValidacionCampos v(a, e, s);
+  edicion::Lineas l;
+  auto& [a, e, s, v] = l;
   GuionPrueba guion;
   guion->EsperarMsgBox(Q("Debe informar un Nombre"), 48, Q("Aviso al Operador"), ui::vbOK);
   const ResultadoValidacion r =
