@@ -167,7 +167,8 @@ EntradaCaja EditorLineas::Entrar(int indice, const QString& dataField, const QSt
       }
       e.textoLista = texto;
       e.textoCaja = vb::Trim(texto);
-      e.guardado = Guardar(*e.textoCaja, pagina, bValidando);
+      if (*e.textoCaja != vb::Trim(textoCaja))
+        e.guardado = Guardar(*e.textoCaja, pagina, bValidando);
       return e;
     }
     case TipoEditor::Equivalencias: {

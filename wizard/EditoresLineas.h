@@ -52,8 +52,8 @@ ListaFormatos FormatosDeTipo(const QString& tipo, const QString& textoFormato);
 enum class ComandoPagina { Ninguno, Siguiente, Anterior };
 
 // Entering a box: the list to lay over it (the others hidden; Ninguna hides them all), its items
-// when rebuilt, its text, and what the box then holds when the list wrote into it. A box the list
-// wrote into has been stored (silently) already: `guardado` says how, for the redraw.
+// when rebuilt, its text, and what the box then holds when the list wrote into it. A box whose
+// text the list changed has been stored (silently) already: `guardado` says how, for the redraw.
 struct EntradaCaja {
   ListaEnCaja lista = ListaEnCaja::Ninguna;
   bool reconstruida = false;

@@ -71,11 +71,16 @@ TEST(ListasFijas, OperadoresYTipos) {
 TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   Banco b;
   GuionPrueba sinAvisos;
-  EntradaCaja e = b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
+  // The list has shown nothing yet: an empty box stays empty and nothing is stored.
+  EntradaCaja e = b.estructura.Entrar(1, Q("TIPO"), Q(""), {}, 1, false);
+  EXPECT_EQ(e.textoCaja, Q(""));
+  EXPECT_FALSE(e.guardado.has_value());
+  e = b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
   EXPECT_EQ(e.lista, ListaEnCaja::TipoDato);
   EXPECT_EQ(b.estructura.Tag(), 1);
-  EXPECT_EQ(b.a[1].Tipo_Dato.Recortado(), "Fecha");
-  // The next empty type box takes what the list last showed.
+  EXPECT_EQ(e.textoLista, "Fecha");
+  EXPECT_FALSE(e.guardado.has_value());  // unchanged: the box stores itself when it is left
+  // The next empty type box takes what the list last showed, and its line holds it.
   e = b.estructura.Entrar(5, Q("TIPO"), Q(""), {}, 1, false);
   EXPECT_EQ(e.textoCaja, Q("Fecha"));
   EXPECT_EQ(b.a[2].Tipo_Dato.Recortado(), "Fecha");
