@@ -1,0 +1,41 @@
+#pragma once
+// The editing tests: the demo-database fixture of the lookup tests (each test in a folder of its
+// own with a copy of the demo database as the main connection), and the line arrays of one
+// definition with their validation.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "tests/lookup/Apoyo.h"
+#include "wizard/Modelo.h"
+#include "wizard/ValidacionCampos.h"
+
+namespace edicion {
+
+using apoyo::Q;
+using PruebaBaseDemo = apoyo::PruebaLookup;
+
+// A structure of lines 1..n with the given names (element 0 unused).
+inline asistente::ArregloLineas<asistente::TDetalleCampo> Estructura(
+    std::initializer_list<const char*> nombres) {
+  asistente::ArregloLineas<asistente::TDetalleCampo> a(1);
+  for (const char* n : nombres) {
+    asistente::TDetalleCampo d;
+    d.Nombre_Campo = Q(n);
+    a.push_back(d);
+  }
+  return a;
+}
+
+// The three line arrays of a definition and the validation that stores into them.
+struct Lineas {
+  explicit Lineas(asistente::ArregloLineas<asistente::TDetalleCampo> detalle = {{}})
+      : a(std::move(detalle)) {}
+  asistente::ArregloLineas<asistente::TDetalleCampo> a;
+  asistente::ArregloLineas<asistente::TEquivalencia> e{1};
+  asistente::ArregloLineas<asistente::TAsignacionCampo> s{1};
+  asistente::ValidacionCampos v{a, e, s};
+};
+
+}  // namespace edicion

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Operador.h"
+#include "tests/support/GuionPrueba.h"
+#include "tests/wizard/edicion_apoyo.h"
+#include "wizard/EditoresLineas.h"
+#include "wizard/ListasCampos.h"
+
+using namespace asistente;
+using edicion::Q;
+
+namespace {
+
+// One definition and an editor of each kind over it.
+struct Banco : edicion::Lineas {
+  Banco() : Lineas(edicion::Estructura({"FECHA", "IMPORTE", "CUIT"})) {}
+  EditorLineas estructura{TipoEditor::Estructura, v, a};
+  EditorLineas equiv{TipoEditor::Equivalencias, v, a};
+  EditorLineas asign{TipoEditor::Asignaciones, v, a, [] {
+                       return QStringList{kItemSinCampo, "VT_CLIENTES.CODIGO"};
+                     }};
+  EditorLineas& De(TipoEditor t) {
+    return t == TipoEditor::Estructura      ? estructura
+           : t == TipoEditor::Equivalencias ? equiv
+                                            : asign;
+  }
+};
+
+}  // namespace
+
+TEST(FormatosDeTipo, ListaYTextoInicialPorTipo) {
+  struct Caso {
+    const char* tipo;
+    const char* formato;  // the box's text
+    int items;
+    std::optional<QString> texto;
+    bool vaciar;
+  };
+  const Caso casos[] = {
+      {"Fecha", "", 6, Q("DDMMAAAA"), false},
+      {"FECHA", "AAMMDD", 6, Q("AAMMDD"), false},
+      {"Numérico", "", 10, Q("S.Dec(Punto)"), false},
+      {"NUMÉRICO", "s.dec(coma)", 10, Q("S.Dec(Coma)"), false},
+      {"numérico", "nada", 10, Q("S.Dec(Punto)"), false},
+      {"Cuit", "", 2, Q("Con Guiones"), false},
+      {"CUIT", "Sin Guiones", 2, Q("Sin Guiones"), false},
+      {"Texto", "DDMMAA", 0, std::nullopt, true},
+      {"AUTONUMERICO", "x", 0, std::nullopt, true},
+      {"", "x", 0, std::nullopt, false},
+      {"Otro", "x", 0, std::nullopt, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    const ListaFormatos f = FormatosDeTipo(Q(c.tipo), Q(c.formato));
+    EXPECT_EQ(f.items.size(), c.items);
+    EXPECT_EQ(f.texto, c.texto);
+    EXPECT_EQ(f.vaciarCaja, c.vaciar);
+  }
+  EXPECT_EQ(FormatosDeTipo(Q("Fecha"), {}).items.front(), "DDMMAA");
+  EXPECT_EQ(FormatosDeTipo(Q("Numérico"), {}).items.back(), "Con Pto.(4 Dec)");
+}
+
+TEST(ListasFijas, OperadoresYTipos) {
+  EXPECT_EQ(TiposDato(), (QStringList{"Texto", "Fecha", "Numérico", "Cuit", "Autonumerico"}));
+  EXPECT_EQ(OperadoresEquivalencia(), (QStringList{" =", "<>", "    "}));
+  EXPECT_EQ(OperadoresAsignacion(), (QStringList{"=", "<>", ">=", "<=", ">", "<"}));
+}
+
+// Entering a type or format box writes the list's text into the box and stores it: what the box
+// shows is what its line holds.
+TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
+  Banco b;
+  GuionPrueba sinAvisos;
+  // The list has shown nothing yet: an empty box stays empty and nothing is stored.
+  EntradaCaja e = b.estructura.Entrar(1, Q("TIPO"), Q(""), {}, 1, false);
+  EXPECT_EQ(e.textoCaja, Q(""));
+  EXPECT_FALSE(e.guardado.has_value());
+  e = b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
+  EXPECT_EQ(e.lista, ListaEnCaja::TipoDato);
+  EXPECT_EQ(b.estructura.Tag(), 1);
+  EXPECT_EQ(e.textoLista, "Fecha");
+  EXPECT_FALSE(e.guardado.has_value());  // unchanged: the box stores itself when it is left
+  // The next empty type box takes what the list last showed, and its line holds it.
+  e = b.estructura.Entrar(5, Q("TIPO"), Q(""), {}, 1, false);
+  EXPECT_EQ(e.textoCaja, Q("Fecha"));
+  EXPECT_EQ(b.a[2].Tipo_Dato.Recortado(), "Fecha");
+  // The format list is built for the line entered.
+  e = b.estructura.Entrar(3, Q("FORMATO"), Q(""), Q("Fecha"), 1, false);
+  EXPECT_EQ(e.lista, ListaEnCaja::Formato);
+  EXPECT_EQ(e.items.size(), 6);
+  EXPECT_EQ(e.textoCaja, Q("DDMMAAAA"));
+  EXPECT_EQ(b.a[1].Formato.Recortado(), "DDMMAAAA");
+  b.a[2].Formato = Q("Sin Pto.(2 Dec)");
+  e = b.estructura.Entrar(7, Q("FORMATO"), Q("Sin Pto.(2 Dec)"), Q("Numérico"), 1, false);
+  EXPECT_EQ(b.a[2].Formato.Recortado(), "Sin Pto.(2 Dec)");
+  e = b.estructura.Entrar(11, Q("FORMATO"), Q("DDMMAA"), Q("Autonumerico"), 1, false);
+  EXPECT_EQ(e.textoCaja, Q(""));
+  EXPECT_TRUE(b.a[3].Formato.EnBlanco());
+  // A name or length box hides both lists.
+  EXPECT_EQ(b.estructura.Entrar(2, Q("lONGITUD"), Q("8"), {}, 1, false).lista,
+            ListaEnCaja::Ninguna);
+  EXPECT_EQ(b.estructura.ListaMostrada(), ListaEnCaja::Ninguna);
+}
+
+// A choice with the mouse reaches the line at once.
+TEST(EditorEstructura, ClicEnLaListaGuardaLaCaja) {
+  Banco b;
+  b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
+  EXPECT_EQ(b.estructura.ClicEnLista(Q("Numérico"), 1, false), Q("Numérico"));
+  EXPECT_EQ(b.a[1].Tipo_Dato.Recortado(), "Numérico");
+}
+
+// A key in a box, by editor: which boxes turn the page on Enter, which move the focus, and the
+// page keys that act even after a refused value.
+TEST(EditoresLineas, TeclasEnLasCajas) {
+  struct Caso {
+    TipoEditor editor;
+    int caja;
+    const char* columna;
+    QString texto;
+    int tecla;
+    bool navegacion;
+    bool error;
+    bool mover;
+    ComandoPagina pagina;
+  };
+  using enum TipoEditor;
+  const ComandoPagina sig = ComandoPagina::Siguiente, ant = ComandoPagina::Anterior,
+                      no = ComandoPagina::Ninguno;
+  const Caso casos[] = {
+      {Estructura, 22, "LONGITUD", Q("8"), 13, true, false, false, sig},
+      {Estructura, 23, "FORMATO", Q("DDMMAA"), 13, true, false, false, sig},
+      {Estructura, 23, "FORMATO", Q(""), 13, true, false, true, no},  // empty: moves instead
+      {Estructura, 21, "TIPO", Q("Texto"), 13, true, false, true, no},
+      {Estructura, 22, "LONGITUD", Q("8"), 40, true, false, true, no},  // not Enter
+      {Estructura, 2, "LONGITUD", Q(""), 13, true, true, false, no},
+      {Estructura, 2, "LONGITUD", Q(""), 34, true, true, false, sig},  // refused, page still
+      {Estructura, 2, "LONGITUD", Q("8"), 33, false, false, false, ant},
+      {Equivalencias, 39, "VALOR", Q(""), 13, true, false, false, sig},
+      {Equivalencias, 38, "OPERADOR", Q("="), 13, true, false, true, no},
+      {Equivalencias, 3, "OPERADOR", Q("<"), 13, true, true, false, no},
+      {Equivalencias, 3, "OPERADOR", Q("<"), 34, true, true, false, sig},
+      {Asignaciones, 39, "VALOR", Q("1"), 13, true, false, false, sig},
+      {Asignaciones, 38, "OPERADOR", Q(">"), 13, true, false, true, no},
+      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), 33, true, false, true, ant},
+      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), 65, false, false, false, no},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(NombreCajas(c.editor).toStdString() + " " + std::to_string(c.caja) + " key " +
+                 std::to_string(c.tecla));
+    Banco b;
+    GuionPrueba guion;
+    if (c.error) guion->EsperarMsgBoxQueContiene(Q("Debe informar"), 48, aviso::kTitulo, ui::vbOK);
+    const RespuestaTecla r =
+        b.De(c.editor).TeclaEnCaja(c.caja, Q(c.columna), c.texto, c.tecla, c.navegacion, 1, false);
+    EXPECT_EQ(r.filtrarEnter, c.navegacion);
+    EXPECT_EQ(r.validacion.has_value(), c.navegacion);
+    if (r.validacion) {
+      EXPECT_EQ(r.validacion->bErrorValidacion, c.error);
+    }
+    EXPECT_EQ(r.moverFoco, c.mover);
+    EXPECT_EQ(r.pagina, c.pagina);
+    EXPECT_FALSE(r.lineaInsertada);
+  }
+}
+
+// Insert acts on a structure name box only.
+TEST(EditorEstructura, InsertarSoloEnElNombre) {
+  for (const char* columna : {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"}) {
+    Banco b;
+    const int k = Q(columna).toUpper() == "NOMBRE" ? 4 : 5;
+    const RespuestaTecla r = b.estructura.TeclaEnCaja(k, Q(columna), Q("x"), 45, false, 1, false);
+    const bool nombre = k == 4;
+    EXPECT_EQ(r.lineaInsertada, nombre) << columna;
+    EXPECT_EQ(UBound(b.a), nombre ? 4 : 3);
+    EXPECT_EQ(b.a[2].Nombre_Campo.Recortado(), nombre ? "" : "IMPORTE");
+  }
+  Banco b;
+  EXPECT_FALSE(
+      b.equiv.TeclaEnCaja(0, Q("CAMPO_ORIGEN"), Q("x"), 45, false, 1, false).lineaInsertada);
+}
+
+TEST(EditoresLineas, TeclasEnLasListas) {
+  struct Caso {
+    TipoEditor editor;
+    int tecla;
+    AccionLista accion;
+    bool copia;
+  };
+  using enum TipoEditor;
+  const Caso casos[] = {
+      {Estructura, 13, AccionLista::EnterEnCaja, false},
+      {Estructura, 38, AccionLista::DejarALaLista, false},
+      {Estructura, 40, AccionLista::DejarALaLista, false},
+      {Estructura, 9, AccionLista::Descartar, false},
+      {Equivalencias, 13, AccionLista::EnterEnCaja, true},
+      {Equivalencias, 65, AccionLista::Descartar, false},
+      {Asignaciones, 13, AccionLista::EnterEnCaja, true},
+      {Asignaciones, 40, AccionLista::DejarALaLista, false},
+      {Asignaciones, 33, AccionLista::Descartar, false},
+  };
+  for (const Caso& c : casos) {
+    Banco b;
+    const RespuestaLista r = b.De(c.editor).TeclaEnLista(c.tecla, Q(" ="));
+    EXPECT_EQ(r.accion, c.accion) << c.tecla;
+    EXPECT_EQ(r.textoCaja, c.copia ? std::optional<QString>(Q(" =")) : std::nullopt);
+  }
+  EXPECT_EQ(EditorLineas::CaracterLista('a'), 0);
+  EXPECT_EQ(EditorLineas::DobleClicEnLista().accion, AccionLista::EnterEnCaja);
+  EXPECT_FALSE(EditorLineas::DobleClicEnLista().textoCaja.has_value());
+}
+
+// Entering an equivalence or assignment box lays the column's list over it, holding the box's
+// text or, for an empty box, the list's first item.
+TEST(EditoresLineas, ListaDeCadaColumna) {
+  struct Caso {
+    TipoEditor editor;
+    const char* columna;
+    QString texto;
+    ListaEnCaja lista;
+    QString textoLista;
+    QStringList items;
+  };
+  using enum TipoEditor;
+  const QStringList archivo{kItemSinCampo, "FECHA", "IMPORTE", "CUIT"};
+  const Caso casos[] = {
+      {Equivalencias, "CAMPO_ORIGEN", Q(""), ListaEnCaja::Campos, kItemSinCampo, archivo},
+      {Equivalencias, "campo", Q(" CUIT "), ListaEnCaja::Campos, Q("CUIT"), archivo},
+      {Equivalencias, "OPERADOR", Q(""), ListaEnCaja::Operador, Q(" ="), OperadoresEquivalencia()},
+      {Equivalencias, "NUEVO_VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
+      {Equivalencias, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
+      {Asignaciones, "CAMPO_ORIGEN", Q("   "), ListaEnCaja::CamposArchivo, kItemSinCampo, archivo},
+      {Asignaciones, "CAMPO", Q("FECHA"), ListaEnCaja::CamposArchivo, Q("FECHA"), archivo},
+      {Asignaciones,
+       "CAMPO_BASE",
+       Q(""),
+       ListaEnCaja::CamposTablas,
+       kItemSinCampo,
+       {kItemSinCampo, "VT_CLIENTES.CODIGO"}},
+      {Asignaciones, "OPERADOR", Q(""), ListaEnCaja::Operador2, Q("="), OperadoresAsignacion()},
+      {Asignaciones, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    Banco b;
+    const EntradaCaja e = b.De(c.editor).Entrar(7, Q(c.columna), c.texto, {}, 1, false);
+    EXPECT_EQ(NombreLista(e.lista), NombreLista(c.lista));
+    EXPECT_EQ(e.textoLista, c.textoLista);
+    EXPECT_EQ(e.items, c.items);
+    EXPECT_FALSE(e.textoCaja.has_value());  // the box keeps its text until Enter
+    if (c.lista != ListaEnCaja::Ninguna) {
+      EXPECT_EQ(b.De(c.editor).Tag(), 7);
+    }
+  }
+}
+
+// The equivalence operator list writes into the box at every change and the line follows; the
+// field lists reach the box only with Enter.
+TEST(EditoresLineas, ClicEnLasListasDeEquivalenciasYAsignaciones) {
+  Banco b;
+  b.equiv.Entrar(3, Q("OPERADOR"), Q(""), {}, 1, false);
+  EXPECT_EQ(b.equiv.ClicEnLista(Q("<>"), 1, false), Q("<>"));
+  EXPECT_EQ(b.e[1].Operador.Recortado(), "<>");
+  b.equiv.ClicEnLista(Q(" ="), 1, false);
+  EXPECT_EQ(b.e[1].Operador.Recortado(), "=");
+  b.equiv.Entrar(0, Q("CAMPO_ORIGEN"), Q(""), {}, 1, false);
+  EXPECT_FALSE(b.equiv.ClicEnLista(Q("FECHA"), 1, false).has_value());
+  b.asign.Entrar(3, Q("OPERADOR"), Q(""), {}, 1, false);
+  EXPECT_FALSE(b.asign.ClicEnLista(Q(">"), 1, false).has_value());
+  EXPECT_EQ(UBound(b.s), 0);
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Operador.h"
+#include "platform/vb/Error.h"
+#include "tests/support/GuionPrueba.h"
+#include "tests/wizard/edicion_apoyo.h"
+#include "wizard/ListasCampos.h"
+
+using namespace asistente;
+using edicion::Q;
+
+// Items follow the structure lines, blank names left out, repeated names kept; element 0 counts
+// like any other element.
+TEST(CamposArchivo, NombresDeLasLineasEnOrden) {
+  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"", "FECHA", "   ", "importe", "FECHA"});
+  a[0].Nombre_Campo = Q(" CERO ");
+  EXPECT_EQ(CamposArchivo(a, true),
+            (QStringList{"            ", "CERO", "FECHA", "importe", "FECHA"}));
+  EXPECT_EQ(CamposArchivo(a, false), (QStringList{"CERO", "FECHA", "importe", "FECHA"}));
+  EXPECT_EQ(CamposArchivo(ArregloLineas<TDetalleCampo>(1), true), QStringList{kItemSinCampo});
+  EXPECT_TRUE(CamposArchivo(ArregloLineas<TDetalleCampo>(1), false).isEmpty());
+  EXPECT_EQ(kItemSinCampo.size(), 12);
+}
+
+TEST(CamposArchivo, TablasSeleccionadasEnElOrdenDeLaLista) {
+  const std::vector<TTablaSistema> t{{Q("VT_CLIENTES"), Q("Maestro de Clientes")},
+                                     {Q("VT_PROVEEDORES"), Q("Maestro de Proveedores")},
+                                     {Q("V_TA_Vendedores"), Q("Maestro de Vendedores")}};
+  EXPECT_EQ(TablasSeleccionadas(t, {true, false, true}),
+            (QStringList{"VT_CLIENTES", "V_TA_Vendedores"}));
+  EXPECT_TRUE(TablasSeleccionadas(t, {false, false, false}).isEmpty());
+}
+
+class CamposBaseDemo : public edicion::PruebaBaseDemo {
+ protected:
+  ado::adox::Catalog& Catalogo() {
+    catBase_.SetActiveConnection(gDB_Dll().gCnn);
+    return catBase_;
+  }
+  ado::adox::Catalog catBase_;
+};
+
+// The two customer views come from the schema rowset, the other tables from the catalog; each
+// item is the table, a point and the column, in the database's column order.
+TEST_F(CamposBaseDemo, TablaPuntoColumnaDeCadaTablaElegida) {
+  DB_Dll& db = AbrirDemo();
+  GuionPrueba sinAvisos;
+  const QStringList items =
+      CamposBase({Q("VT_CLIENTES"), Q("V_TA_FAMILIAS"), Q("vt_proveedores")}, Catalogo(), db);
+  ASSERT_GE(items.size(), 1 + 20 + 4 + 16);
+  EXPECT_EQ(items[0], kItemSinCampo);
+  EXPECT_EQ(items.mid(1, 3), (QStringList{"VT_CLIENTES.CODIGO", "VT_CLIENTES.RAZON_SOCIAL",
+                                          "VT_CLIENTES.NombreFantasia"}));
+  EXPECT_EQ(items[20], "VT_CLIENTES.Dada_De_Baja");
+  EXPECT_EQ(items.mid(21, 4),
+            (QStringList{"V_TA_FAMILIAS.IdFamilia", "V_TA_FAMILIAS.Descripcion",
+                         "V_TA_FAMILIAS.MargenSugerido", "V_TA_FAMILIAS.Reservada"}));
+  EXPECT_EQ(items[25], "vt_proveedores.CODIGO");
+  EXPECT_EQ(items.size(), 1 + 20 + 4 + 16);
+  EXPECT_EQ(CamposBase({}, Catalogo(), db), QStringList{kItemSinCampo});
+}
+
+// A table the database lacks is reported once; the list keeps the blank item and what was read
+// before it, and nothing ends the program.
+TEST_F(CamposBaseDemo, TablaInexistenteInformadaSinPerderLaLista) {
+  DB_Dll& db = AbrirDemo();
+  GuionPrueba guion;
+  guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
+                       ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+  const QStringList items =
+      CamposBase({Q("V_TA_FAMILIAS"), Q("NO_ESTA"), Q("VT_CLIENTES")}, Catalogo(), db);
+  EXPECT_EQ(items,
+            (QStringList{kItemSinCampo, "V_TA_FAMILIAS.IdFamilia", "V_TA_FAMILIAS.Descripcion",
+                         "V_TA_FAMILIAS.MargenSugerido", "V_TA_FAMILIAS.Reservada"}));
+}
+
+// A connection closed under the list: both roads report and keep the blank item.
+TEST_F(CamposBaseDemo, ConexionPerdidaInformada) {
+  DB_Dll& db = AbrirDemo();
+  ado::adox::Catalog& cat = Catalogo();
+  db.gCnn->Close();
+  for (const char* tabla : {"VT_CLIENTES", "V_TA_FAMILIAS"}) {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(Q(tabla), ui::vbOKOnly + ui::vbExclamation,
+                                    ui::TituloAplicacion(), ui::vbOK);
+    EXPECT_EQ(CamposBase({Q(tabla)}, cat, db), QStringList{kItemSinCampo});
+  }
+}
+
+TEST_F(CamposBaseDemo, CargarCamposTablasTerminaConUnElementoVacio) {
+  AbrirDemo();
+  GuionPrueba sinAvisos;
+  EXPECT_EQ(Cargar_CamposTablas({Q(""), Q(" V_TA_FAMILIAS "), Q("  ")}, Catalogo()),
+            (QStringList{"V_TA_FAMILIAS - IdFamilia", "V_TA_FAMILIAS - Descripcion",
+                         "V_TA_FAMILIAS - MargenSugerido", "V_TA_FAMILIAS - Reservada", ""}));
+  EXPECT_EQ(Cargar_CamposTablas({}, Catalogo()), QStringList{QString()});
+}

@@ -1,0 +1,142 @@
+#pragma once
+// What the keys and in-place lists of the three paged line editors do (file structure,
+// equivalences, assignments), decided without widgets: which list is laid over an entered box
+// and what it holds, what a key in a box or a list asks for (validate and store, move the focus,
+// turn the page, insert a line), and what a choice in a list writes into its box. One in-place
+// list mechanism serves the three editors; the window shows the list, moves the focus and runs
+// the page commands it is told to.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "wizard/Modelo.h"
+#include "wizard/ValidacionCampos.h"
+
+namespace asistente {
+
+enum class TipoEditor { Estructura, Equivalencias, Asignaciones };
+
+// The in-place lists, by the control that shows them.
+enum class ListaEnCaja {
+  Ninguna,
+  TipoDato,       // CmbTipoDato (structure)
+  Formato,        // CmbFormato (structure)
+  Campos,         // CmbCampos (equivalences: file fields)
+  Operador,       // CmbOperador (equivalences)
+  CamposArchivo,  // CmbCamposArchivo (assignments: file fields)
+  CamposTablas,   // CmbCamposTablas (assignments: database fields)
+  Operador2,      // CmbOperador2 (assignments)
+};
+QString NombreLista(ListaEnCaja l);
+// The control array of an editor's boxes: "brwtxt", "EquivTxt", "BrwAsignaCta".
+QString NombreCajas(TipoEditor t);
+const FormaEditor& Forma(TipoEditor t);
+
+// Fixed lists.
+const QStringList& TiposDato();  // "Texto", "Fecha", "Numérico", "Cuit", "Autonumerico"
+const QStringList& OperadoresEquivalencia();  // " =", "<>", four blanks
+const QStringList& OperadoresAsignacion();    // "=", "<>", ">=", "<=", ">", "<"
+
+// The format list of a line by its type (case ignored): its items, the text it starts with
+// (none: the list keeps its text) and whether the format box is emptied instead.
+struct ListaFormatos {
+  QStringList items;
+  std::optional<QString> texto;
+  bool vaciarCaja = false;
+};
+ListaFormatos FormatosDeTipo(const QString& tipo, const QString& textoFormato);
+
+// Page commands an editor asks the window to run.
+enum class ComandoPagina { Ninguno, Siguiente, Anterior };
+
+// Entering a box: the list to lay over it (the others hidden; Ninguna hides them all), its items
+// when rebuilt, its text, and what the box then holds when the list wrote into it. A box whose
+// text the list changed has been stored (silently) already: `guardado` says how, for the redraw.
+struct EntradaCaja {
+  ListaEnCaja lista = ListaEnCaja::Ninguna;
+  bool reconstruida = false;
+  QStringList items;
+  QString textoLista;
+  std::optional<QString> textoCaja;
+  std::optional<ResultadoValidacion> guardado;
+};
+
+// A key in a box: what validation said, and what the window does next.
+struct RespuestaTecla {
+  bool filtrarEnter = false;  // pass the character 13 through the key filter first
+  std::optional<ResultadoValidacion> validacion;  // the box was validated with messages
+  bool moverFoco = false;                         // move the focus as the key asks
+  ComandoPagina pagina = ComandoPagina::Ninguno;  // run this page command afterwards
+  bool lineaInsertada = false;                    // Insert: redraw the page, focus stays
+};
+
+// A key in a list.
+enum class AccionLista {
+  Descartar,      // the key is dropped (KeyCode 0)
+  DejarALaLista,  // Up and Down move through the list
+  EnterEnCaja,    // the box's Enter handling runs, for the box in the list's Tag
+};
+struct RespuestaLista {
+  AccionLista accion = AccionLista::Descartar;
+  std::optional<QString> textoCaja;  // the box takes this text first (untrimmed)
+};
+
+class EditorLineas {
+ public:
+  // `camposBase` fills the assignments' database-field list (the chosen tables' columns); the
+  // file-field lists come from the structure lines that `validacion` stores into.
+  EditorLineas(TipoEditor tipo, ValidacionCampos& validacion,
+               const ArregloLineas<TDetalleCampo>& aDetalle,
+               std::function<QStringList()> camposBase = {})
+      : tipo_(tipo),
+        validacion_(validacion),
+        aDetalle_(aDetalle),
+        camposBase_(std::move(camposBase)) {}
+
+  TipoEditor Tipo() const { return tipo_; }
+
+  // GotFocus of box `indice`. `textoTipoLinea` is the text of the type box of the same line
+  // (structure formats only). `pagina` and `bValidando` serve the storing of the box.
+  EntradaCaja Entrar(int indice, const QString& dataField, const QString& textoCaja,
+                     const QString& textoTipoLinea, int pagina, bool bValidando);
+
+  // KeyDown of box `indice` (also run by a list for the box in its Tag). `esNavegacion` is the
+  // key library's answer for `keyCode`.
+  RespuestaTecla TeclaEnCaja(int indice, const QString& dataField, const QString& textoCaja,
+                             int keyCode, bool esNavegacion, int pagina, bool bValidando);
+
+  // KeyDown of the shown list, holding `textoLista`.
+  RespuestaLista TeclaEnLista(int keyCode, const QString& textoLista) const;
+  // KeyPress of any list: nothing is typed into it.
+  static int CaracterLista(int /*keyAscii*/) { return 0; }
+  // DblClick of the shown list: the box's Enter handling on the box's own text.
+  static RespuestaLista DobleClicEnLista() { return {AccionLista::EnterEnCaja, std::nullopt}; }
+
+  // Click of the shown list (mouse or arrows): the structure lists and the equivalence operator
+  // list write their text into the box, which is stored at once (silently); the other lists
+  // reach the box only with Enter (nullopt).
+  std::optional<QString> ClicEnLista(const QString& textoLista, int pagina, bool bValidando);
+
+  // The box the shown list serves (its Tag), -1 when none was laid yet.
+  int Tag() const { return tag_; }
+  ListaEnCaja ListaMostrada() const { return lista_; }
+
+ private:
+  ResultadoValidacion Guardar(const QString& texto, int pagina, bool bValidando);
+  EntradaCaja Colocar(ListaEnCaja lista, QStringList items, int indice, const QString& dataField,
+                      const QString& textoCaja);
+
+  TipoEditor tipo_;
+  ValidacionCampos& validacion_;
+  const ArregloLineas<TDetalleCampo>& aDetalle_;
+  std::function<QStringList()> camposBase_;
+  ListaEnCaja lista_ = ListaEnCaja::Ninguna;
+  int tag_ = -1;
+  QString dataFieldTag_;
+  QString textoTipo_;     // what CmbTipoDato last showed
+  QString textoFormato_;  // what CmbFormato last showed
+};
+
+}  // namespace asistente

@@ -1,0 +1,241 @@
+#include "wizard/ValidacionCampos.h"
+
+#include <algorithm>
+
+#include "db/DB_Dll.h"
+#include "db/SentenciasDB.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Texto.h"
+
+namespace asistente {
+namespace {
+
+QString L(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+bool Es(const QString& a, const char* b) {
+  return vb::Iguales(a, L(b));
+}
+
+ResultadoValidacion Rechazo(const QString& mensaje) {
+  ResultadoValidacion r;
+  r.bErrorValidacion = true;
+  r.mensaje = mensaje;
+  return r;
+}
+
+ResultadoValidacion Redibujar(Redibujo como, int linea) {
+  ResultadoValidacion r;
+  r.redibujo = como;
+  r.linea = linea;
+  return r;
+}
+
+// Line `linea` leaves the array: the lines below move up one and the last element is emptied.
+// The bounds stay.
+template <typename T>
+void BorrarLinea(ArregloLineas<T>& a, int linea) {
+  const int ultima = UBound(a);
+  a[static_cast<std::size_t>(linea)] = T{};
+  for (int i = linea; i <= ultima - 1; ++i)
+    a[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i) + 1];
+  a[static_cast<std::size_t>(ultima)] = T{};
+}
+
+template <typename T>
+void Extender(ArregloLineas<T>& a, int linea) {
+  if (linea > UBound(a)) RedimPreserve(a, linea);
+}
+
+}  // namespace
+
+ControlValidado ControlPorNombre(const QString& nombreControl) {
+  const QString n = vb::Trim(nombreControl);
+  if (Es(n, "TxtFields")) return ControlValidado::Cabecera;
+  if (Es(n, "BrwTxt")) return ControlValidado::Estructura;
+  if (Es(n, "EquivTxt")) return ControlValidado::Equivalencias;
+  if (Es(n, "BrwAsignaCta")) return ControlValidado::Asignaciones;
+  if (Es(n, "CmbFltCampos") || Es(n, "CmbFltOperadores") || Es(n, "CmbFltOperadoresLogicos"))
+    return ControlValidado::FiltroCombo;
+  return ControlValidado::Otro;
+}
+
+bool EsNombreSoloTerminar(const QString& nombre) {
+  static const char* const kNombres[] = {
+      "Detalle de Ventas - Archivo Universal de Datos",
+      "DGI 3379 - Percepcion Ingresos Brutos",
+      "AFIP (ARSB)- Agentes de Recaudacion SIRFT Baires V.1.00",
+  };
+  const QString n = vb::Trim(nombre);
+  for (const char* p : kNombres)
+    if (Es(n, p)) return true;
+  return false;
+}
+
+ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface) {
+  const QString valor = vb::Trim(texto);
+  if (valor.isEmpty()) return Rechazo(aviso::kNombreInterface);
+  if (!rsInterface) rsInterface = ado::Recordset::Crear();
+  // The condition carries its own WHERE: a typed name holding " where " must not make the
+  // database class take the name for the statement's clause.
+  const QString condicion =
+      L(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + db::DoblarComillas(valor) + L("'");
+  ResultadoValidacion r;
+  ResultadoNombre nombre;
+  nombre.existe = gDB_Dll().ExisteEnTabla(kTablaInterfaces, QString(), QString(), rsInterface,
+                                          vb::Variant(8), condicion, true);
+  nombre.soloTerminar = EsNombreSoloTerminar(valor);
+  r.nombre = nombre;
+  return r;
+}
+
+void AplicarModos(const ResultadoNombre& r, ModosDefinicion& modos) {
+  modos.bNuevo = !r.existe;
+  modos.bModifica = r.existe;
+  modos.bBorrar = false;
+}
+
+bool LongitudValida(const QString& valor) {
+  const QString v = vb::Trim(valor);
+  if (v.isEmpty() || v.size() > CampoFijo<4>::ancho) return false;
+  int n = 0;
+  for (QChar c : v) {
+    if (c < u'0' || c > u'9') return false;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n > 0;
+}
+
+ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int pagina,
+                                                   bool validar, bool bValidando) {
+  const QString columna = vb::Trim(caja.DataField);
+  const QString valor = vb::Trim(caja.Text);
+  ResultadoValidacion r;
+  switch (ControlPorNombre(caja.Name)) {
+    case ControlValidado::Cabecera:
+      if (Es(columna, "NOMBRE")) {
+        ado::RecordsetPtr propio;
+        r = ValidarNombreInterface(valor, rsInterface ? *rsInterface : propio);
+      }
+      break;
+    case ControlValidado::Estructura: {
+      const int linea = kFormaDetalle.Linea(caja.index, pagina);
+      iRegistroDetalle = linea;
+      Extender(aDetalle_, linea);
+      r = Estructura(columna, valor, linea, bValidando);
+      break;
+    }
+    case ControlValidado::Equivalencias: {
+      const int linea = kFormaEquiv.Linea(caja.index, pagina);
+      iRegistroEquiv = linea;
+      Extender(aEquivalencias_, linea);
+      r = Equivalencia(columna, valor, linea, validar, bValidando);
+      break;
+    }
+    case ControlValidado::Asignaciones: {
+      const int linea = kFormaAsign.Linea(caja.index, pagina);
+      iRegistroAsign = linea;
+      Extender(aAsignaciones_, linea);
+      r = Asignacion(columna, valor, linea);
+      break;
+    }
+    case ControlValidado::FiltroCombo:
+      if (valor.isEmpty() && !bValidando) r = Rechazo(aviso::kCampoFiltro);
+      break;
+    case ControlValidado::Otro:
+      break;
+  }
+  if (r.bErrorValidacion && validar && !r.mensaje.isEmpty())
+    ui::MsgBox(r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
+  return r;
+}
+
+ResultadoValidacion ValidacionCampos::Estructura(const QString& columna, const QString& valor,
+                                                 int linea, bool bValidando) {
+  TDetalleCampo& d = aDetalle_[static_cast<std::size_t>(linea)];
+  if (Es(columna, "NOMBRE")) {
+    d.Nombre_Campo = valor;
+    if (!valor.isEmpty()) {
+      if (NombreCampo_Repetido(valor)) return Rechazo(aviso::kNombreRepetido);
+    } else if (!bValidando) {
+      BorrarLinea(aDetalle_, linea);
+      return Redibujar(Redibujo::Pagina, linea);
+    }
+  } else if (Es(columna, "TIPO")) {
+    if (valor.isEmpty()) return Rechazo(aviso::kTipoDato);
+    d.Tipo_Dato = valor;
+  } else if (Es(columna, "LONGITUD")) {
+    if (valor.isEmpty()) return Rechazo(aviso::kLongitud);
+    d.Longitud = valor;
+    if (!LongitudValida(valor)) return Rechazo(aviso::kLongitudCero);
+  } else if (Es(columna, "FORMATO")) {
+    d.Formato = valor;
+  }
+  return Redibujar(Redibujo::Linea, linea);
+}
+
+ResultadoValidacion ValidacionCampos::Equivalencia(const QString& columna, const QString& valor,
+                                                   int linea, bool validar, bool bValidando) {
+  TEquivalencia& e = aEquivalencias_[static_cast<std::size_t>(linea)];
+  if (Es(columna, "CAMPO_ORIGEN")) {
+    e.Campo_Origen = valor;
+    if (valor.isEmpty() && !bValidando && validar) {
+      BorrarLinea(aEquivalencias_, linea);
+      return Redibujar(Redibujo::Pagina, linea);
+    }
+  } else if (Es(columna, "NUEVO_VALOR")) {
+    e.Nuevo_Valor = valor;
+  } else if (Es(columna, "CAMPO")) {
+    e.Campo = valor;
+  } else if (Es(columna, "VALOR")) {
+    e.Valor = valor;
+  } else if (Es(columna, "OPERADOR")) {
+    // Judged as stored: a longer text counts by its first four characters.
+    e.Operador = valor;
+    e.Operador = e.Operador.Recortado();
+    const QString op = e.Operador.Recortado();
+    if (op != L("=") && op != L("<>") && !op.isEmpty()) return Rechazo(aviso::kOperador);
+  }
+  return Redibujar(Redibujo::Linea, linea);
+}
+
+ResultadoValidacion ValidacionCampos::Asignacion(const QString& columna, const QString& valor,
+                                                 int linea) {
+  TAsignacionCampo& a = aAsignaciones_[static_cast<std::size_t>(linea)];
+  if (Es(columna, "CAMPO_ORIGEN")) {
+    if (valor.isEmpty()) a = TAsignacionCampo{};
+    a.Campo_Origen = valor;
+  } else if (Es(columna, "CAMPO_BASE")) {
+    a.Campo_Base = valor;
+  } else if (Es(columna, "CAMPO")) {
+    a.Campo = valor;
+  } else if (Es(columna, "OPERADOR")) {
+    a.Operador = valor;
+  } else if (Es(columna, "VALOR")) {
+    a.Valor = valor;
+  }
+  return Redibujar(Redibujo::Linea, linea);
+}
+
+bool ValidacionCampos::NombreCampo_Repetido(const QString& nombre) const {
+  const QString buscado = vb::Trim(nombre);
+  int cuenta = 0;
+  for (const TDetalleCampo& d : aDetalle_)
+    if (vb::Iguales(d.Nombre_Campo.Recortado(), buscado) && ++cuenta >= 2) return true;
+  return false;
+}
+
+bool ValidacionCampos::InsertarLineaDetalle(int indice, int pagina) {
+  const int linea = kFormaDetalle.Linea(indice, pagina);
+  iRegistroDetalle = linea;
+  const int n = UBound(aDetalle_);
+  if (n >= kFormaDetalle.tope) return false;
+  RedimPreserve(aDetalle_, n + 1);
+  for (int i = n + 1; i >= linea + 1; --i)
+    aDetalle_[static_cast<std::size_t>(i)] = aDetalle_[static_cast<std::size_t>(i) - 1];
+  aDetalle_[static_cast<std::size_t>(std::min(linea, n + 1))] = TDetalleCampo{};
+  return true;
+}
+
+}  // namespace asistente
