@@ -1,5 +1,7 @@
 #include "wizard/ValidacionCampos.h"
 
+#include "platform/ado/Lexico.h"
+
 #include <algorithm>
 
 #include "db/DB_Dll.h"
@@ -80,7 +82,7 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   // The condition carries its own WHERE: a typed name holding " where " must not make the
   // database class take the name for the statement's clause.
   const QString condicion =
-      L(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + db::DoblarComillas(valor) + L("'");
+      L(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + ado::lexico::DoblarComillas(valor) + L("'");
   ResultadoValidacion r;
   ResultadoNombre nombre;
   nombre.existe = gDB_Dll().ExisteEnTabla(kTablaInterfaces, QString(), QString(), rsInterface,
