@@ -1,16 +1,18 @@
 // The core's error report and its log.
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "core/ModGlobal.h"
 #include "core/RegistroNucleo.h"
 #include "db/RegistroErrores.h"
+#include "platform/ado/CadenaConexion.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoPropio.h"
 #include "platform/vb/Formato.h"
 #include "platform/vb/Texto.h"
 
@@ -19,8 +21,9 @@ namespace ModGlobal {
 namespace {
 
 QString Mensaje(long numero, const QString& descripcion) {
+  // A provider's description may quote the connection string: its password stays hidden.
   return QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(numero) +
-         QStringLiteral(") ") + vb::Trim(descripcion);
+         QStringLiteral(") ") + ado::OcultarClave(vb::Trim(descripcion));
 }
 
 QString TextoRutina(const std::optional<QString>& rutina) {
@@ -45,8 +48,10 @@ int Informar(long numero, const QString& descripcion, const QString& origen,
 }  // namespace
 
 RegistroAbierto::RegistroAbierto(const QString& ruta) {
-  const QByteArray nombre = QFile::encodeName(ruta);
-  fd_ = ::open(nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  QString motivo;
+  fd_ = vb::AbrirArchivoPropio(ruta, vb::Apertura::Anexar, &motivo);
+  // The report goes on without its line; the refusal is said where it cannot hold the dialog up.
+  if (fd_ < 0) qWarning("No se anota el error en %s: %s", qPrintable(ruta), qPrintable(motivo));
 }
 
 RegistroAbierto::~RegistroAbierto() {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "core/ModGlobal.h"
 #include "platform/vb/Archivo1252.h"
@@ -65,25 +66,50 @@ TipoMascaraConsulta MascaraDeRegistro(const QByteArray& registro) {
   return m;
 }
 
+namespace {
+
+[[noreturn]] void FallarEscritura(const QFileDevice& archivo) {
+  vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("CrearMascarasConsultas"),
+            QStringLiteral("No se puede escribir ") + archivo.fileName() + QStringLiteral(": ") +
+                archivo.errorString());
+}
+
+TipoMascaraConsulta MascaraDeDefecto(const MascaraDefecto& d) {
+  TipoMascaraConsulta m;
+  m.Titulo = vb::Trim(QString::fromLatin1(d.titulo));
+  m.Tabla = QString::fromLatin1(d.tabla);
+  m.Campos = vb::Trim(QString::fromLatin1(d.campos));
+  return m;
+}
+
+}  // namespace
+
 void CrearMascarasConsultas() {
-  QFile archivo(ConfiguracionConsultas().gRutaMascaraConsultas);
-  if (!archivo.open(QIODevice::ReadWrite))
-    vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("CrearMascarasConsultas"),
-              QStringLiteral("No se puede escribir ") + archivo.fileName() + QStringLiteral(": ") +
-                  archivo.errorString());
+  const QString ruta = ConfiguracionConsultas().gRutaMascaraConsultas;
+  if (!QFileInfo::exists(ruta)) {
+    // Written whole to a temporary file that then takes the name: a crash or a full disk never
+    // leaves a short file, which start-up would take for a whole one and never repair.
+    QSaveFile nuevo(ruta);
+    if (!nuevo.open(QIODevice::WriteOnly)) FallarEscritura(nuevo);
+    QByteArray todo;
+    for (const MascaraDefecto& d : kMascarasDefecto) todo += RegistroMascara(MascaraDeDefecto(d));
+    // flush: a short write shows there, not always in commit.
+    if (nuevo.write(todo) != todo.size() || !nuevo.flush()) {
+      nuevo.cancelWriting();
+      FallarEscritura(nuevo);
+    }
+    if (!nuevo.commit()) FallarEscritura(nuevo);
+    return;
+  }
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadWrite)) FallarEscritura(archivo);
   for (const MascaraDefecto& d : kMascarasDefecto) {
     // After the last whole record: stray bytes at the end are overwritten.
     const qint64 numero = archivo.size() / kLargoMascara + 1;
-    TipoMascaraConsulta m;
-    m.Titulo = vb::Trim(QString::fromLatin1(d.titulo));
-    m.Tabla = QString::fromLatin1(d.tabla);
-    m.Campos = vb::Trim(QString::fromLatin1(d.campos));
-    const QByteArray registro = RegistroMascara(m);
+    const QByteArray registro = RegistroMascara(MascaraDeDefecto(d));
     if (!archivo.seek((numero - 1) * kLargoMascara) || archivo.write(registro) != registro.size() ||
         !archivo.flush())
-      vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("CrearMascarasConsultas"),
-                QStringLiteral("No se puede escribir ") + archivo.fileName() +
-                    QStringLiteral(": ") + archivo.errorString());
+      FallarEscritura(archivo);
   }
   archivo.close();
 }

@@ -40,7 +40,7 @@ void MenuExes(const QString& Programa, QString& Parametros, long& ProcessId) {
           [&] {
             // The tag line is one argument: the started program reads its whole command line.
             ProcessId = shell::IniciarPrograma(programa, {cola});
-            if (ProcessId == 0) vb::Raise(vb::err::ArchivoNoEncontrado, QStringLiteral("MenuExes"));
+            if (ProcessId == 0) vb::Raise(vb::err::ArchivoNoEncontrado);
           },
           [&] {
             if (ProcessId == 0)

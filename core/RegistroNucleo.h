@@ -1,7 +1,9 @@
 #pragma once
 // The core's copy of the error log QVERR.LOG. It lies in TEMP, a folder other users write too, so
-// it is opened without following a symbolic link (a link planted there could otherwise point the
-// program at a file of the user's own) and created readable by its owner only.
+// it is opened without blocking and without following a symbolic link, kept only when it is a
+// regular file of the user (a link, FIFO or device planted there could otherwise point the
+// program at a file of the user's own or hold it for ever) and created readable by its owner
+// only.
 
 #include <QString>
 

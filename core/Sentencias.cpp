@@ -1,7 +1,9 @@
 // Writing rows: field/value pairs turned into INSERT or UPDATE statements, run as one
 // transaction, with a failed batch kept in AUX_ERR.
 
+#include <optional>
 #include "core/ModGlobal.h"
+
 #include "db/DB_Dll.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
@@ -82,6 +84,7 @@ void GActualizarDatoScript(std::vector<QString>& Sentencias, bool& HuboError, lo
   QString textoError;
   long numero = 0;
   long afectados = 0;
+  std::optional<vb::Error> fallo;
 
   const auto sinError = [](const vb::Paso& paso) {
     try {
@@ -110,11 +113,24 @@ void GActualizarDatoScript(std::vector<QString>& Sentencias, bool& HuboError, lo
           [&] {
             // An entry left over from an earlier failure must not be taken for this batch's.
             principal.gCnn->Errors().Clear();
-            sinError([&] { principal.EjecutaConsultaSQL(lote, afectados); });
+            sinError([&] {
+              if (!principal.EjecutaConsultaSQL(lote, afectados))
+                fallo = vb::Error(vb::Err().Number, vb::Err().Description, vb::Err().Source);
+            });
           },
           [&] {
             ado::Errors& errores = principal.gCnn->Errors();
-            if (errores.Count() == 0) return;
+            if (errores.Count() == 0) {
+              // A batch that never reached the provider (a closed connection) left no entry, and
+              // still did not run.
+              if (!fallo) return;
+              numero = fallo->Number();
+              HuboError = true;
+              textoError =
+                  QString::number(numero) + QStringLiteral(" : ") + fallo->Description() + kCRLF;
+              MensajeError = textoError;
+              return;
+            }
             numero = errores.Item(0).NativeError;
             HuboError = true;
             const auto linea = [&](int i) {

@@ -114,9 +114,11 @@ class DB_Dll {
 
   // Runs a statement or batch on gCnn; `SentenciaSQL` comes back adapted (markers, synonyms).
   // The records affected are written to `RecordsAffected`; the returned recordset replaces
-  // `Lrcs` when `Lrcs` is set. Failures are left in the main connection's Errors.
-  void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& Lrcs);
-  void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected);
+  // `Lrcs` when `Lrcs` is set. Failures are left in the main connection's Errors; false when a
+  // failure left the statement unrun or unfinished, whose error is in vb::Err() (a closed
+  // connection fails before any provider entry is made).
+  bool EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& Lrcs);
+  bool EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected);
   // The quieter twin: no reconnection; shows unexpected failures in a message box.
   void EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& Lrcs);
   void EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected);
@@ -169,7 +171,7 @@ class DB_Dll {
   bool EntregarAlDialogoAcceso(bool ocultarAntes);
   bool RecuperarConexion(int& contador, Patron patron);
   bool EsOracle(bool despuesDelPrimero);
-  void EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr* Lrcs,
+  bool EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr* Lrcs,
                          bool silenciosa);
   int AvisoBusqueda(const vb::Error& e, int& contador, Patron patron);
 

@@ -241,16 +241,16 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID,
         // The stored password is tried once: asking again could only repeat the refusal.
         if (!claveGuardadaProbada) {
           claveGuardadaProbada = true;
-          clausula =
-              QStringLiteral("Jet OLEDB:Database Password=") + gUserPassWord + QStringLiteral(";");
+          clausula = QStringLiteral("Jet OLEDB:Database Password=") +
+                     ado::ValorEnCadena(gUserPassWord) + QStringLiteral(";");
         }
       } else {
         const QString tecleada =
             ui::InputBox(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
         // Nothing typed (or Cancel) gives up: the refusal would only come back.
         if (!tecleada.isEmpty())
-          clausula =
-              QStringLiteral(" Jet OLEDB:Database Password=") + tecleada + QStringLiteral(";");
+          clausula = QStringLiteral(" Jet OLEDB:Database Password=") +
+                     ado::ValorEnCadena(tecleada) + QStringLiteral(";");
       }
       if (!clausula.isEmpty()) {
         cadena += clausula;

@@ -70,13 +70,13 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::RecordsetPtr& Lrcs,
                                    });
 }
 
-void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected,
+bool DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected,
                                 ado::RecordsetPtr& Lrcs) {
-  EjecutarSentencia(SentenciaSQL, RecordsAffected, &Lrcs, false);
+  return EjecutarSentencia(SentenciaSQL, RecordsAffected, &Lrcs, false);
 }
 
-void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
-  EjecutarSentencia(SentenciaSQL, RecordsAffected, nullptr, false);
+bool DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
+  return EjecutarSentencia(SentenciaSQL, RecordsAffected, nullptr, false);
 }
 
 void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected,
@@ -88,7 +88,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected) {
   EjecutarSentencia(SentenciaSQL, RecordsAffected, nullptr, true);
 }
 
-void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
+bool DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
                                ado::RecordsetPtr* Lrcs, bool silenciosa) {
   DB_Dll& vigilada = silenciosa ? gDB_DllAux() : gDB_Dll();
   int contador = 0;
@@ -112,41 +112,43 @@ void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
     return 0;
   };
 
-  vb::EjecutarInformando(informar, {
-                                       [&] {
-                                         const QString& s = SentenciaSQL;
-                                         if (Contiene(s, "CREATE") && Contiene(s, "DROP")) {
-                                           // A script that rebuilds objects: synonyms only when it
-                                           // neither deletes nor asks for the tables themselves.
-                                           if (Contiene(s, "DELETE")) {
-                                             if (Contiene(s, "@ADMIN_"))
-                                               SentenciaSQL = db::QuitarMarcadores(s);
-                                           } else if (Contiene(s, "@ADMIN_")) {
-                                             SentenciaSQL = db::QuitarMarcadores(s);
-                                           } else {
-                                             SentenciaSQL = SS_TSinonimos(s);
-                                           }
-                                         } else {
-                                           SentenciaSQL = db::QuitarMarcadores(s);
-                                         }
-                                       },
-                                       [&] {
-                                         if (EsOracle(false)) {
-                                           // The runner consumes its copy; the caller keeps the
-                                           // whole adapted text, so that a repeat runs the whole
-                                           // batch and the TRANS test sees all of it.
-                                           QString lote = SentenciaSQL;
-                                           EjecutaLoteOracle(lote, RecordsAffected);
-                                           return;
-                                         }
-                                         ado::RecordsetPtr rs =
-                                             Conexion().Execute(SentenciaSQL, &RecordsAffected, -1);
-                                         if (Lrcs && *Lrcs) *Lrcs = rs;
-                                       },
-                                       [&] {
-                                         ado::Errors& errores = vigilada.Conexion().Errors();
-                                         if (EsAvisoTruncado(errores, SentenciaSQL))
-                                           errores.Clear();
-                                       },
-                                   });
+  return vb::EjecutarInformando(informar, {
+                                              [&] {
+                                                const QString& s = SentenciaSQL;
+                                                if (Contiene(s, "CREATE") && Contiene(s, "DROP")) {
+                                                  // A script that rebuilds objects: synonyms only
+                                                  // when it neither deletes nor asks for the tables
+                                                  // themselves.
+                                                  if (Contiene(s, "DELETE")) {
+                                                    if (Contiene(s, "@ADMIN_"))
+                                                      SentenciaSQL = db::QuitarMarcadores(s);
+                                                  } else if (Contiene(s, "@ADMIN_")) {
+                                                    SentenciaSQL = db::QuitarMarcadores(s);
+                                                  } else {
+                                                    SentenciaSQL = SS_TSinonimos(s);
+                                                  }
+                                                } else {
+                                                  SentenciaSQL = db::QuitarMarcadores(s);
+                                                }
+                                              },
+                                              [&] {
+                                                if (EsOracle(false)) {
+                                                  // The runner consumes its copy; the caller keeps
+                                                  // the whole adapted text, so that a repeat runs
+                                                  // the whole batch and the TRANS test sees all of
+                                                  // it.
+                                                  QString lote = SentenciaSQL;
+                                                  EjecutaLoteOracle(lote, RecordsAffected);
+                                                  return;
+                                                }
+                                                ado::RecordsetPtr rs = Conexion().Execute(
+                                                    SentenciaSQL, &RecordsAffected, -1);
+                                                if (Lrcs && *Lrcs) *Lrcs = rs;
+                                              },
+                                              [&] {
+                                                ado::Errors& errores = vigilada.Conexion().Errors();
+                                                if (EsAvisoTruncado(errores, SentenciaSQL))
+                                                  errores.Clear();
+                                              },
+                                          }) == vb::Resultado::Completo;
 }

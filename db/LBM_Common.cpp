@@ -1,10 +1,13 @@
 #include "db/LBM_Common.h"
 
-#include <QFile>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoPropio.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 
@@ -29,12 +32,15 @@ namespace {
 // True when the file holds something and its last line has no line end: a line appended to it
 // would otherwise be glued to that last line, spoiling both entries.
 bool TerminaSinFinDeLinea(const QString& ruta) {
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly) || archivo.size() == 0) return false;
-  if (!archivo.seek(archivo.size() - 1)) return false;
-  char ultimo = 0;
-  if (!archivo.getChar(&ultimo)) return false;
-  return ultimo != '\n' && ultimo != '\r';
+  const auto contenido = vb::LeerArchivoPropio(ruta);
+  if (!contenido || contenido->isEmpty()) return false;
+  return !contenido->endsWith('\n') && !contenido->endsWith('\r');
+}
+
+[[noreturn]] void RechazarArchivo(const QString& ruta, const QString& motivo) {
+  vb::Raise(vb::err::ErrorAccesoRuta, {},
+            vb::MensajeEstandar(vb::err::ErrorAccesoRuta) + QStringLiteral(": ") + ruta +
+                QStringLiteral(" ") + motivo);
 }
 
 }  // namespace
@@ -55,26 +61,35 @@ void RegistrarBase(const QString& clave, const QString& base, const QString& log
   const QString linea = vb::Trim(clave) + QLatin1Char(',') + vb::Trim(base) + QLatin1Char(',') +
                         vb::Trim(login) + QLatin1Char(',') + vb::Trim(codificada) +
                         QLatin1Char(',') + vb::Trim(campoServidor) + sufijo;
-  QStringList lineas;
-  if (TerminaSinFinDeLinea(gRutaBases())) lineas << QString();
-  lineas << linea;
-  vb::EscribirLineas(gRutaBases(), lineas, vb::Modo::Anexar);
+  QByteArray bytes;
+  if (TerminaSinFinDeLinea(gRutaBases())) bytes += "\r\n";
+  bytes += vb::A1252(linea) + "\r\n";
+  const QFileInfo info(gRutaBases());
+  if (info.isDir()) vb::Raise(vb::err::ErrorAccesoRuta);
+  if (!info.absoluteDir().exists()) vb::Raise(vb::err::RutaNoEncontrada);
+  QString motivo;
+  if (!vb::AnexarArchivoPropio(gRutaBases(), bytes, &motivo)) RechazarArchivo(gRutaBases(), motivo);
 }
 
 bool ExisteArchivo(const QString& ruta) {
-  if (ruta.isEmpty() || QFileInfo(ruta).isDir()) return false;
-  QFile archivo(ruta);
-  return archivo.open(QIODevice::ReadOnly);
+  const QFileInfo info(ruta);
+  if (ruta.isEmpty() || !info.exists() || info.isDir()) return false;
+  // Something that is no regular file of the user is there: the reader refuses it and says so,
+  // rather than the list coming up empty without a word.
+  if (!info.isFile() || info.ownerId() != ::geteuid()) return true;
+  const int fd = vb::AbrirArchivoPropio(ruta, vb::Apertura::Leer);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 LectorBases::LectorBases(const QString& ruta) {
-  QFile archivo(ruta);
   if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
-  if (QFileInfo(ruta).isDir() || !archivo.open(QIODevice::ReadOnly))
-    vb::Raise(vb::err::ErrorAccesoRuta);
-  const QByteArray bytes = archivo.readAll();
-  if (archivo.error() != QFileDevice::NoError) vb::Raise(vb::err::ErrorAccesoRuta);
-  texto_ = vb::De1252(bytes);
+  if (QFileInfo(ruta).isDir()) vb::Raise(vb::err::ErrorAccesoRuta);
+  QString motivo;
+  const auto bytes = vb::LeerArchivoPropio(ruta, &motivo);
+  if (!bytes) RechazarArchivo(ruta, motivo);
+  texto_ = vb::De1252(*bytes);
 }
 
 LectorBases LectorBases::DesdeTexto(const QString& texto) {

@@ -1,12 +1,10 @@
 #include "db/RegistroErrores.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFile>
+#include <QtGlobal>
 
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoPropio.h"
 #include "platform/vb/Texto.h"
 
 namespace db {
@@ -40,20 +38,12 @@ QString LineaRegistroErrores(const QDateTime& momento, const QString& rutina,
 }
 
 bool AnexarRegistroErrores(const QString& ruta, const QString& linea) {
-  const QByteArray bytes = vb::A1252(linea) + QByteArrayLiteral("\r\n");
-  const QByteArray nombre = QFile::encodeName(ruta);
-  // O_NOFOLLOW: another user cannot point the shared log at a file of ours.
-  const int fd =
-      ::open(nombre.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  qsizetype escrito = 0;
-  while (escrito < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + escrito, bytes.size() - escrito);
-    if (n <= 0) break;
-    escrito += n;
-  }
-  ::close(fd);
-  return escrito == bytes.size();
+  QString motivo;
+  if (vb::AnexarArchivoPropio(ruta, vb::A1252(linea) + QByteArrayLiteral("\r\n"), &motivo))
+    return true;
+  // The line is lost but the refusal is said, where the operator's dialog cannot be held up.
+  qWarning("No se anota el error en %s: %s", qPrintable(ruta), qPrintable(motivo));
+  return false;
 }
 
 }  // namespace db

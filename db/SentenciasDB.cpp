@@ -1,5 +1,6 @@
 #include "db/SentenciasDB.h"
 
+#include "platform/ado/CadenaConexion.h"
 #include "platform/ado/Lexico.h"
 #include "platform/vb/Texto.h"
 
@@ -114,22 +115,30 @@ QString SentenciaAddField(const QString& tabla, const QString& campo, const QStr
   return L("ALTER TABLE dbo.") + tabla + L(" ADD ") + campo + L(" ") + tipo + nulos + defecto;
 }
 
+// Each value goes in so that it reads back as itself: a password "p;Server=/x" must not name
+// another server.
 QString CadenaSqlServer(const QString& proveedor, const QString& servidor, const QString& base,
                         const QString& usuario, const QString& clave, const QString& extendido) {
-  return L("PROVIDER=") + proveedor + L(";") + L("Server=") + servidor + L(";") + L("Database =") +
-         base + L(";") + L("UId=") + usuario + L(";") + L("Pwd=") + clave + L(";") + extendido;
+  using ado::ValorEnCadena;
+  return L("PROVIDER=") + ValorEnCadena(proveedor) + L(";") + L("Server=") +
+         ValorEnCadena(servidor) + L(";") + L("Database =") + ValorEnCadena(base) + L(";") +
+         L("UId=") + ValorEnCadena(usuario) + L(";") + L("Pwd=") + ValorEnCadena(clave) + L(";") +
+         extendido;
 }
 
 QString CadenaOracle(const QString& base, const QString& usuario, const QString& clave) {
-  return L("Provider=OraOLEDB.Oracle.1;Data Source=") + base + L(";User Id=") + usuario +
-         L(";Password=") + clave + L(";");
+  using ado::ValorEnCadena;
+  return L("Provider=OraOLEDB.Oracle.1;Data Source=") + ValorEnCadena(base) + L(";User Id=") +
+         ValorEnCadena(usuario) + L(";Password=") + ValorEnCadena(clave) + L(";");
 }
 
 QString CadenaAccess(const QString& proveedor, const QString& base, const QString& claveUsuario,
                      const QString& usuario, const QString& claveContrasena,
                      const QString& contrasena, const QString& extendido) {
-  return L("PROVIDER=") + proveedor + L(";") + L("Data Source =") + base + L(";") + claveUsuario +
-         L("=") + usuario + L(";") + claveContrasena + L("=") + contrasena + L(";") + extendido;
+  using ado::ValorEnCadena;
+  return L("PROVIDER=") + ValorEnCadena(proveedor) + L(";") + L("Data Source =") +
+         ValorEnCadena(base) + L(";") + claveUsuario + L("=") + ValorEnCadena(usuario) + L(";") +
+         claveContrasena + L("=") + ValorEnCadena(contrasena) + L(";") + extendido;
 }
 
 }  // namespace db

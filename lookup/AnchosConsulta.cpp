@@ -54,6 +54,14 @@ QString Linea(const Registro& r) {
   return u'"' + r.Tabla + QStringLiteral("\",\"") + r.Anchos + u'"';
 }
 
+// A name the file can hold as it reads back: no double quote or line break (the quoted field
+// has no escape for them, and a line holding one would stop every later reading) and only
+// characters of Windows-1252 (another would be written as "?" and never found again).
+bool SeGuardaComoSeLee(const QString& tabla) {
+  if (tabla.contains(u'"') || tabla.contains(u'\r') || tabla.contains(u'\n')) return false;
+  return vb::De1252(vb::A1252(tabla)) == tabla;
+}
+
 [[noreturn]] void FallarEscritura(const QString& ruta, const QString& motivo) {
   vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("GrabarAnchos"),
             QStringLiteral("No se pueden grabar los anchos de columna en ") + ruta +
@@ -87,6 +95,7 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
 }
 
 void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos) {
+  if (!SeGuardaComoSeLee(tabla)) return;
   QStringList lineas;
   if (QFileInfo::exists(ruta)) {
     const auto viejas = vb::LeerLineas(ruta);
@@ -105,7 +114,9 @@ void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<d
   for (const QString& linea : lineas) contenido += vb::A1252(linea) + "\r\n";
   QSaveFile archivo(ruta);
   if (!archivo.open(QIODevice::WriteOnly)) FallarEscritura(ruta, archivo.errorString());
-  if (archivo.write(contenido) != contenido.size()) {
+  // flush: a short write shows there, not always in commit, which would then put a cut file in
+  // place of the whole one.
+  if (archivo.write(contenido) != contenido.size() || !archivo.flush()) {
     archivo.cancelWriting();
     FallarEscritura(ruta, archivo.errorString());
   }

@@ -22,7 +22,8 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
 // the end. The new content goes to a temporary file of its own in the same folder that then
 // replaces the file, so a failed write leaves the old file whole and two workstations saving at
 // once cannot interleave their lines. Raises error 75 when the folder or the file cannot be
-// written.
+// written. A table whose name the file cannot hold so that it reads back (a double quote, a line
+// break, a character outside Windows-1252) keeps no widths: the file is left as it was.
 void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos);
 
 }  // namespace lookup

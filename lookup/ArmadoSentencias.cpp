@@ -58,8 +58,8 @@ QString SentenciaDelLlamador(const QString& Sql, QString& Where) {
 std::optional<QString> SentenciaDeMascara(const ModGlobal::TipoMascaraConsulta& m,
                                           QString& CampoBusqueda, const QString& Where, long tope) {
   QString tabla = TablaDeMascara(m);
-  QString campos =
-      vb::Trim(tarnelo::gUtil().Reemplazar(m.Campos, QStringLiteral("|"), QStringLiteral(",")));
+  QString campos = vb::Trim(tarnelo::gUtil().Reemplazar(SinBytesNulos(m.Campos),
+                                                        QStringLiteral("|"), QStringLiteral(",")));
   if (campos.startsWith(u',')) campos.remove(0, 1);
   if (campos.endsWith(u',')) campos.chop(1);
   if (campos.isEmpty()) campos = QStringLiteral("*");

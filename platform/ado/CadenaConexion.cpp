@@ -202,6 +202,21 @@ QString ArchivoEmbebido(const CadenaConexion& c) {
   return QDir::cleanPath(carpeta + QLatin1Char('/') + limpio + QStringLiteral(".sqlite"));
 }
 
+QString ValorEntreLlaves(const QString& valor) {
+  QString v = valor;
+  v.replace(QLatin1Char('}'), QLatin1String("}}"));
+  return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString ValorEnCadena(const QString& valor) {
+  const int inicio = SaltarBlancos(valor, 0);
+  const bool abreCita = inicio < valor.size() &&
+                        (valor[inicio] == QLatin1Char('"') || valor[inicio] == QLatin1Char('\'') ||
+                         valor[inicio] == QLatin1Char('{'));
+  if (!abreCita && !valor.contains(QLatin1Char(';'))) return valor;
+  return ValorEntreLlaves(valor);
+}
+
 QString OcultarClave(const QString& cadena) {
   QString resultado = cadena;
   const std::vector<Par> pares = Analizar(cadena);

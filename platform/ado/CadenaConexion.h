@@ -41,6 +41,14 @@ TipoMotor ClasificarCadena(const CadenaConexion& c);
 // the program folder.
 QString ArchivoEmbebido(const CadenaConexion& c);
 
+// A value as it goes into a connection string, so that it is read back as that one value and
+// never adds or overrides a key: as it stands when it holds no ";" and does not begin with a
+// quote or a brace, else between braces with every "}" doubled ("p;Server=/x" gives
+// "{p;Server=/x}").
+QString ValorEnCadena(const QString& valor);
+// The value between braces whatever it holds.
+QString ValorEntreLlaves(const QString& valor);
+
 // The text with every password value replaced by "****", for messages and logs.
 QString OcultarClave(const QString& cadena);
 

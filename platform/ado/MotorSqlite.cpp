@@ -387,7 +387,8 @@ class MotorSqlite final : public Motor {
     Comprobar();
     if (Igual(base.trimmed(), base_)) return;
     const QString archivo = BuscarSinCaso(ArchivoEmbebido(
-        CadenaConexion(QStringLiteral("Server={%1};Database={%2}").arg(carpeta_, base.trimmed()))));
+        CadenaConexion(QStringLiteral("Server=%1;Database=%2")
+                           .arg(ValorEntreLlaves(carpeta_), ValorEntreLlaves(base.trimmed())))));
     if (archivo.isEmpty() || !QFileInfo::exists(archivo))
       Lanzar(vb::err::AdoFalloProveedor, 911, QStringLiteral("42000"),
              QStringLiteral(

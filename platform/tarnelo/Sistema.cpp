@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include "platform/shell/Shell.h"
@@ -25,7 +27,12 @@ QString Sistema::NombreUsuario() const {
 }
 
 QString Sistema::CarpetaSistema() const {
-  return QStringLiteral("/var/tmp");
+  // The user's own cache folder, never a machine-wide one such as /var/tmp, where another user
+  // could plant a file in the program's way.
+  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (carpeta.isEmpty()) carpeta = QDir::homePath();
+  QDir().mkpath(carpeta);
+  return carpeta;
 }
 
 bool Sistema::AbrirDocumento(const QString& ruta) const {

@@ -11,8 +11,8 @@ class Sistema {
   QString NombreMaquina() const;
   // The signed-in user: USER, else LOGNAME, else the account of the process.
   QString NombreUsuario() const;
-  // A folder of the system that is always there and writable by everyone: the last place for
-  // files when the user's own temporary folder is not known.
+  // A folder of the user's own that is always there (created when missing): the last place for
+  // files when the user's temporary folder is not known.
   QString CarpetaSistema() const;
   // Opens the file with the desktop's default program for its type.
   bool AbrirDocumento(const QString& ruta) const;

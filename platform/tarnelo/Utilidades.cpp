@@ -180,6 +180,9 @@ namespace {
 // do not show as repeated pairs; then written in hexadecimal.
 constexpr int kDesplazamiento = 0x5A;
 constexpr int kPaso = 7;
+// Marks what Codificar wrote: a login typed by hand into an INI file that happens to be
+// hexadecimal ("ABCD", "7788") is then no encoded value and comes back as written.
+constexpr char16_t kMarca = u'~';
 }  // namespace
 
 QString Utilidades::Codificar(const QString& texto) const {
@@ -189,18 +192,19 @@ QString Utilidades::Codificar(const QString& texto) const {
     const int b = static_cast<unsigned char>(bytes[i]);
     cifrado[i] = static_cast<char>((b + kDesplazamiento + kPaso * i) & 0xFF);
   }
-  return QString::fromLatin1(cifrado.toHex().toUpper());
+  return QChar(kMarca) + QString::fromLatin1(cifrado.toHex().toUpper());
 }
 
 QString Utilidades::Decodificar(const QString& texto) const {
-  if (texto.size() % 2 != 0) return texto;
-  for (QChar c : texto) {
+  if (!texto.startsWith(kMarca)) return texto;
+  const QString cifras = texto.mid(1);
+  if (cifras.size() % 2 != 0) return texto;
+  for (QChar c : cifras) {
     const char16_t u = c.unicode();
-    const bool hex =
-        (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+    const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F');
     if (!hex) return texto;
   }
-  const QByteArray cifrado = QByteArray::fromHex(texto.toLatin1());
+  const QByteArray cifrado = QByteArray::fromHex(cifras.toLatin1());
   QByteArray bytes(cifrado.size(), '\0');
   for (qsizetype i = 0; i < cifrado.size(); ++i) {
     const int b = static_cast<unsigned char>(cifrado[i]);

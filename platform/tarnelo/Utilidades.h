@@ -63,10 +63,10 @@ class Utilidades {
                    const QString& rutina = {}) const;
 
   // Reversible encoding of a stored credential, so that it does not stand in a file in clear.
-  // It is obfuscation, not protection: anyone with this code reads it back. The result holds
-  // only the characters 0-9 and A-F (no comma, quote, blank or line break), so that it fits a
-  // comma-separated line or an INI value and survives trimming. Decodificar gives back any text
-  // that Codificar did not produce unchanged.
+  // It is obfuscation, not protection: anyone with this code reads it back. The result is "~"
+  // and then only the characters 0-9 and A-F (no comma, quote, blank or line break), so that it
+  // fits a comma-separated line or an INI value and survives trimming. Decodificar gives back
+  // unchanged any text that Codificar did not produce, hexadecimal or not.
   QString Codificar(const QString& texto) const;
   QString Decodificar(const QString& texto) const;
 };

@@ -5,7 +5,8 @@
 
 #include <QString>
 #include <memory>
-#include <stdexcept>
+
+#include "platform/vb/Pasos.h"
 
 class QDialog;
 
@@ -31,10 +32,11 @@ enum : int {
 // Answers.
 enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
-// Thrown by End() under a test operator, so that a test can see the program end.
-class ProgramaTerminado : public std::runtime_error {
+// Thrown by End() under a test operator, so that a test can see the program end. No step runner
+// or event guard stops it.
+class ProgramaTerminado : public vb::Interrupcion {
  public:
-  ProgramaTerminado() : std::runtime_error("program ended") {}
+  ProgramaTerminado() : vb::Interrupcion("program ended") {}
 };
 
 class Operador {

@@ -14,9 +14,9 @@
 
 namespace ui {
 
-class PromptInesperado : public std::logic_error {
+class PromptInesperado : public vb::Interrupcion {
  public:
-  using std::logic_error::logic_error;
+  using vb::Interrupcion::Interrupcion;
 };
 
 class OperadorGuion : public Operador {

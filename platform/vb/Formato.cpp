@@ -410,6 +410,8 @@ QString formatearSeccion(double v, const QString& seccion, bool conSigno) {
   double valor = std::fabs(v);
   for (int k = 0; k < porcentajes; ++k) valor *= 100;
   for (int k = 0; k < escalas; ++k) valor /= 1000;
+  // A value the percent signs carried past the largest double has no digits to show.
+  if (!std::isfinite(valor)) Raise(err::Desbordamiento);
 
   // Places of the integer part, the decimals and the exponent.
   std::vector<std::size_t> lugaresEnteros, lugaresDecimales, lugaresExponente;
@@ -434,7 +436,11 @@ QString formatearSeccion(double v, const QString& seccion, bool conSigno) {
   if (hayExponente) {
     const int enteros = std::max<int>(1, static_cast<int>(lugaresEnteros.size()));
     if (valor != 0) {
-      const auto [digitos, exp] = digitosSignificativos(valor);
+      auto [digitos, exp] = digitosSignificativos(valor);
+      // More integer places than significant digits ("0000000000000000E+0"): the places beyond
+      // them hold zeros.
+      if (digitos.size() < static_cast<std::size_t>(enteros))
+        digitos.resize(static_cast<std::size_t>(enteros), '0');
       exponente = exp - (enteros - 1);
       d = redondear(digitos.substr(0, static_cast<std::size_t>(enteros)),
                     digitos.substr(static_cast<std::size_t>(enteros)), decimales);

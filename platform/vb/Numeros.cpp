@@ -50,11 +50,18 @@ Descompuesto descomponer(const NumeroAscii& n) {
     }
   }
   if (i < n.size()) {
-    long e = 0;
+    // The exponent as written may not fit a long ("1E99999999999999999999"); far beyond any
+    // double or money value it is held at a bound that still says which side it lies on, and the
+    // sums below cannot overflow.
+    constexpr long kTopeExp = 1'000'000'000;
     const char* inicio = n.data() + i + 1;
-    if (*inicio == '+') ++inicio;
-    std::from_chars(inicio, n.data() + n.size(), e);
-    d.exp += e;
+    const char* const fin = n.data() + n.size();
+    const bool negativo = inicio < fin && *inicio == '-';
+    if (inicio < fin && (*inicio == '+' || *inicio == '-')) ++inicio;
+    long e = 0;
+    const auto [ptr, ec] = std::from_chars(inicio, fin, e);
+    if (ec == std::errc::result_out_of_range || e > kTopeExp) e = kTopeExp;
+    d.exp += negativo ? -e : e;
   }
   return d;
 }
@@ -154,6 +161,9 @@ std::int64_t EscalarMoneda(const NumeroAscii& numero) {
     entero = d.digitos + std::string(static_cast<std::size_t>(exp), '0');
   } else {
     const std::size_t quitar = static_cast<std::size_t>(-exp);
+    // Below half the last unit ("1E-99999999999"): the value rounds to zero, with no string of
+    // that many zeros built to find it out.
+    if (quitar > d.digitos.size()) return 0;
     std::string resto;
     if (quitar >= d.digitos.size()) {
       resto = std::string(quitar - d.digitos.size(), '0') + d.digitos;

@@ -12,6 +12,7 @@
 #include "platform/vb/Archivo1252.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -135,6 +136,33 @@ TEST_F(ManejoError, AnotarEnRegistroWritesTheLineWithoutAnAnswer) {
       linea.contains(Q(" Rutina: - CrearMascarasConsultas Mensaje Ha ocurrido el "
                        "Siguiente Error (75) Error de acceso Respondió : \r\n")))
       << linea.toStdString();
+}
+
+TEST_F(ManejoError, UnFifoEnLugarDelRegistroNoDetieneElInforme) {
+  // Any user can make a FIFO in the shared TEMP; the report must still reach the operator.
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(RegistroErrores()));
+  GuionPrueba guion;
+  guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (5) x"), kBotonesDefecto,
+                       Q("s - R Aviso al operador!!! - 2 "), ui::vbIgnore);
+  int respuesta = 0;
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RegistroErrores(), [&] {
+    respuesta = ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R"));
+    ModGlobal::AnotarEnRegistro(vb::Error(5, Q("x"), Q("s")), Q("R"));
+  }));
+  EXPECT_EQ(respuesta, ui::vbIgnore);
+}
+
+TEST_F(ManejoError, LaClaveDeUnaCadenaDeConexionNoSeMuestraNiSeAnota) {
+  GuionPrueba guion;
+  guion->EsperarMsgBox(
+      Q("Ha ocurrido el Siguiente Error (-2147467259) No abre Server=s;UId=sa;Pwd=****;"),
+      kBotonesDefecto, Q("P - R Aviso al operador!!! - 2 "), ui::vbAbort);
+  const vb::Error e(vb::err::Hr(0x80004005), Q("No abre Server=s;UId=sa;Pwd=secreta;"), Q("P"));
+  ModGlobal::ManejoError(e, std::nullopt, Q("R"));
+  ModGlobal::AnotarEnRegistro(e, Q("R"));
+  const QByteArray registro = Contenido(RegistroErrores());
+  EXPECT_FALSE(registro.contains("secreta"));
+  EXPECT_EQ(registro.count("Pwd=****;"), 2);
 }
 
 }  // namespace

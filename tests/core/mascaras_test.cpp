@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
+#include <csignal>
 
 #include "core/ModGlobal.h"
 #include "tests/core/Apoyo.h"
@@ -64,6 +68,32 @@ TEST_F(Mascaras, TextsAreWindows1252CutOrPaddedToTheirWidths) {
   EXPECT_EQ(leida.Titulo.trimmed(), Q("CAÑERÍAS"));
   EXPECT_EQ(leida.Filtro.size(), 500);
   EXPECT_EQ(leida.Filtro.trimmed(), Q("ñ = 'é'"));
+}
+
+TEST_F(Mascaras, UnArchivoNuevoQueNoSeTerminaDeEscribirNoQuedaAMedias) {
+  // A disk that fills up half way (a file size limit stands in for it): a short file would be
+  // taken for a whole one at every start-up and never repaired.
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = Ruta("consultas.zrk");
+  const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  rlimit corto = antes;
+  corto.rlim_cur = 5000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  long numero = 0;
+  try {
+    ModGlobal::CrearMascarasConsultas();
+  } catch (const vb::Error& e) {
+    numero = e.Number();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_EQ(numero, 75);
+  EXPECT_FALSE(QFile::exists(Ruta("consultas.zrk")));
+  EXPECT_EQ(QDir(Carpeta()).entryList(QDir::Files), QStringList());  // no temporary file left
+
+  ModGlobal::CrearMascarasConsultas();
+  EXPECT_EQ(Contenido(Ruta("consultas.zrk")).size(), 13222);
 }
 
 TEST_F(Mascaras, AFileThatCannotBeWrittenRaises75) {

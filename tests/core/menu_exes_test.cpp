@@ -79,7 +79,8 @@ TEST_F(MenuExes, AProgramThatCannotStartIsReportedAndFollowsTheAnswer) {
   {
     // Retry starts again; Ignore goes on to the notice.
     GuionPrueba guion;
-    const QString titulo = Q("MenuExes - MenuExes Aviso al operador!!! - 2 ");
+    // The source is the program, as for every error the runtime raises.
+    const QString titulo = vb::NombrePrograma() + Q(" - MenuExes Aviso al operador!!! - 2 ");
     guion->EsperarMsgBox(MensajeNoHay(), kBotones, titulo, ui::vbRetry)
         .EsperarMsgBox(MensajeNoHay(), kBotones, titulo, ui::vbIgnore)
         .EsperarMsgBox(Q("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
@@ -90,7 +91,8 @@ TEST_F(MenuExes, AProgramThatCannotStartIsReportedAndFollowsTheAnswer) {
   {
     GuionPrueba guion;  // Abort leaves quietly
     guion->EsperarMsgBox(MensajeNoHay(), kBotones,
-                         Q("MenuExes - MenuExes Aviso al operador!!! - 2 "), ui::vbAbort);
+                         vb::NombrePrograma() + Q(" - MenuExes Aviso al operador!!! - 2 "),
+                         ui::vbAbort);
     ModGlobal::MenuExes(Q("SHELL:NO_EXISTE"), parametros, pid);
   }
   // The log has the three answers, and never the tag line with its password.

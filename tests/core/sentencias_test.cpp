@@ -242,4 +242,22 @@ TEST_F(GuionSentencias, AnEarlierFailureLeftInErrorsDoesNotSinkAGoodBatch) {
   EXPECT_EQ(Padres(), (QStringList{Q("1|uno"), Q("5|cinco")}));
 }
 
+TEST_F(GuionSentencias, ALoteQueNuncaCorrioEsUnFalloAunqueErrorsQuedeVacio) {
+  // With the main connection closed the batch fails before reaching the provider: Errors stays
+  // empty, and the entry record must not vanish as if it had been stored.
+  gDB_Dll().gCnn->Close();
+  GuionPrueba guion;
+  // Keeping it in AUX_ERR needs the same connection: that failure is reported on its own.
+  guion->EsperarMsgBoxQueContiene(Q("(3709)"), ui::vbAbortRetryIgnore + ui::vbCritical,
+                                  Q("ADODB.Recordset - AbrirRecordset Aviso al operador!!! - 5 "),
+                                  ui::vbAbort);
+  guion->EsperarMsgBoxQueContiene(Q("3709 : No se puede usar la conexión"), ui::vbCritical,
+                                  Q("Aviso al Operador!"), ui::vbOK);
+  const Salida s = Correr({Q("INSERT INTO PADRES (ID,NOMBRE) VALUES (6,'seis')")}, false, false);
+  EXPECT_TRUE(s.huboError);
+  EXPECT_EQ(s.errorNativo, 3709);
+  EXPECT_TRUE(s.mensaje.startsWith(Q("3709 : "))) << s.mensaje.toStdString();
+  EXPECT_EQ(Padres(), QStringList{Q("1|uno")});
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/tarnelo/Tarnelo.h"
 #include "tests/db/acceso_Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -205,6 +206,38 @@ TEST_F(Bases, LaRutaDelEscritorSeFijaEnLaPrimeraEscrituraYSeConserva) {
                             QStringLiteral("2"), QStringLiteral("s2"), QString(), false);
   EXPECT_EQ(LBM_Common::gRutaBases(), primera);
   EXPECT_FALSE(QFile::exists(otra.filePath(QStringLiteral("BASES.TXT"))));
+}
+
+TEST_F(Bases, LoQueNoEsUnArchivoNormalDelUsuarioSeRechazaYSeInforma) {
+  // A FIFO in place of BASES.TXT held the access dialog for ever, reading or appending.
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(RutaBases()));
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RutaBases(), [&] {
+    EXPECT_TRUE(LBM_Common::ExisteArchivo(RutaBases()));  // there is something: the reader says
+    try {
+      LBM_Common::LectorBases lector(RutaBases());
+      ADD_FAILURE() << "read";
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+      EXPECT_TRUE(e.Description().contains(QStringLiteral("no es un archivo normal del usuario")))
+          << e.Description().toStdString();
+    }
+    try {
+      LBM_Common::RegistrarBase(QStringLiteral("V / S"), QStringLiteral("uno"), QStringLiteral("a"),
+                                QStringLiteral("1"), QStringLiteral("s1"), QString(), false);
+      ADD_FAILURE() << "written";
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+    }
+  }));
+
+  // The access dialog reports the refusal and goes on with an empty list.
+  GuionPrueba guion;
+  guion->EsperarMsgBoxQueContiene(QStringLiteral("no es un archivo normal del usuario"),
+                                  ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                                  ui::vbAbort);
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), QStringList());
 }
 
 }  // namespace

@@ -386,6 +386,38 @@ TEST_F(Consultas, EjecutaConsultaRsqlMuestraSoloLoInesperado) {
     db.EjecutaConsultaRSQL(sql, afectados);
     EXPECT_EQ(afectados, 1);
   }
+  db.gCnn->Close();
+  {
+    // A closed connection is none of the expected failures: it is shown.
+    GuionPrueba guion;
+    guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoConexionNoValida), ui::vbCritical,
+                         Q("Aviso al operador!!!"), ui::vbOK);
+    QString sql = Q("UPDATE CLIENTES SET nota = 'y' WHERE codigo = 1");
+    db.EjecutaConsultaRSQL(sql, afectados);
+  }
+  {
+    GuionPrueba guion;  // a statement that handles its own transaction stays quiet
+    QString sql = Q("BEGIN TRANSACTION\r\nUPDATE CLIENTES SET nota = 'y' WHERE codigo = 1");
+    db.EjecutaConsultaRSQL(sql, afectados);
+  }
+}
+
+TEST_F(Consultas, EjecutaConsultaSqlDiceSiLaSentenciaCorrio) {
+  GuionPrueba guion;
+  DB_Dll& db = Abrir("ana");
+  long afectados = 0;
+  QString sql = Q("UPDATE CLIENTES SET nota = 'x' WHERE codigo = 1");
+  EXPECT_TRUE(db.EjecutaConsultaSQL(sql, afectados));
+  sql = Q("SELECT * FROM NO_EXISTE");
+  EXPECT_FALSE(db.EjecutaConsultaSQL(sql, afectados));
+  EXPECT_GT(db.gCnn->Errors().Count(), 0);
+  // Closed: no provider entry, and still no statement ran.
+  db.gCnn->Close();
+  db.gCnn->Errors().Clear();
+  sql = Q("UPDATE CLIENTES SET nota = 'y' WHERE codigo = 1");
+  EXPECT_FALSE(db.EjecutaConsultaSQL(sql, afectados));
+  EXPECT_EQ(db.gCnn->Errors().Count(), 0);
+  EXPECT_EQ(vb::Err().Number, vb::err::AdoConexionNoValida);
 }
 
 TEST_F(Busquedas, ExisteEnTablaYDatosTabla) {
@@ -483,13 +515,26 @@ TEST_F(Esquema, TablasYCamposDelCatalogo) {
   EXPECT_FALSE(db.ExisteTablaDB(Q("NO_EXISTE")));
   EXPECT_TRUE(db.ExisteCampoDB(Q("CLIENTES"), Q(" NOMBRE ")));
   EXPECT_FALSE(db.ExisteCampoDB(Q("CLIENTES"), Q("ACTIVO")));
+}
+
+TEST_F(Esquema, EnOracleSegunElProveedorDeLaInstanciaPrincipal) {
+  // Another instance than the main one, so that it shows whose provider is read.
+  GuionPrueba guion;
+  Abrir("ana");
+  DB_Dll otra;
+  Abrir(Q("ana"), otra);
+  ASSERT_TRUE(otra.gOpenFlag);
 
   // On Oracle (the main instance's provider) every column is taken to exist.
   gDB_Dll().gProveedor = Q("OraOLEDB.Oracle.1");
-  EXPECT_TRUE(db.ExisteCampoDB(Q("CLIENTES"), Q("ACTIVO")));
-  EXPECT_TRUE(db.VerCampoDB(Q("CLIENTES"), Q("ACTIVO"), true, Q("BIT"), false, vb::Variant(1)));
+  otra.gProveedor = Q("SQLOLEDB");
+  EXPECT_TRUE(otra.ExisteCampoDB(Q("CLIENTES"), Q("ACTIVO")));
+  EXPECT_TRUE(otra.VerCampoDB(Q("CLIENTES"), Q("ACTIVO"), true, Q("BIT"), false, vb::Variant(1)));
+
+  // The instance's own provider does not count.
   gDB_Dll().gProveedor = Q("SQLOLEDB");
-  EXPECT_FALSE(db.ExisteCampoDB(Q("CLIENTES"), Q("ACTIVO")));
+  otra.gProveedor = Q("OraOLEDB.Oracle.1");
+  EXPECT_FALSE(otra.ExisteCampoDB(Q("CLIENTES"), Q("ACTIVO")));  // nor was it added above
 }
 
 TEST_F(Esquema, VerCampoAgregaSoloLoQueFalta) {

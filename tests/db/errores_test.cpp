@@ -12,6 +12,7 @@
 #include "platform/vb/Programa.h"
 #include "tests/db/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -122,6 +123,20 @@ TEST_F(TratamientoDeErrores, NoMuestraNiAnotaLaClaveDeUnaCadenaDeConexion) {
                                          QStringLiteral("No abre Server=s;UId=sa;Pwd=secreta;"),
                                          QStringLiteral("P")));
   EXPECT_FALSE(Leer(Ruta("QVERR.LOG")).contains("secreta"));
+}
+
+TEST_F(TratamientoDeErrores, UnFifoEnLugarDelRegistroNoDetieneElPrograma) {
+  // Anybody who can write the program folder could otherwise hold every error dialog for ever.
+  GuionPrueba guion;
+  guion->EsperarMsgBoxQueContiene(QStringLiteral("(3021)"), ui::vbAbortRetryIgnore + ui::vbCritical,
+                                  QStringLiteral("X Aviso al operador!!! - 5 "), ui::vbRetry);
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(Ruta("QVERR.LOG")));
+  int respuesta = 0;
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(Ruta("QVERR.LOG"), [&] {
+    respuesta =
+        gDB_Dll().TratamientoErrores(vb::Error(3021, QStringLiteral("x"), QStringLiteral("X")));
+  }));
+  EXPECT_EQ(respuesta, ui::vbRetry);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "db/DB_Dll.h"
 #include "db/RegistroErrores.h"
 #include "db/SentenciasDB.h"
+#include "platform/ado/CadenaConexion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Regional.h"
 #include "tests/db/Apoyo.h"
@@ -354,6 +355,52 @@ TEST_F(Textos, CadenasDeConexion) {
   EXPECT_EQ(db.pSQLOLEDB(), Q("SQLOLEDB"));
   EXPECT_EQ(db.pJETOLEDB40(), Q("Microsoft.Jet.OLEDB.4.0"));
   EXPECT_EQ(db.pJETOLEDB35(), Q("Microsoft.Jet.OLEDB.3.51"));
+}
+
+TEST_F(Textos, UnValorDeLaCadenaNuncaAgregaNiCambiaUnaClave) {
+  // A password "p;Server=<folder>" opened a database in another folder on the embedded engine.
+  const QString hostil = Q("p;Server=/otra;Database =ajena");
+  const QString llaves = Q("x};Server={/otra");
+  const struct {
+    const char* motor;
+    QString cadena;
+    std::initializer_list<const char*> base;
+    std::initializer_list<const char*> usuario;
+    std::initializer_list<const char*> clave;
+    int pares;
+  } casos[] = {
+      {"SQL Server",
+       db::CadenaSqlServer(Q("SQLOLEDB"), Q("/buena"), llaves, hostil, hostil, Q("App=x;")),
+       {"Database"},
+       {"UId"},
+       {"Pwd"},
+       6},
+      {"Oracle",
+       db::CadenaOracle(llaves, hostil, hostil),
+       {"Data Source"},
+       {"User Id"},
+       {"Password"},
+       4},
+      {"Access",
+       db::CadenaAccess(Q("Microsoft.Jet.OLEDB.4.0"), llaves, Q("User ID"), hostil, Q("Password"),
+                        hostil, {}),
+       {"Data Source"},
+       {"User ID"},
+       {"Password"},
+       4},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motor);
+    const ado::CadenaConexion leida(c.cadena);
+    EXPECT_EQ(leida.Valor(c.base), llaves);
+    EXPECT_EQ(leida.Valor(c.usuario), hostil);
+    EXPECT_EQ(leida.Valor(c.clave), hostil);
+    EXPECT_EQ(static_cast<int>(leida.Pares().size()), c.pares) << c.cadena.toStdString();
+  }
+  const ado::CadenaConexion sqlServer(casos[0].cadena);
+  EXPECT_EQ(sqlServer.Valor({"Server"}), Q("/buena"));
+  EXPECT_TRUE(ado::ArchivoEmbebido(sqlServer).startsWith(Q("/buena/")));
+  EXPECT_TRUE(ado::OcultarClave(casos[0].cadena).contains(Q(";Pwd=****;App=x;")));
 }
 
 TEST_F(Textos, LineaDelRegistroDeErrores) {

@@ -77,6 +77,29 @@ TEST_F(Anchos, SavingKeepsOtherTablesAndPutsTheTableLast) {
   EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")), QByteArray("\"T\",\"1440.5|\"\r\n"));
 }
 
+TEST_F(Anchos, UnNombreQueElArchivoNoGuardaSeRechazaSoloParaEsaTabla) {
+  // Written, each of these left a line that stopped every later reading, or a "?" in place of a
+  // letter, never found again and taken for another table's.
+  const QByteArray archivo = "\"V_TA_VENDEDORES\",\"1000|2000|\"\r\n";
+  for (const QString& nombre : {Q("VT_\"RARA\""), Q("VT_Ωmega"), Q("VT_A\r\nB")}) {
+    SCOPED_TRACE(nombre.toStdString());
+    Escribir(Ruta("CONSULTASLEN.ZRK"), archivo);
+    GrabarAnchos(RutaAnchos(), nombre, {1, 2});
+    EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")), archivo);
+    GrabarAnchos(RutaAnchos(), Q("VT_CLIENTES"), {1440, 2250});
+    QString tabla = Q("VT_CLIENTES");
+    std::vector<double> anchos{10, 20};
+    LeerAnchos(RutaAnchos(), tabla, anchos);
+    EXPECT_EQ(anchos, (std::vector<double>{1440, 2250}));
+  }
+  // A name in Windows-1252 beyond ASCII is kept and found.
+  GrabarAnchos(RutaAnchos(), Q("VT_€ÑÓ"), {7, 8});
+  QString tabla = Q("vt_€ñó");
+  std::vector<double> anchos{10, 20};
+  LeerAnchos(RutaAnchos(), tabla, anchos);
+  EXPECT_EQ(anchos, (std::vector<double>{7, 8}));
+}
+
 TEST_F(Anchos, AFailedSaveRaisesAndLeavesTheFolderAsItWas) {
   const QStringList antes = QDir(Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   try {

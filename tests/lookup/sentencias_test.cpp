@@ -128,6 +128,22 @@ TEST(Sentencias, MaskStatementsFromTheDefaultMasksAndTheirRules) {
   }
 }
 
+TEST(Sentencias, UnRegistroRellenadoConNulosDaUnaSentenciaLimpia) {
+  // Other programs pad every field of consultas.zrk with byte 0, the field list too.
+  QByteArray registro(ModGlobal::kLargoMascara, '\0');
+  registro.replace(0, 7, "CUENTAS");
+  registro.replace(ModGlobal::kLargoTitulo, 10, "MA_CUENTAS");
+  registro.replace(ModGlobal::kLargoTitulo + ModGlobal::kLargoTabla, 20, "|DESCRIPCION|CODIGO|");
+  registro.replace(ModGlobal::kLargoMascara - 2, 2, "\r\n");
+  QString campo;
+  const auto sentencia =
+      SentenciaDeMascara(ModGlobal::MascaraDeRegistro(registro), campo, {}, 1000);
+  ASSERT_TRUE(sentencia.has_value());
+  EXPECT_EQ(*sentencia, Q("SELECT TOP 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)  ORDER "
+                          "BY DESCRIPCION"));
+  EXPECT_EQ(campo, Q("DESCRIPCION"));
+}
+
 TEST(Sentencias, MaskWithoutASecondColumnCannotBeSearched) {
   for (const char* campos : {"|NOMBRE|", "", "||"}) {
     QString campo;

@@ -44,6 +44,24 @@ TEST(CadenaConexion, LeeValoresComoLosEscribeLaSuite) {
         << c.cadena;
 }
 
+TEST(CadenaConexion, UnValorNuncaAgregaNiCambiaUnaClave) {
+  for (const char* v : {"clave", "", "p;Server=/otra", "x};Server={/otra", "{p", "\"p\";Server=/o",
+                        "'p", "a}}b;c", "  {x", "p=q", "}{;;"}) {
+    const QString valor = QString::fromUtf8(v);
+    SCOPED_TRACE(v);
+    const QString texto = QStringLiteral("PROVIDER=SQLOLEDB;Server=/buena;Pwd=") +
+                          ado::ValorEnCadena(valor) + QStringLiteral(";Database =d;");
+    const CadenaConexion c(texto);
+    EXPECT_EQ(c.Valor({"Pwd"}), valor);
+    EXPECT_EQ(c.Valor({"Server"}), QStringLiteral("/buena"));
+    EXPECT_EQ(c.Valor({"Database"}), QStringLiteral("d"));
+    EXPECT_EQ(c.Pares().size(), 4u);
+  }
+  // A plain value goes in as it stands.
+  EXPECT_EQ(ado::ValorEnCadena(QStringLiteral("Secreto123")), QStringLiteral("Secreto123"));
+  EXPECT_EQ(ado::ValorEntreLlaves(QStringLiteral("a}b")), QStringLiteral("{a}}b}"));
+}
+
 TEST(CadenaConexion, TextoSinQuitaSoloLosParesNombrados) {
   const CadenaConexion c(
       QStringLiteral("Provider=MSDASQL.1; Driver={SQLite3};Database=/tmp/a b;PROVIDER = x ;"));

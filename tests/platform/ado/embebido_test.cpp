@@ -404,6 +404,21 @@ TEST(EmbebidoApertura, BasePorDefectoCambiaDeArchivoEnLaMismaCarpeta) {
       0);
 }
 
+TEST(EmbebidoApertura, UnaBasePorDefectoNoCambiaDeCarpeta) {
+  // The name is a value: it cannot name another server's folder.
+  BaseTemporal base;
+  BaseTemporal otra(QStringLiteral("x"));
+  ConnectionPtr cn = Connection::Crear();
+  cn->Open(base.Cadena());
+  cn->Execute(QStringLiteral("CREATE TABLE SOLO_PRUEBA (X int)"));
+  EXPECT_EQ(NumeroDeError(
+                [&] { cn->SetDefaultDatabase(QStringLiteral("x};Server={") + otra.Carpeta()); }),
+            vb::err::AdoFalloProveedor);
+  EXPECT_EQ(cn->Errors().Item(0).NativeError, 911);
+  EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("PRUEBA"));
+  EXPECT_EQ(NumeroDeError([&] { cn->Execute(QStringLiteral("SELECT * FROM SOLO_PRUEBA")); }), 0);
+}
+
 // --- recordsets on the suite's statements -----------------------------------------------
 
 TEST_F(Embebido, ArbolDeFamiliasEncuentraCadaPariente) {

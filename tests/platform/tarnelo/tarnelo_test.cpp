@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 
@@ -45,7 +46,14 @@ TEST(Sistema, UserNameFromTheEnvironmentElseTheAccount) {
   logname.isNull() ? qunsetenv("LOGNAME") : qputenv("LOGNAME", logname);
 
   EXPECT_FALSE(tarnelo::gSistema().NombreMaquina().isEmpty());
-  EXPECT_TRUE(QFileInfo(tarnelo::gSistema().CarpetaSistema()).isDir());
+}
+
+TEST(Sistema, LaCarpetaDeRespaldoEsDelUsuarioYNadieMasEscribeEnElla) {
+  // Where the error log goes without TEMP: another user must not be able to plant a file there.
+  const QFileInfo carpeta(tarnelo::gSistema().CarpetaSistema());
+  EXPECT_TRUE(carpeta.isDir());
+  EXPECT_EQ(carpeta.ownerId(), ::geteuid()) << carpeta.filePath().toStdString();
+  EXPECT_FALSE(carpeta.permissions() & QFileDevice::WriteOther);
 }
 
 }  // namespace

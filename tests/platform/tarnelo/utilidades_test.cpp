@@ -97,7 +97,7 @@ TEST(Codificar, RoundTripsAwkwardTextIntoFileSafeCharacters) {
       todo1252,
       QStringLiteral("\U0001F600 fuera del plano básico"),
   };
-  static const QRegularExpression soloHex("^[0-9A-F]*$");
+  static const QRegularExpression soloHex("^~[0-9A-F]*$");
   for (const QString& t : textos) {
     const QString codificado = util.Codificar(t);
     EXPECT_TRUE(soloHex.match(codificado).hasMatch()) << codificado.left(80).toStdString();
@@ -109,8 +109,11 @@ TEST(Codificar, RoundTripsAwkwardTextIntoFileSafeCharacters) {
 }
 
 TEST(Codificar, DecodingTextItDidNotProduceGivesTheTextBack) {
-  for (const QString& basura : {QString("ABC"), QString("zz"), QString("12 4"), QString("FF"),
-                                QString("usuario"), QString("ÑÑ")}) {
+  // Plain text that happens to be hexadecimal is a login written by hand, not an encoded one.
+  for (const QString& basura :
+       {QString("ABC"), QString("zz"), QString("12 4"), QString("FF"), QString("ABCD"),
+        QString("7788"), QString("usuario"), QString("ÑÑ"), QString("~ABC"), QString("~abcd"),
+        QString("~FF"), util.Codificar("x").mid(1)}) {
     EXPECT_EQ(util.Decodificar(basura), basura) << basura.toStdString();
   }
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -101,8 +104,45 @@ TEST(Pasos, UnPasoPuedeTerminarElProcedimientoSinFallar) {
   EXPECT_EQ(preguntas, 0);
 }
 
-TEST(Pasos, LoQueNoEsErrorDelProgramaNoSeTrataComoFalloDePaso) {
-  EXPECT_THROW(vb::EjecutarSaltando({[] { throw std::runtime_error("x"); }}), std::runtime_error);
+TEST(Pasos, CualquierOtraExcepcionEsUnFalloDePasoInformadoNuncaUnAborto) {
+  struct Caso {
+    const char* caso;
+    std::function<void()> lanzar;
+    long numero;
+  };
+  const Caso casos[] = {
+      {"fuera de intervalo", [] { throw std::out_of_range("substr"); }, 51},
+      {"sin memoria", [] { throw std::bad_alloc(); }, 7},
+      {"de tipo desconocido", [] { throw 42; }, 51},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::string traza;
+    std::vector<long> informados;
+    const Resultado r = vb::EjecutarInformando(
+        [&](const vb::Error& e) {
+          informados.push_back(e.Number());
+          EXPECT_EQ(e.Description(), vb::MensajeEstandar(c.numero));
+          return vb::kRespuestaIgnorar;
+        },
+        {[&] { traza += "a"; }, c.lanzar, [&] { traza += "c"; }});
+    EXPECT_EQ(traza, "ac");
+    EXPECT_EQ(r, Resultado::Completo);
+    EXPECT_EQ(informados, std::vector<long>{c.numero});
+
+    vb::Err().Clear();
+    traza.clear();
+    vb::EjecutarSaltando({c.lanzar, [&] { traza += "b"; }});
+    EXPECT_EQ(traza, "b");
+    EXPECT_EQ(vb::Err().Number, c.numero);
+  }
+}
+
+TEST(Pasos, UnaInterrupcionAtraviesaLosPasos) {
+  EXPECT_THROW(vb::EjecutarSaltando({[] { throw vb::Interrupcion("fin"); }}), vb::Interrupcion);
+  EXPECT_THROW(vb::EjecutarInformando([](const vb::Error&) { return vb::kRespuestaIgnorar; },
+                                      {[] { throw vb::Interrupcion("fin"); }}),
+               vb::Interrupcion);
 }
 
 }  // namespace

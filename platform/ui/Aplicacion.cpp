@@ -1,0 +1,36 @@
+#include "platform/ui/Aplicacion.h"
+
+#include "platform/ui/Operador.h"
+#include "platform/vb/Pasos.h"
+
+namespace ui {
+
+void InformarErrorInesperado(const vb::Error& error) {
+  vb::Err().Establecer(error);
+  QString texto = vb::MensajeEstandar(error.Number());
+  if (texto.isEmpty()) texto = error.Description();
+  MsgBox(texto, vbOKOnly, TituloAplicacion());
+}
+
+bool EntregarResguardado(const std::function<bool()>& entregar) {
+  try {
+    return entregar();
+  } catch (const vb::Interrupcion&) {
+    throw;
+  } catch (const vb::Error& e) {
+    InformarErrorInesperado(e);
+  } catch (const std::exception& e) {
+    InformarErrorInesperado(vb::ErrorDeExcepcion(e));
+  } catch (...) {
+    InformarErrorInesperado(vb::ErrorDeExcepcionDesconocida());
+  }
+  return false;
+}
+
+Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Aplicacion::notify(QObject* receptor, QEvent* evento) {
+  return EntregarResguardado([&] { return QApplication::notify(receptor, evento); });
+}
+
+}  // namespace ui

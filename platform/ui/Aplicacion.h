@@ -1,0 +1,26 @@
+#pragma once
+// The program's application object. No exception leaves a Qt event handler: the runtime's error
+// and any other exception a handler lets out are reported to the operator (the standard message
+// of the error's number, an OK button, the application's title) and the program goes on.
+
+#include <QApplication>
+#include <functional>
+
+#include "platform/vb/Error.h"
+
+namespace ui {
+
+// The report of an error no handler dealt with.
+void InformarErrorInesperado(const vb::Error& error);
+
+// Runs `entregar` (the delivery of one event) under the guard: an exception it lets out is
+// reported and the event counts as not handled. An Interrupcion (program end) passes through.
+bool EntregarResguardado(const std::function<bool()>& entregar);
+
+class Aplicacion : public QApplication {
+ public:
+  Aplicacion(int& argc, char** argv);
+  bool notify(QObject* receptor, QEvent* evento) override;
+};
+
+}  // namespace ui
