@@ -94,6 +94,7 @@ void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
                                ado::RecordsetPtr* Lrcs, bool silenciosa) {
   DB_Dll& vigilada = silenciosa ? gDB_DllAux() : gDB_Dll();
   int contador = 0;
+  std::optional<QString> restoOracle;  // what an Oracle batch has left to run
 
   const auto informar = [&](const vb::Error& e) -> int {
     // A failed statement keeps its provider entries, 8152 included: the caller must not take a
@@ -134,11 +135,16 @@ void DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
                                        },
                                        [&] {
                                          if (EsOracle(false)) {
-                                           // The runner consumes its copy; the caller keeps the
-                                           // whole adapted text, so that a repeat runs the whole
-                                           // batch and the TRANS test sees all of it.
-                                           QString lote = SentenciaSQL;
-                                           EjecutaLoteOracle(lote, RecordsAffected);
+                                           // The runner consumes its own copy, so that a repeat
+                                           // resumes at the statement that failed and never runs
+                                           // the ones before it twice; the caller and the TRANS
+                                           // test keep the whole adapted text.
+                                           if (restoOracle) {
+                                             ContinuaLoteOracle(*restoOracle, RecordsAffected);
+                                             return;
+                                           }
+                                           restoOracle = SentenciaSQL;
+                                           EjecutaLoteOracle(*restoOracle, RecordsAffected);
                                            return;
                                          }
                                          ado::RecordsetPtr rs =
