@@ -16,9 +16,11 @@ QString L(const char* s) {
   return QString::fromUtf8(s);
 }
 
-// Case-insensitive replacement that treats an empty pattern as no pattern at all.
+// Case-insensitive replacement that treats an empty pattern as no pattern at all. Most patterns
+// are absent from most statements: Qt's search, which folds case as the runtime does, looks
+// first without copying the text.
 QString Reemplazar(const QString& texto, const QString& buscado, const QString& nuevo) {
-  if (buscado.isEmpty()) return texto;
+  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
   return vb::Replace(texto, buscado, nuevo);
 }
 
@@ -135,7 +137,7 @@ qsizetype BuscarFueraDeLiterales(const QString& texto, const QString& buscado) {
 // costs one pass per pattern.
 QString ReemplazarFueraDeLiterales(const QString& texto, const QString& buscado,
                                    const QString& nuevo) {
-  if (buscado.isEmpty()) return texto;
+  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
   const std::vector<bool> dentro = DentroDeLiteral(texto);
   QString resultado;
   qsizetype desde = 0;
