@@ -176,7 +176,10 @@ class DB_Dll {
   int AvisoBusqueda(const vb::Error& e, int& contador, Patron patron);
 
   QString DescartaSentenciaOracle(QString& sentencia);
+  // Runs a batch on gCnn statement by statement, consuming it: after a failure `lote` holds the
+  // rest in the runner's form, beginning with the failing statement, for ContinuaLoteOracle.
   void EjecutaLoteOracle(QString& lote, long& afectados);
+  void ContinuaLoteOracle(QString& lote, long& afectados);
 
   std::unique_ptr<tarnelo::Utilidades> mUtil_;
 };

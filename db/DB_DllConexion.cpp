@@ -156,7 +156,9 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                         vb::SalirProcedimiento();
                       }
                       if (vb::Trim(gDBName).isEmpty()) vb::SalirProcedimiento();
-                      Conexion().SetDefaultDatabase(gDBName);
+                      // Oracle has no catalogs (gDBName is its data source), and a driver may
+                      // refuse the attribute: the login would end in the error dialog.
+                      if (!EsOracle(false)) Conexion().SetDefaultDatabase(gDBName);
                     },
                     [&] {
                       if (!gDB_Dll().ExisteTablaDB(QStringLiteral("TA_USUARIOS"))) return;
@@ -275,6 +277,10 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID,
 
 bool DB_Dll::RecuperarConexion(int& c, Patron patron) {
   const auto repetir = [this] {
+    // An Ignore in the re-open's error dialog sets the open flag on a closed connection: no
+    // repeat then (it would fail with no provider entry), and the entries stay, so that a caller
+    // that reads Errors sees the failure.
+    if (Conexion().State() != ado::adStateOpen) return false;
     // The lost link's entries belong to the dropped session: a repeat that succeeds must not
     // look failed to a caller that reads Errors.
     Conexion().Errors().Clear();

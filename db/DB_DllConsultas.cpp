@@ -92,6 +92,7 @@ bool DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
                                ado::RecordsetPtr* Lrcs, bool silenciosa) {
   DB_Dll& vigilada = silenciosa ? gDB_DllAux() : gDB_Dll();
   int contador = 0;
+  std::optional<QString> restoOracle;  // what an Oracle batch has left to run
 
   const auto informar = [&](const vb::Error& e) -> int {
     // A failed statement keeps its provider entries, 8152 included: the caller must not take a
@@ -112,43 +113,47 @@ bool DB_Dll::EjecutarSentencia(QString& SentenciaSQL, long& RecordsAffected,
     return 0;
   };
 
-  return vb::EjecutarInformando(informar, {
-                                              [&] {
-                                                const QString& s = SentenciaSQL;
-                                                if (Contiene(s, "CREATE") && Contiene(s, "DROP")) {
-                                                  // A script that rebuilds objects: synonyms only
-                                                  // when it neither deletes nor asks for the tables
-                                                  // themselves.
-                                                  if (Contiene(s, "DELETE")) {
-                                                    if (Contiene(s, "@ADMIN_"))
-                                                      SentenciaSQL = db::QuitarMarcadores(s);
-                                                  } else if (Contiene(s, "@ADMIN_")) {
-                                                    SentenciaSQL = db::QuitarMarcadores(s);
-                                                  } else {
-                                                    SentenciaSQL = SS_TSinonimos(s);
-                                                  }
-                                                } else {
-                                                  SentenciaSQL = db::QuitarMarcadores(s);
-                                                }
-                                              },
-                                              [&] {
-                                                if (EsOracle(false)) {
-                                                  // The runner consumes its copy; the caller keeps
-                                                  // the whole adapted text, so that a repeat runs
-                                                  // the whole batch and the TRANS test sees all of
-                                                  // it.
-                                                  QString lote = SentenciaSQL;
-                                                  EjecutaLoteOracle(lote, RecordsAffected);
-                                                  return;
-                                                }
-                                                ado::RecordsetPtr rs = Conexion().Execute(
-                                                    SentenciaSQL, &RecordsAffected, -1);
-                                                if (Lrcs && *Lrcs) *Lrcs = rs;
-                                              },
-                                              [&] {
-                                                ado::Errors& errores = vigilada.Conexion().Errors();
-                                                if (EsAvisoTruncado(errores, SentenciaSQL))
-                                                  errores.Clear();
-                                              },
-                                          }) == vb::Resultado::Completo;
+  return vb::EjecutarInformando(informar,
+                                {
+                                    [&] {
+                                      const QString& s = SentenciaSQL;
+                                      if (Contiene(s, "CREATE") && Contiene(s, "DROP")) {
+                                        // A script that rebuilds objects: synonyms only
+                                        // when it neither deletes nor asks for the tables
+                                        // themselves.
+                                        if (Contiene(s, "DELETE")) {
+                                          if (Contiene(s, "@ADMIN_"))
+                                            SentenciaSQL = db::QuitarMarcadores(s);
+                                        } else if (Contiene(s, "@ADMIN_")) {
+                                          SentenciaSQL = db::QuitarMarcadores(s);
+                                        } else {
+                                          SentenciaSQL = SS_TSinonimos(s);
+                                        }
+                                      } else {
+                                        SentenciaSQL = db::QuitarMarcadores(s);
+                                      }
+                                    },
+                                    [&] {
+                                      if (EsOracle(false)) {
+                                        // The runner consumes its own copy, so that a
+                                        // repeat resumes at the statement that failed and
+                                        // never runs the ones before it twice; the caller
+                                        // and the TRANS test keep the whole text.
+                                        if (restoOracle) {
+                                          ContinuaLoteOracle(*restoOracle, RecordsAffected);
+                                          return;
+                                        }
+                                        restoOracle = SentenciaSQL;
+                                        EjecutaLoteOracle(*restoOracle, RecordsAffected);
+                                        return;
+                                      }
+                                      ado::RecordsetPtr rs =
+                                          Conexion().Execute(SentenciaSQL, &RecordsAffected, -1);
+                                      if (Lrcs && *Lrcs) *Lrcs = rs;
+                                    },
+                                    [&] {
+                                      ado::Errors& errores = vigilada.Conexion().Errors();
+                                      if (EsAvisoTruncado(errores, SentenciaSQL)) errores.Clear();
+                                    },
+                                }) == vb::Resultado::Completo;
 }

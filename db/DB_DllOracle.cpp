@@ -1,6 +1,8 @@
 // The Oracle dialect: statement rewriting and the batch runner.
 
+#include <QStringList>
 #include <array>
+#include <vector>
 
 #include "db/DB_Dll.h"
 #include "platform/tarnelo/Utilidades.h"
@@ -10,15 +12,15 @@
 
 namespace {
 
-constexpr int kNoEncontrado = 1999999;
-
 QString L(const char* s) {
   return QString::fromUtf8(s);
 }
 
-// Case-insensitive replacement that treats an empty pattern as no pattern at all.
+// Case-insensitive replacement that treats an empty pattern as no pattern at all. Most patterns
+// are absent from most statements: Qt's search, which folds case as the runtime does, looks
+// first without copying the text.
 QString Reemplazar(const QString& texto, const QString& buscado, const QString& nuevo) {
-  if (buscado.isEmpty()) return texto;
+  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
   return vb::Replace(texto, buscado, nuevo);
 }
 
@@ -117,26 +119,41 @@ std::vector<bool> DentroDeLiteral(const QString& texto) {
   return dentro;
 }
 
-// First position (from 1) at or after `desde` where `buscado` starts outside a literal; 0 when
-// none. The patterns hold no quote, so a match that starts outside a literal stays outside.
-int BuscarFueraDeLiterales(const QString& texto, int desde, const QString& buscado) {
-  const std::vector<bool> dentro = DentroDeLiteral(texto);
-  for (int p = vb::InStr(desde, texto, buscado); p > 0; p = vb::InStr(p + 1, texto, buscado)) {
-    if (!dentro[p - 1]) return p;
-  }
-  return 0;
+// Qt's case-insensitive search folds one character for one, as the runtime's text comparison does.
+qsizetype Buscar(const QString& texto, const QString& buscado, qsizetype desde) {
+  return texto.indexOf(buscado, desde, Qt::CaseInsensitive);
 }
 
+// First position (from 0) where `buscado` starts outside a literal; -1 when none. The patterns
+// hold no quote, so a match that starts outside a literal stays outside.
+qsizetype BuscarFueraDeLiterales(const QString& texto, const QString& buscado) {
+  const std::vector<bool> dentro = DentroDeLiteral(texto);
+  qsizetype p = Buscar(texto, buscado, 0);
+  while (p >= 0 && dentro[p]) p = Buscar(texto, buscado, p + 1);
+  return p;
+}
+
+// Every occurrence outside a literal replaced; the literal map is read once, so a long batch
+// costs one pass per pattern.
 QString ReemplazarFueraDeLiterales(const QString& texto, const QString& buscado,
                                    const QString& nuevo) {
+  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
+  const std::vector<bool> dentro = DentroDeLiteral(texto);
   QString resultado;
-  int desde = 1;
-  for (int p = BuscarFueraDeLiterales(texto, 1, buscado); p > 0;
-       p = BuscarFueraDeLiterales(texto, desde, buscado)) {
-    resultado += texto.mid(desde - 1, p - desde) + nuevo;
-    desde = p + static_cast<int>(buscado.size());
+  qsizetype desde = 0;
+  for (qsizetype p = Buscar(texto, buscado, 0); p >= 0;) {
+    if (dentro[p]) {
+      p = Buscar(texto, buscado, p + 1);
+      continue;
+    }
+    resultado += QStringView(texto).mid(desde, p - desde);
+    resultado += nuevo;
+    desde = p + buscado.size();
+    p = Buscar(texto, buscado, desde);
   }
-  return resultado + texto.mid(desde - 1);
+  if (desde == 0) return texto;
+  resultado += QStringView(texto).mid(desde);
+  return resultado;
 }
 
 const std::array<QString, 12>& PalabrasClave() {
@@ -148,13 +165,30 @@ const std::array<QString, 12>& PalabrasClave() {
   return claves;
 }
 
-int BuscarPalabraClave(const QString& lote, int desde) {
-  int menor = kNoEncontrado;
-  for (const QString& clave : PalabrasClave()) {
-    const int p = BuscarFueraDeLiterales(lote, desde, clave);
-    if (p > 0 && p < menor) menor = p;
+// Where each statement of a batch in the runner's form begins: the positions (from 0), in order,
+// at which one of the keywords starts outside a quoted literal. The batch is read once; the
+// runner then walks it by these offsets. A keyword inside a literal is data: it never cuts the
+// batch, so that no value can become a statement of its own.
+std::vector<qsizetype> InicioDeSentenciasOracle(const QString& lote) {
+  const std::array<QString, 12>& claves = PalabrasClave();
+  std::array<char16_t, 12> primeras{};
+  for (std::size_t k = 0; k < claves.size(); ++k)
+    primeras[k] = QChar::toCaseFolded(claves[k][0].unicode());
+  const std::vector<bool> dentro = DentroDeLiteral(lote);
+  const QStringView texto(lote);
+  std::vector<qsizetype> inicios;
+  for (qsizetype p = 0; p < texto.size(); ++p) {
+    if (dentro[p]) continue;
+    const char16_t c = QChar::toCaseFolded(texto[p].unicode());
+    for (std::size_t k = 0; k < claves.size(); ++k) {
+      if (c != primeras[k] || p + claves[k].size() > texto.size()) continue;
+      if (texto.mid(p, claves[k].size()).compare(claves[k], Qt::CaseInsensitive) == 0) {
+        inicios.push_back(p);
+        break;
+      }
+    }
   }
-  return menor;
+  return inicios;
 }
 
 // The batch's line breaks, GO separators and transaction statements in the forms the runner
@@ -181,6 +215,48 @@ QString NormalizarLote(const QString& lote) {
   return s;
 }
 
+// Table hints are SQL Server's: Oracle refuses WITH (NOLOCK) and the like. Those outside literals
+// go, blanks around them stay.
+QString QuitarPistasDeTabla(const QString& r) {
+  static const QStringList pistas = {
+      L("NOLOCK"),  L("READUNCOMMITTED"), L("UPDLOCK"),      L("ROWLOCK"),        L("HOLDLOCK"),
+      L("TABLOCK"), L("TABLOCKX"),        L("PAGLOCK"),      L("READPAST"),       L("XLOCK"),
+      L("NOWAIT"),  L("READCOMMITTED"),   L("SERIALIZABLE"), L("REPEATABLEREAD"),
+  };
+  const auto deNombre = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+  const auto blancos = [&](qsizetype i) {
+    while (i < r.size() && r[i].isSpace()) ++i;
+    return i;
+  };
+  const std::vector<bool> dentro = DentroDeLiteral(r);
+  QString resultado;
+  qsizetype desde = 0;
+  for (qsizetype p = Buscar(r, L("WITH"), 0); p >= 0; p = Buscar(r, L("WITH"), p + 1)) {
+    if (dentro[p] || (p > 0 && deNombre(r[p - 1]))) continue;
+    qsizetype i = blancos(p + 4);
+    if (i >= r.size() || r[i] != u'(') continue;
+    // One hint or a list of them, up to the closing parenthesis.
+    bool alguna = false;
+    for (;;) {
+      i = blancos(i + 1);
+      qsizetype fin = i;
+      while (fin < r.size() && deNombre(r[fin])) ++fin;
+      if (!pistas.contains(r.mid(i, fin - i), Qt::CaseInsensitive)) break;
+      alguna = true;
+      i = blancos(fin);
+      if (i < r.size() && r[i] == u',') continue;
+      break;
+    }
+    if (!alguna || i >= r.size() || r[i] != u')') continue;
+    resultado += QStringView(r).mid(desde, p - desde);
+    desde = i + 1;
+    p = i;
+  }
+  if (desde == 0) return r;
+  resultado += QStringView(r).mid(desde);
+  return resultado;
+}
+
 }  // namespace
 
 QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
@@ -188,6 +264,7 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
   if (vb::InStr(gConnString, L("ORACLE")) == 0) return r;
   if (mUtil().ContarPalabras(Valor) < 2) return vb::UCase(r) == u"LEN" ? L("LENGTH") : r;
 
+  r = QuitarPistasDeTabla(r);
   r = TopARownum(r);
   for (const char* len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("})
     r = Reemplazar(r, L(len), L(" LENGTH("));
@@ -204,40 +281,48 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
 }
 
 QString DB_Dll::DescartaSentenciaOracle(QString& sentencia) {
-  if (vb::InStr(sentencia, L("SET NOCOUNT")) > 0 || vb::InStr(sentencia, L("IF NOT EXIST")) > 0)
+  // Only the statement's own words count: a value that holds them is data, and dropping its
+  // statement would lose it without a word while the batch's COMMIT goes through.
+  if (BuscarFueraDeLiterales(sentencia, L("SET NOCOUNT")) >= 0 ||
+      BuscarFueraDeLiterales(sentencia, L("IF NOT EXIST")) >= 0)
     sentencia.clear();
   return sentencia;
 }
 
 void DB_Dll::EjecutaLoteOracle(QString& lote, long& afectados) {
-  ado::Connection& cn = Conexion();
   lote = NormalizarLote(lote);
-  // Keywords inside quoted literals are data: they never cut the batch, so that no value can
-  // become a statement of its own.
-  int inicio = BuscarPalabraClave(lote, 1);
-  while (inicio != kNoEncontrado) {
-    const int siguiente = BuscarPalabraClave(lote, inicio + 1);
-    const int fin = siguiente == kNoEncontrado ? kNoEncontrado : siguiente - 1;
-    const QString sentencia = vb::Trim(
-        fin == kNoEncontrado ? vb::Mid(lote, inicio) : vb::Mid(lote, inicio, fin - inicio + 1));
-    if (vb::Iguales(sentencia, L("SET TRANSACTION"))) {
-      cn.BeginTrans();
-    } else if (vb::Iguales(sentencia, L("COMMIT"))) {
-      cn.CommitTrans();
-    } else if (vb::Iguales(sentencia, L("ROLLBACK"))) {
-      cn.RollbackTrans();
-    } else {
-      QString oracle = ORACLE_Dicc(sentencia);
-      DescartaSentenciaOracle(oracle);
-      if (!vb::Trim(oracle).isEmpty()) {
-        long n = 0;
-        cn.Execute(oracle, &n, -1);
-        if (n > 0) afectados += n;
+  ContinuaLoteOracle(lote, afectados);
+}
+
+void DB_Dll::ContinuaLoteOracle(QString& lote, long& afectados) {
+  ado::Connection& cn = Conexion();
+  const std::vector<qsizetype> inicios = InicioDeSentenciasOracle(lote);
+  for (std::size_t k = 0; k < inicios.size(); ++k) {
+    const qsizetype fin = k + 1 < inicios.size() ? inicios[k + 1] : lote.size();
+    const QString sentencia = vb::Trim(lote.mid(inicios[k], fin - inicios[k]));
+    try {
+      if (vb::Iguales(sentencia, L("SET TRANSACTION"))) {
+        cn.BeginTrans();
+      } else if (vb::Iguales(sentencia, L("COMMIT"))) {
+        cn.CommitTrans();
+      } else if (vb::Iguales(sentencia, L("ROLLBACK"))) {
+        cn.RollbackTrans();
+      } else {
+        QString oracle = ORACLE_Dicc(sentencia);
+        DescartaSentenciaOracle(oracle);
+        if (!vb::Trim(oracle).isEmpty()) {
+          long n = 0;
+          cn.Execute(oracle, &n, -1);
+          if (n > 0) afectados += n;
+        }
       }
+    } catch (...) {
+      // The batch is consumed up to the failing statement, which stays first.
+      lote = lote.mid(inicios[k]);
+      throw;
     }
-    lote = fin == kNoEncontrado ? QString() : vb::Mid(lote, fin + 1);
-    inicio = BuscarPalabraClave(lote, 1);
   }
+  lote.clear();
   ado::Errors& errores = cn.Errors();
   if (errores.Count() == 1 && errores.Item(0).Number == 265929) errores.Clear();
 }

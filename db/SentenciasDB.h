@@ -2,6 +2,11 @@
 // The statement texts that the database class builds from its arguments: lookups, aggregates,
 // ALTER TABLE, and the connection strings. Every literal is kept exactly, blanks included; a value
 // that lands inside a quoted literal has its quotes doubled.
+//
+// The lookups splice a date (type code 7) and a value of any code other than text (8) and the
+// number codes (3, 4, 5) bare, as the suite writes them: such a value, like every table, column
+// and condition, comes from the program (a date or a code it writes itself), never from typed
+// text. A caller that looks up typed text passes it as text (8), which quotes it.
 
 #include <QString>
 #include <optional>

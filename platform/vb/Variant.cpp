@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "platform/vb/Error.h"
@@ -262,14 +263,40 @@ QDateTime DoubleAFecha(double dias) {
                    QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
+namespace {
+
+struct PatronesFecha {
+  QChar separador;
+  QRegularExpression fecha;
+  QRegularExpression hora;
+};
+
+// Compiled once for each date separator: callers test many texts in a row (the Oracle rewriting
+// tests every quoted literal of every statement), and compiling took nearly all of the time.
+const PatronesFecha& Patrones() {
+  thread_local std::optional<PatronesFecha> p;
+  const QChar separador = Regional().separadorFecha;
+  if (!p || p->separador != separador) {
+    const QString sep = QRegularExpression::escape(QString(separador));
+    const QString hora =
+        QStringLiteral(R"((\d{1,2}):(\d{1,2})(?::(\d{1,2}))?(?:\s*([AaPp])\.?[Mm]\.?)?)");
+    p = PatronesFecha{
+        separador,
+        QRegularExpression(
+            QStringLiteral(R"(^(\d{1,4})([/\-.%1])(\d{1,2})\2(\d{1,4})(?:(?:\s+|T)%2)?$)")
+                .arg(sep, hora)),
+        QRegularExpression(QStringLiteral("^%1$").arg(hora)),
+    };
+  }
+  return *p;
+}
+
+}  // namespace
+
 std::optional<QDateTime> LeerFecha(const QString& texto) {
-  const QString sep = QRegularExpression::escape(QString(Regional().separadorFecha));
-  static const QString hora =
-      QStringLiteral(R"((\d{1,2}):(\d{1,2})(?::(\d{1,2}))?(?:\s*([AaPp])\.?[Mm]\.?)?)");
-  const QRegularExpression reFecha(
-      QStringLiteral(R"(^(\d{1,4})([/\-.%1])(\d{1,2})\2(\d{1,4})(?:(?:\s+|T)%2)?$)")
-          .arg(sep, hora));
-  const QRegularExpression reHora(QStringLiteral("^%1$").arg(hora));
+  const PatronesFecha& patrones = Patrones();
+  const QRegularExpression& reFecha = patrones.fecha;
+  const QRegularExpression& reHora = patrones.hora;
 
   const QString t = texto.trimmed();
   QDate fecha = kFechaCero;

@@ -27,6 +27,17 @@ class LoteOracle : public apoyo::Embebido {
     ado::InstalarGuion(*db.gCnn, contador_);
   }
   const ado::GuionFallos& Llamadas() const { return *contador_; }
+  ado::GuionFallos& Guion() { return *contador_; }
+  long Filas(int id) {
+    const ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(Cadena("oracle"));
+    const long n = c->Execute(QStringLiteral("SELECT COUNT(*) FROM NOTAS WHERE id = %1").arg(id))
+                       ->Fields(0)
+                       .Value()
+                       .ToLong();
+    c->Close();
+    return n;
+  }
   QString Texto(int id) {
     const ado::ConnectionPtr c = ado::Connection::Crear();
     c->Open(Cadena("oracle"));
@@ -77,6 +88,41 @@ TEST_F(LoteOracle, SeparadoresYSentenciasDescartadas) {
   EXPECT_EQ(Texto(1), Q("GO COMMIT ROLLBACK"));
   EXPECT_EQ(Texto(3), Q("linea\r\nsegunda"));
   EXPECT_EQ(Texto(9), Q("x"));
+}
+
+TEST_F(LoteOracle, ValoresConPalabrasDeDescarteSeGuardan) {
+  // The discard test looked at the values too: these two statements were dropped without a word
+  // while the COMMIT went through.
+  GuionPrueba guion;
+  QString sql =
+      Q("BEGIN TRANSACTION\r\nINSERT INTO NOTAS VALUES (4, 'IF NOT EXISTS')\r\n"
+        "UPDATE NOTAS SET texto = 'set nocount off' WHERE id = 1\r\nCOMMIT TRANSACTION");
+  long afectados = 0;
+  gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 2);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::ConfirmarTransaccion), 1);
+  EXPECT_EQ(afectados, 2);
+  EXPECT_EQ(Texto(4), Q("IF NOT EXISTS"));
+  EXPECT_EQ(Texto(1), Q("set nocount off"));
+}
+
+TEST_F(LoteOracle, EnlacePerdidoSeRetomaEnLaSentenciaQueFallo) {
+  // The repeat after the re-open ran the whole batch again: the first row stored twice.
+  GuionPrueba guion;  // the re-open is silent
+  Guion().Agregar(ado::GuionFallos::EnlacePerdido(Operacion::Ejecutar, 2));
+  QString sql =
+      Q("INSERT INTO NOTAS VALUES (2, 'dos')\r\nINSERT INTO NOTAS VALUES (3, 'tres')\r\n"
+        "UPDATE NOTAS SET texto = 'UNO' WHERE id = 1");
+  long afectados = 0;
+  DB_Dll& db = gDB_Dll();
+  db.EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Abrir), 1);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 4);
+  EXPECT_EQ(db.gCnn->Errors().Count(), 0);
+  EXPECT_EQ(Filas(2), 1);
+  EXPECT_EQ(Filas(3), 1);
+  EXPECT_EQ(Texto(1), Q("UNO"));
+  EXPECT_EQ(afectados, 3);
 }
 
 TEST_F(LoteOracle, SinPalabrasClaveNoEjecutaNada) {

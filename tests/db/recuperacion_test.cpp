@@ -105,6 +105,27 @@ TEST_F(Recuperacion, EjecutaConsultaConTransaccionNoSeRepite) {
   EXPECT_EQ(db.gCnn->Errors().Item(0).NativeError, 11);
 }
 
+TEST_F(Recuperacion, ReaperturaIgnoradaNoSeTomaPorExito) {
+  // Ignore in the re-open's dialog sets the open flag on a closed connection; the repeat then
+  // failed with 3709 after Errors was cleared, and the caller read an empty Errors as success.
+  GuionPrueba guion;
+  guion->EsperarMsgBoxQueContiene(Q("Timeout expired"), ui::vbAbortRetryIgnore + ui::vbCritical,
+                                  Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "),
+                                  ui::vbIgnore);
+  DB_Dll& db = AbrirConGuion();
+  Guion().Agregar(GuionFallos::EnlacePerdido(Operacion::Ejecutar));
+  Guion().Agregar(GuionFallos::Numero(Operacion::Abrir, 1, vb::err::AdoTiempoAgotado, 0, Q("HYT00"),
+                                      Q("Timeout expired")));
+  QString sql = Q("INSERT INTO CLIENTES VALUES (5, 'Rita', NULL)");
+  long afectados = 0;
+  db.EjecutaConsultaSQL(sql, afectados);
+  EXPECT_TRUE(db.gOpenFlag);  // Ignore went on to the last step, as the re-open is written
+  EXPECT_EQ(db.gCnn->State(), ado::adStateClosed);
+  EXPECT_EQ(Guion().Llamadas(Operacion::Ejecutar), 1);
+  ASSERT_GT(db.gCnn->Errors().Count(), 0);
+  EXPECT_EQ(Clientes("Rita"), 0);
+}
+
 TEST_F(Recuperacion, EjecutaConsultaPatronBCuatroIntentosYLuegoPregunta) {
   // Pattern B: a failed first attempt, then attempts until the counter reaches 3, then the
   // message; each Yes makes one more attempt.

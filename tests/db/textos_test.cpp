@@ -324,6 +324,51 @@ TEST_F(Textos, SentenciasDeBusqueda) {
   for (const Caso& c : casos) EXPECT_EQ(c.obtenido, Q(c.esperado));
 }
 
+TEST_F(Textos, BusquedasEnOracleSinPistasDeTabla) {
+  // What the lookups that go through the Oracle rewriting send to an Oracle server: with(nolock)
+  // stayed, and Oracle refused every one (the administrator check at each start-up among them).
+  using db::SentenciaDatosTabla;
+  using db::SentenciaExisteEnTabla;
+  const vb::Variant texto(std::int32_t{8}), fecha(std::int32_t{7}), numero(std::int32_t{3});
+  const vb::Variant otro(std::int32_t{129});
+  struct Caso {
+    QString sqlServer;
+    const char* oracle;
+  };
+  const Caso casos[] = {
+      // The administrator check of the login.
+      {SentenciaDatosTabla(Q("ta_usuarios"), Q("ana"), Q("nombre"), texto, {}, true),
+       "SELECT  * FROM ta_usuarios   WHERE LTRIM(RTRIM(nombre)) ='ana'  AND ROWNUM <= 1  "},
+      {SentenciaDatosTabla(Q("T"), Q(" a'b "), Q("C"), texto, Q("X=1"), false),
+       "SELECT  * FROM T   WHERE C =' a''b '  AND X=1  AND ROWNUM <= 1  "},
+      {SentenciaDatosTabla(Q("T"), Q("7"), Q("N"), numero, {}, true),
+       "SELECT  * FROM T   WHERE N = 7  AND ROWNUM <= 1  "},
+      {SentenciaDatosTabla(Q("T"), Q("7"), Q("N"), otro, {}, true),
+       "SELECT  * FROM T   WHERE N = 7  AND ROWNUM <= 1  "},
+      {SentenciaExisteEnTabla(Q("T"), Q(" ab "), Q("C"), texto, {}),
+       "SELECT   * FROM T   WHERE LTRIM(RTRIM(C)) ='ab'  AND ROWNUM <= 1  "},
+      {SentenciaExisteEnTabla(Q("T"), Q("01/02/2003"), Q("F"), fecha, {}),
+       "SELECT  * FROM T   WHERE F = 01/02/2003  AND ROWNUM <= 1  "},
+      {SentenciaExisteEnTabla(Q("T"), Q("12.5"), Q("N"), numero, {}),
+       "SELECT  * FROM T   WHERE N = 12.5  AND ROWNUM <= 1  "},
+      {SentenciaExisteEnTabla(Q("T"), {}, {}, texto, Q("A = 1")),
+       "SELECT  * FROM T   WHERE A = 1  AND ROWNUM <= 1  "},
+      // A hint written inside a value is data.
+      {SentenciaExisteEnTabla(Q("T"), Q("x with(nolock)"), Q("C"), texto, {}),
+       "SELECT   * FROM T   WHERE LTRIM(RTRIM(C)) ='x with(nolock)'  AND ROWNUM <= 1  "},
+      // The other spellings of a hint; a WITH that is no hint stays.
+      {Q("SELECT A FROM T WITH (NOLOCK, ROWLOCK) WHERE B = 1"), "SELECT A FROM T  WHERE B = 1"},
+      {Q("SELECT A FROM T\twith ( nolock )\tJOIN U WITH(NOLOCK) ON 1=1"),
+       "SELECT A FROM T\t\tJOIN U  ON 1=1"},
+      {Q("WITH X AS (SELECT 1 AS A) SELECT A FROM X"), "WITH X AS (SELECT 1 AS A) SELECT A FROM X"},
+      {Q("SELECT A FROM T WITH (NOLOCKS)"), "SELECT A FROM T WITH (NOLOCKS)"},
+  };
+  DB_Dll& db = gDB_Dll();
+  db.gConnString = Q("Provider=OraOLEDB.Oracle.1;Data Source=X;User Id=u;Password=p;");
+  for (const Caso& c : casos)
+    EXPECT_EQ(db.ORACLE_Dicc(c.sqlServer), Q(c.oracle)) << c.sqlServer.toStdString();
+}
+
 TEST_F(Textos, NumeroDeBusquedaConComaDelPuesto) {
   vb::Regional().separadorDecimal = u',';
   vb::Regional().separadorMiles = u'.';
