@@ -111,7 +111,7 @@ struct CabeceraInterface {
   QString Separador;     // the separator itself: tab, ";", "," or the free text
   QString Nombre_Archivo;
   QString Calificador;
-  vb::Variant Exporta;  // Boolean; Null reads as an import
+  vb::Variant Exporta;           // Boolean; Null reads as an import
   QString Tablas_Que_Actualiza;  // "|T1|T2|", "|" with none
   QString SQLAvanzado;
   friend bool operator==(const CabeceraInterface&, const CabeceraInterface&) = default;
