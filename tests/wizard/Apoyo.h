@@ -55,10 +55,13 @@ class PruebaWizard : public ::testing::Test {
       ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
     }
     ModGlobal::EstablecerNombreEjecutable(Q("asistente_interfaces"));
+    // No prompt may wait for a person: one that a test does not expect fails it.
+    guion_ = std::make_unique<GuionPrueba>();
     AbrirDemo();
   }
   void TearDown() override {
     v.reset();
+    guion_.reset();
     Reiniciar();
     ModGlobal::EstablecerNombreEjecutable({});
     carpeta_.Soltar();
@@ -108,6 +111,7 @@ class PruebaWizard : public ::testing::Test {
   }
 
   CarpetaPrueba carpeta_;
+  std::unique_ptr<GuionPrueba> guion_;
 };
 
 }  // namespace apoyo
