@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/pradvel/Pradvel.h"
@@ -166,8 +167,14 @@ void FrmTA_Interfaces::ChkOtroSeparador_Click() {
     for (BotonOpcion* o : OptSeparadores) pasos.push_back([o] { o->setChecked(false); });
     pasos.push_back([&] { separador->setFocus(); });
   } else {
-    // Selecting "Tabuladores" runs its handler, which clears "Otro" again: no change, no loop.
-    pasos.push_back([&] { OptSeparadores[0]->setChecked(true); });
+    // "Otro" cleared by the operator leaves no option selected: "Tabuladores" is. Cleared by
+    // the handler of the option just picked, that option stays. Selecting "Tabuladores" runs
+    // its handler, which clears "Otro" again: no change, so no loop.
+    pasos.push_back([&] {
+      const bool ninguna = std::none_of(OptSeparadores.begin(), OptSeparadores.end(),
+                                        [](BotonOpcion* o) { return o->isChecked(); });
+      if (ninguna) OptSeparadores[0]->setChecked(true);
+    });
     pasos.push_back([&] { tarnelo::EstablecerTextoControl(separador, {}); });
   }
   vb::EjecutarSaltando(pasos);

@@ -17,6 +17,8 @@
 #include "db/DB_Dll.h"
 #include "db/DialogoAcceso.h"
 #include "lookup/Lib_ClsCons3.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "lookup/ModeloConsulta.h"
 #include "platform/ado/Ado.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "tests/support/CarpetaPrueba.h"
@@ -42,6 +44,14 @@ inline QString CarpetaDemo() {
   }();
   (void)hecha;
   return carpeta.path();
+}
+
+// The first column of the rows a list dialog shows.
+inline QStringList FilasLista(lookup::Lib_FrmCons3& frm) {
+  QStringList filas;
+  const lookup::ModeloConsulta& m = frm.Lista().Modelo();
+  for (int f = 0; f < m.Filas(); ++f) filas << m.Texto(f, 0);
+  return filas;
 }
 
 class PruebaWizard : public ::testing::Test {
