@@ -96,7 +96,10 @@ class PruebaWizard : public ::testing::Test {
     QStringList filas;
     for (; !rs->EOF(); rs->MoveNext()) {
       QStringList valores;
-      for (int i = 0; i < rs->GetFields().Count(); ++i) valores << rs->Fields(i).Value().ToString();
+      for (int i = 0; i < rs->GetFields().Count(); ++i) {
+        const vb::Variant valor = rs->Fields(i).Value();
+        valores << (valor.IsNull() ? QString() : valor.ToString());
+      }
       filas << valores.join(u'|');
     }
     return filas;

@@ -1,0 +1,134 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "tests/wizard/Apoyo.h"
+#include "wizard/ModelosPredefinidos.h"
+
+namespace {
+
+using apoyo::Q;
+using asistente::FrmTA_Interfaces;
+
+class Paginas : public apoyo::PruebaWizard {
+ protected:
+  static QStringList Items(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+};
+
+// Forward to page 99, where the next-page button is still enabled; one more press disables it
+// and leaves the page; back at page 1 the previous-page button stays enabled until pressed.
+TEST_F(Paginas, LimitesDePagina) {
+  FrmTA_Interfaces& w = Cargar();
+  w.pagDetalle.iPagina = 98;
+  w.CmdAvPag_Click();
+  EXPECT_EQ(w.pagDetalle.iPagina, 99);
+  EXPECT_EQ(w.lblPagina->text(), Q("Página: 99"));
+  EXPECT_TRUE(w.CmdAvPag->isEnabled());
+  EXPECT_TRUE(w.CmdRetPag->isEnabled());
+  w.CmdAvPag_Click();
+  EXPECT_EQ(w.pagDetalle.iPagina, 99);
+  EXPECT_FALSE(w.CmdAvPag->isEnabled());
+  w.pagEquiv.iPagina = 2;
+  w.CmdRetPagina_Click();
+  EXPECT_EQ(w.pagEquiv.iPagina, 1);
+  EXPECT_TRUE(w.CmdRetPagina->isEnabled());
+  EXPECT_TRUE(w.CmdAvPagina->isEnabled());
+  w.CmdRetPagina_Click();
+  EXPECT_EQ(w.pagEquiv.iPagina, 1);
+  EXPECT_FALSE(w.CmdRetPagina->isEnabled());
+  w.CmdAvancePagina_Click();
+  EXPECT_EQ(w.pagAsign.iPagina, 2);
+  EXPECT_EQ(w.lblPagina3->text(), Q("Página: 2"));
+  EXPECT_TRUE(w.CmdRetrocesoPagina->isEnabled());
+}
+
+// Lines drawn on their page, trimmed; format box by type; blank names disable the line; lines
+// beyond the array show empty boxes that keep their enabled state.
+TEST_F(Paginas, DibujoDeLineas) {
+  FrmTA_Interfaces& w = Cargar();
+  asistente::Redim(w.aDetalle, 8);
+  const auto linea = [&](int n, const char* nombre, const char* tipo, const char* formato) {
+    auto& d = w.aDetalle[static_cast<std::size_t>(n)];
+    d.Nombre_Campo = Q(nombre);
+    d.Tipo_Dato = Q(tipo);
+    d.Longitud = Q("10");
+    d.Formato = Q(formato);
+  };
+  linea(7, "FECHA", "Fecha", "DDMMAA");
+  linea(8, "CODIGO", "Texto", "XX");
+  w.brwtxt[23]->setEnabled(false);
+  w.pagDetalle.iPagina = 2;
+  w.Brw_DisplayLineas();
+  EXPECT_EQ(w.brwtxt[0]->text(), Q("FECHA"));
+  EXPECT_EQ(w.brwtxt[3]->text(), Q("DDMMAA"));
+  EXPECT_TRUE(w.brwtxt[3]->isEnabled());
+  EXPECT_EQ(w.brwtxt[4]->text(), Q("CODIGO"));
+  EXPECT_EQ(w.brwtxt[7]->text(), Q(""));  // a text field has no format
+  EXPECT_FALSE(w.brwtxt[7]->isEnabled());
+  EXPECT_EQ(w.brwtxt[20]->text(), Q(""));  // line 12: beyond the array
+  EXPECT_FALSE(w.brwtxt[23]->isEnabled());
+  w.pagDetalle.iPagina = 1;
+  w.Brw_DisplayLineas();
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w.brwtxt[static_cast<std::size_t>(i)]->isEnabled());
+
+  asistente::Redim(w.aEquivalencias, 9);
+  w.aEquivalencias[9].Campo_Origen = Q("  A");
+  w.aEquivalencias[9].Valor = Q("  v  ");
+  w.pagEquiv.iPagina = 2;
+  w.Equiv_DisplayLineas();
+  EXPECT_EQ(w.EquivTxt[0]->text(), Q("A"));
+  EXPECT_EQ(w.EquivTxt[4]->text(), Q("v"));
+  EXPECT_EQ(w.lblPagina2->text(), Q("Página: 2"));
+}
+
+// The file-field list keeps the structure's order, skips blank names, and starts with twelve
+// blanks when asked; the database-field list reads the chosen tables' columns.
+TEST_F(Paginas, ListasDeCampos) {
+  FrmTA_Interfaces& w = Cargar();
+  asistente::Redim(w.aDetalle, 4);
+  w.aDetalle[2].Nombre_Campo = Q("CUIT");
+  w.aDetalle[4].Nombre_Campo = Q(" IMPORTE ");
+  w.InsertarCampos_Archivo(w.CmbCampos, true);
+  EXPECT_EQ(Items(w.CmbCampos), (QStringList{Q("            "), Q("CUIT"), Q("IMPORTE")}));
+  w.InsertarCampos_Archivo(w.CmbFltCampos, false);
+  EXPECT_EQ(Items(w.CmbFltCampos), (QStringList{Q("CUIT"), Q("IMPORTE")}));
+
+  w.InsertarCampos_Base();
+  EXPECT_EQ(Items(w.CmbCamposTablas), QStringList{Q("            ")});
+  w.LstTablas->item(0)->setSelected(true);  // Maestro de Clientes, through the schema rowset
+  w.LstTablas->item(4)->setSelected(true);  // Maestro de Artículos, through the catalog
+  w.InsertarCampos_Base();
+  const QStringList items = Items(w.CmbCamposTablas);
+  ASSERT_GT(items.size(), 3);
+  EXPECT_TRUE(items[1].startsWith(Q("VT_CLIENTES.")));
+  EXPECT_TRUE(items.last().startsWith(Q("V_MA_ARTICULOS.")));
+}
+
+// Each predefined definition is stored once, in order; a later start stores nothing more; a
+// name stored with blanks around it counts as present.
+TEST_F(Paginas, PredefinidasSembradasUnaVez) {
+  Ejecutar({Q("DELETE FROM V_TA_INTERFACES"),
+            Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES (' Detalle de Ventas - Archivo "
+              "Universal de Datos')")});
+  Cargar();
+  const QString sql =
+      Q("SELECT NOMBRE, NOMBRE_ARCHIVO, TIPO_ARCHIVO, SEPARADOR, EXPORTA FROM "
+        "V_TA_INTERFACES ORDER BY rowid");
+  QStringList esperadas{Q(" Detalle de Ventas - Archivo Universal de Datos||D||")};
+  for (std::size_t i = 1; i < 6; ++i) {
+    const auto& m = asistente::ModelosPredefinidos()[i];
+    esperadas << m.Nombre + u'|' + m.Nombre_Archivo + Q("|D|;|True");
+  }
+  EXPECT_EQ(Filas(sql), esperadas);
+  v.reset();
+  Cargar();
+  EXPECT_EQ(Filas(sql), esperadas);
+}
+
+}  // namespace
