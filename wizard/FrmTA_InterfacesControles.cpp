@@ -122,14 +122,14 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
   for (int i = 0; i < 2; ++i) tarnelo::EnArreglo(OptExporta[i], QStringLiteral("OptExporta"), i);
   OptExporta[1]->setChecked(true);
 
-  lblNombre = Etiqueta(p, QStringLiteral("Nombre de la Interface:"), 240, 660, 2520);
+  lblNombre = Etiqueta(p, QStringLiteral("Nombre de la Interface:"), 240, 660, 2880);
   txtFields.assign(4, nullptr);
-  txtFields[0] = Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 2880, 600, 7560);
+  txtFields[0] = Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600, 7260);
   tarnelo::EstablecerTag(txtFields[0], QStringLiteral("MA_INTERFACES"));
-  lblArchivo = Etiqueta(p, QStringLiteral("Nombre del archivo de origen:"), 240, 1110, 2520);
+  lblArchivo = Etiqueta(p, QStringLiteral("Nombre del archivo de origen:"), 240, 1110, 2880);
   lblArchivo->setObjectName(QStringLiteral("lblArchivo"));
   txtFields[1] =
-      Caja(p, QStringLiteral("txtFields"), 1, QStringLiteral("Nombre_Archivo"), 2880, 1050, 7560);
+      Caja(p, QStringLiteral("txtFields"), 1, QStringLiteral("Nombre_Archivo"), 3180, 1050, 7260);
 
   Frame1 = Poner(new QGroupBox(QStringLiteral("Tipo de Archivo"), p), 240, 1560, 10200, 1800);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -144,6 +144,8 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
 
   FrmSeparadores = Poner(new QGroupBox(Frame1), 2160, 300, 7800, 720);
   FrmSeparadores->setObjectName(QStringLiteral("FrmSeparadores"));
+  // Fixed width is the designed file type: no separators to choose.
+  FrmSeparadores->hide();
   const char* separadores[][2] = {
       {"Tabuladores", "9"}, {"Punto y coma (;)", "59"}, {"Coma (,)", "44"}};
   const int xs[] = {120, 1740, 3660};
@@ -165,7 +167,7 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
 
   lblTitulo[2] = Etiqueta(p, QStringLiteral("Calificador de Texto"), 240, 3600, 2520);
   lblTitulo[2]->setObjectName(QStringLiteral("lblTitulo"));
-  CmbCalificador = Poner(new QComboBox(p), 2880, 3540, 1200, 315);
+  CmbCalificador = Poner(new QComboBox(p), 3180, 3540, 1200, 315);
   CmbCalificador->setObjectName(QStringLiteral("CmbCalificador"));
   CmbCalificador->setEditable(true);
   CmbCalificador->addItems({QStringLiteral("\""), QStringLiteral("'"), QStringLiteral("     ")});
@@ -180,7 +182,7 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
   lblPaso[1] = Titulo(p, QStringLiteral("Definición de la estructura del Archivo de Origen"));
   // Columns: name, type (1005) and length (795) side by side, so that a type box widened over
   // its length box covers it exactly; format.
-  const int x[] = {240, 4860, 5865, 6660};
+  const int x[] = {240, 4860, 5865, 6780};
   const int w[] = {4560, 1005, 795, 2400};
   const char* titulos[] = {"Nombre del Campo", "Tipo", "Longitud", "Formato"};
   const char* campos[] = {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"};
@@ -324,6 +326,7 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
   MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->horizontalHeader()->hide();
+  MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(ui::Twips(285));
   TxtEdit = new QLineEdit(p);
   TxtEdit->setObjectName(QStringLiteral("TxtEdit"));
