@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "db/frmAcceso.h"
+#include "lookup/VistaPlanilla.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "wizard/FrmTA_Interfaces.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Asistente de Interfaces"));
   RegistrarDialogoAcceso();
+  lookup::RegistrarVisorPlanilla();
   auto* ventana = new asistente::FrmTA_Interfaces;
   bool cargada = false;
   asistente::FrmTA_Interfaces::Guardia([&] {

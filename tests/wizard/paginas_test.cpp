@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "lookup/VistaPlanilla.h"
+#include "platform/tarnelo/Planilla.h"
 #include "tests/wizard/Apoyo.h"
 #include "wizard/ModelosPredefinidos.h"
 
@@ -129,6 +131,32 @@ TEST_F(Paginas, PredefinidasSembradasUnaVez) {
   v.reset();
   Cargar();
   EXPECT_EQ(Filas(sql), esperadas);
+}
+
+// The sheet command shows every stored definition, sorted by name, through the list dialog's
+// model; the connection string reaches the viewer, never its window.
+TEST_F(Paginas, PlanillaDeInterfaces) {
+  lookup::RegistrarVisorPlanilla();
+  FrmTA_Interfaces& w = Cargar();
+  {
+    GuionPrueba guion;
+    guion->EsperarModal(Q("INTERFACES"), [](QDialog& d) -> int {
+      auto& vista = static_cast<lookup::VistaPlanilla&>(d);
+      const lookup::ModeloConsulta& m = vista.Modelo();
+      EXPECT_EQ(m.Filas(), 6);
+      int nombre = -1;
+      for (std::size_t c = 0; c < m.Columnas().size(); ++c)
+        if (m.Columnas()[c].Texto.toUpper() == Q("NOMBRE")) nombre = static_cast<int>(c);
+      if (nombre < 0) return ADD_FAILURE() << "no NOMBRE column", 0;
+      EXPECT_EQ(m.Texto(0, nombre), Q("AFIP (ARSB)- Agentes de Recaudacion SIRFT Baires V.1.00"));
+      EXPECT_EQ(m.Texto(5, nombre), Q("SIFERE - Sistema Federal de Recaudacion"));
+      EXPECT_FALSE(d.windowTitle().contains(gDB_Dll().gConnString));
+      return 0;
+    });
+    QString planilla = Q("PLANILLA");
+    w.Pradvel1_ClickBoton(planilla);
+  }
+  tarnelo::Planilla::EstablecerVisor({});
 }
 
 }  // namespace
