@@ -6,6 +6,8 @@
 
 #include "lookup/VistaPlanilla.h"
 #include "platform/tarnelo/Planilla.h"
+#include "platform/pradvel/Pradvel.h"
+#include "platform/ui/Dimensiones.h"
 #include "tests/wizard/Apoyo.h"
 #include "wizard/ModelosPredefinidos.h"
 
@@ -157,6 +159,23 @@ TEST_F(Paginas, PlanillaDeInterfaces) {
     w.Pradvel1_ClickBoton(planilla);
   }
   tarnelo::Planilla::EstablecerVisor({});
+}
+
+// An error raised inside a handler that Qt runs is reported once, with the standard message of
+// its number under the application's title, and the window goes on working.
+TEST_F(Paginas, ErrorEnUnManejadorSeInformaYSigue) {
+  tarnelo::Planilla::EstablecerVisor(
+      [](const QString&, const QString&, const QString&) { vb::Raise(vb::err::ObjetoNoEstablecido); });
+  FrmTA_Interfaces& w = Cargar();
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::ObjetoNoEstablecido), ui::vbOKOnly,
+                         ui::TituloAplicacion(), ui::vbOK);
+    w.Pradvel1->ProcesarTecla(ui::vbKeyF6);
+  }
+  tarnelo::Planilla::EstablecerVisor({});
+  w.Pradvel1->ProcesarTecla(ui::vbKeyF2);
+  EXPECT_TRUE(w.bNuevo);
 }
 
 }  // namespace
