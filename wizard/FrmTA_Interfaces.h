@@ -123,6 +123,15 @@ class FrmTA_Interfaces : public QMainWindow {
   void Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje);
   void InicializaGrid();
   void Pradvel1_ClickBoton(QString& Boton);
+  void ModificarInterface();
+  void Cargar_Interface();
+  void GrabarInterface();
+  bool Datosvalidos();
+  bool SQLAvanzado_Valido();
+  void ReporteInterface(const QString& Nombre);
+  void brwtxt_KeyDown(int Index, int& KeyCode, int Shift);
+  void EquivTxt_KeyDown(int Index, int& KeyCode, int Shift);
+  void BrwAsignaCta_KeyDown(int Index, int& KeyCode, int Shift);
 
   // ---- Controls (names as designed; arrays indexed from 0) ----
   pradvel::Pradvel* Pradvel1 = nullptr;

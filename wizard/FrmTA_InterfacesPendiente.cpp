@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 
 #include "db/DB_Dll.h"
 #include "platform/tarnelo/Tarnelo.h"
@@ -32,7 +33,11 @@ void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int, bool MostrarMensaje) 
                                                 nullptr, vb::Variant(8), {}, true);
   bModifica = guardada;
   bNuevo = !guardada;
-  if (!bValidando && bNuevo) DetalleOn(true);
+  if (bValidando) return;
+  if (bNuevo)
+    DetalleOn(true);
+  else
+    ModificarInterface();
 }
 
 // Completed by the filter grid work: the heading row and one empty condition row.
@@ -74,6 +79,53 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
     Inicializa();
     txtFields[0]->setFocus();
   }
+}
+
+// Completed by the loading work: the stored definition is not read into the steps yet.
+void FrmTA_Interfaces::ModificarInterface() {
+  bModifica = true;
+  Cargar_Interface();
+}
+void FrmTA_Interfaces::Cargar_Interface() {}
+
+// Completed by the storage work. Until then nothing is written and the save reports failure, so
+// that no caller resets the window as if the definition had been stored.
+void FrmTA_Interfaces::GrabarInterface() {
+  bErrorValidacion = true;
+}
+
+// Completed by the whole-definition validation work.
+bool FrmTA_Interfaces::Datosvalidos() {
+  return false;
+}
+bool FrmTA_Interfaces::SQLAvanzado_Valido() {
+  return true;
+}
+
+// Completed by the report work.
+void FrmTA_Interfaces::ReporteInterface(const QString&) {}
+
+// Completed by the line editors' work: page keys turn the page, navigation keys move on.
+namespace {
+void TeclaDeGrilla(int& KeyCode, const std::function<void()>& siguiente,
+                   const std::function<void()>& anterior) {
+  if (KeyCode == ui::vbKeyPageDown) return siguiente();
+  if (KeyCode == ui::vbKeyPageUp) return anterior();
+  if (tarnelo::gControles().EsTeclaNavegacion(KeyCode)) tarnelo::gControles().MoverFoco(KeyCode);
+}
+}  // namespace
+
+void FrmTA_Interfaces::brwtxt_KeyDown(int, int& KeyCode, int) {
+  TeclaDeGrilla(
+      KeyCode, [this] { CmdAvPag_Click(); }, [this] { CmdRetPag_Click(); });
+}
+void FrmTA_Interfaces::EquivTxt_KeyDown(int, int& KeyCode, int) {
+  TeclaDeGrilla(
+      KeyCode, [this] { CmdAvPagina_Click(); }, [this] { CmdRetPagina_Click(); });
+}
+void FrmTA_Interfaces::BrwAsignaCta_KeyDown(int, int& KeyCode, int) {
+  TeclaDeGrilla(
+      KeyCode, [this] { CmdAvancePagina_Click(); }, [this] { CmdRetrocesoPagina_Click(); });
 }
 
 }  // namespace asistente

@@ -3,10 +3,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "lookup/VistaPlanilla.h"
-#include "platform/tarnelo/Planilla.h"
 #include "platform/pradvel/Pradvel.h"
+#include "platform/tarnelo/Planilla.h"
 #include "platform/ui/Dimensiones.h"
 #include "tests/wizard/Apoyo.h"
 #include "wizard/ModelosPredefinidos.h"
@@ -46,10 +47,12 @@ TEST_F(Paginas, LimitesDePagina) {
   w.CmdRetPagina_Click();
   EXPECT_EQ(w.pagEquiv.iPagina, 1);
   EXPECT_FALSE(w.CmdRetPagina->isEnabled());
-  w.CmdAvancePagina_Click();
+  QTest::keyClick(w.BrwAsignaCta[12], Qt::Key_PageDown);
   EXPECT_EQ(w.pagAsign.iPagina, 2);
   EXPECT_EQ(w.lblPagina3->text(), Q("Página: 2"));
   EXPECT_TRUE(w.CmdRetrocesoPagina->isEnabled());
+  QTest::keyClick(w.BrwAsignaCta[0], Qt::Key_PageUp);
+  EXPECT_EQ(w.pagAsign.iPagina, 1);
 }
 
 // Lines drawn on their page, trimmed; format box by type; blank names disable the line; lines
@@ -164,8 +167,9 @@ TEST_F(Paginas, PlanillaDeInterfaces) {
 // An error raised inside a handler that Qt runs is reported once, with the standard message of
 // its number under the application's title, and the window goes on working.
 TEST_F(Paginas, ErrorEnUnManejadorSeInformaYSigue) {
-  tarnelo::Planilla::EstablecerVisor(
-      [](const QString&, const QString&, const QString&) { vb::Raise(vb::err::ObjetoNoEstablecido); });
+  tarnelo::Planilla::EstablecerVisor([](const QString&, const QString&, const QString&) {
+    vb::Raise(vb::err::ObjetoNoEstablecido);
+  });
   FrmTA_Interfaces& w = Cargar();
   {
     GuionPrueba guion;
