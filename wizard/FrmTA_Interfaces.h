@@ -238,6 +238,9 @@ class FrmTA_Interfaces : public QMainWindow {
   void CrearPaso4(QWidget* p);
   void CrearPaso5(QWidget* p);
   void CrearPaso6(QWidget* p);
+  // The five column heads of the equivalence or assignment grid (elements of CmdTitulo).
+  void Cabezas(QWidget* p, const int (&elementos)[5], const char* const (&textos)[5],
+               const char* const (&ayudas)[5], int dx, int top);
   void Conectar();
   // Selects option `i` of a group that may have none selected, clearing the others.
   static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);

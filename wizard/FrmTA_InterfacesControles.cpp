@@ -224,6 +224,19 @@ constexpr int kXGrilla[] = {120, 2460, 4800, 7140, 7800};
 constexpr int kWGrilla[] = {2340, 2340, 2340, 660, 2400};
 }  // namespace
 
+void FrmTA_Interfaces::Cabezas(QWidget* p, const int (&elementos)[5],
+                               const char* const (&textos)[5], const char* const (&ayudas)[5],
+                               int dx, int top) {
+  for (int c = 0; c < 5; ++c) {
+    QPushButton* b = Boton(p, QStringLiteral("CmdTitulo"), QString::fromUtf8(textos[c]),
+                           kXGrilla[c] + dx, top, kWGrilla[c], 315);
+    b->setProperty("Index", elementos[c]);
+    b->setToolTip(QString::fromUtf8(ayudas[c]));
+    b->setFocusPolicy(Qt::NoFocus);
+    CmdTitulo[static_cast<std::size_t>(elementos[c])] = b;
+  }
+}
+
 void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   FrmEquivalencias =
       Poner(new QGroupBox(QStringLiteral(" Equivalencias"), p), 120, 60, 10560, 5640);
@@ -231,22 +244,15 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   QWidget* f = FrmEquivalencias;
   lblPaso[3] = nullptr;
   const int titulos[] = {4, 9, 5, 6, 3};
-  const char* caps[] = {"El Campo ", "Tomará el valor", "Cuando el Campo", "Sea", "Valor "};
-  const char* tips[] = {"Cuando el Campo", "Cuando el Campo", "Cuando el Campo", "Sea",
-                        "Al Valor Destino"};
+  const char* const caps[] = {"El Campo ", "Tomará el valor", "Cuando el Campo", "Sea", "Valor "};
+  const char* const tips[] = {"Cuando el Campo", "Cuando el Campo", "Cuando el Campo", "Sea",
+                              "Al Valor Destino"};
   const char* campos[] = {"CAMPO_ORIGEN", "NUEVO_VALOR", "CAMPO", "OPERADOR", "VALOR"};
   const char* tags[] = {" ", " ", " ", "", ""};
   const char* cajaTips[] = {"Cuando el Campo Origen", "", "Cuando el Campo Origen", "Sea",
                             "Al Valor Destino"};
   const int maximos[] = {100, 100, 100, 2, 100};
-  for (int c = 0; c < 5; ++c) {
-    QPushButton* b = Boton(f, QStringLiteral("CmdTitulo"), QString::fromUtf8(caps[c]), kXGrilla[c],
-                           300, kWGrilla[c], 315);
-    b->setProperty("Index", titulos[c]);
-    b->setToolTip(QString::fromUtf8(tips[c]));
-    b->setFocusPolicy(Qt::NoFocus);
-    CmdTitulo[static_cast<std::size_t>(titulos[c])] = b;
-  }
+  Cabezas(f, titulos, caps, tips, 0, 300);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
     QLineEdit* e = Caja(f, QStringLiteral("EquivTxt"), i, QString::fromLatin1(campos[c]),
@@ -286,18 +292,12 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
 void FrmTA_Interfaces::CrearPaso4(QWidget* p) {
   lblPaso[4] = Titulo(p, QStringLiteral("Asignación de Campos"));
   const int titulos[] = {8, 7, 2, 1, 0};
-  const char* caps[] = {"El Campo ", "Se Asignará al Campo", "Cuando el Campo", "Sea", "Valor "};
-  const char* tips[] = {"Cuando el Campo", "Cuando el Campo", "Cuando el Campo", "Sea",
-                        "Al Valor Destino"};
+  const char* const caps[] = {"El Campo ", "Se Asignará al Campo", "Cuando el Campo", "Sea",
+                              "Valor "};
+  const char* const tips[] = {"Cuando el Campo", "Cuando el Campo", "Cuando el Campo", "Sea",
+                              "Al Valor Destino"};
   const char* campos[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
-  for (int c = 0; c < 5; ++c) {
-    QPushButton* b = Boton(p, QStringLiteral("CmdTitulo"), QString::fromUtf8(caps[c]),
-                           kXGrilla[c] + 120, 600, kWGrilla[c], 315);
-    b->setProperty("Index", titulos[c]);
-    b->setToolTip(QString::fromUtf8(tips[c]));
-    b->setFocusPolicy(Qt::NoFocus);
-    CmdTitulo[static_cast<std::size_t>(titulos[c])] = b;
-  }
+  Cabezas(p, titulos, caps, tips, 120, 600);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
     BrwAsignaCta.push_back(Caja(p, QStringLiteral("BrwAsignaCta"), i,
