@@ -1,9 +1,25 @@
-#include <cstdio>
+// The program: the interface-definition wizard. Its window's load handler starts the whole
+// application (tagged command line, connections, settings) before the window is shown.
+#include <QApplication>
 
-int main() {
-  std::fputs("The wizard window is not built yet: this build holds the platform layers, the database "
-             "class, the core and the lookup dialogs, with the demo database in demo/ beside the "
-             "program.\n",
-             stderr);
-  return 0;
+#include "db/frmAcceso.h"
+#include "lookup/VistaPlanilla.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Error.h"
+#include "wizard/FrmTA_Interfaces.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Asistente de Interfaces"));
+  RegistrarDialogoAcceso();
+  lookup::RegistrarVisorPlanilla();
+  auto* ventana = new asistente::FrmTA_Interfaces;
+  bool cargada = false;
+  asistente::FrmTA_Interfaces::Guardia([&] {
+    ventana->Form_Load();
+    cargada = true;
+  });
+  if (!cargada) return 1;
+  ventana->show();
+  return QApplication::exec();
 }

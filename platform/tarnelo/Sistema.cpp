@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -33,6 +35,19 @@ QString Sistema::CarpetaSistema() const {
   if (carpeta.isEmpty()) carpeta = QDir::homePath();
   QDir().mkpath(carpeta);
   return carpeta;
+}
+
+namespace {
+constexpr int kAnchoListaCombo = 0x0160;  // the Windows message that widens a drop-down list
+}
+
+int Sistema::MensajeLista() const {
+  return kAnchoListaCombo;
+}
+
+void Sistema::EnviarMensaje(QWidget* control, int mensaje, int wParam, int) const {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (combo && mensaje == kAnchoListaCombo) combo->view()->setMinimumWidth(wParam);
 }
 
 bool Sistema::AbrirDocumento(const QString& ruta) const {

@@ -30,12 +30,20 @@ Ini& gIni() {
 Entorno& gEntorno() {
   return Unico<Entorno>();
 }
+Controles& gControles() {
+  return Unico<Controles>();
+}
+Planilla& gPlanilla() {
+  return Unico<Planilla>();
+}
 
 void ReiniciarObjetos() {
   Objeto<Utilidades>().reset();
   Objeto<Sistema>().reset();
   Objeto<Ini>().reset();
   Objeto<Entorno>().reset();
+  Objeto<Controles>().reset();
+  Objeto<Planilla>().reset();
 }
 
 }  // namespace tarnelo

@@ -15,6 +15,12 @@ QString Utilidades::RutaConBarra(const QString& carpeta) const {
   return ruta;
 }
 
+bool Utilidades::EsVacio(const QString& texto) const {
+  for (const QChar c : texto)
+    if (c != u' ' && c.unicode() != 0 && c.unicode() != 255) return false;
+  return true;
+}
+
 QString Utilidades::ValorCampo(const vb::Variant& valor) const {
   if (valor.IsNull() || valor.IsEmpty()) return {};
   return valor.ToString();

@@ -18,6 +18,9 @@ class Utilidades {
   // The folder ending in "/" (a trailing "\" becomes "/"); "" stays "".
   QString RutaConBarra(const QString& carpeta) const;
 
+  // True when the text holds no value: empty, or blanks and the fill characters of a fixed
+  // field never written (codes 0 and 255) only.
+  bool EsVacio(const QString& texto) const;
   // A field's value as text, never Null: Null and Empty give "".
   QString ValorCampo(const vb::Variant& valor) const;
 

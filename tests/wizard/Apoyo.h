@@ -1,0 +1,130 @@
+#pragma once
+// The wizard's tests: every test in a folder of its own (program folder and TEMP there) with a
+// copy of the demo database open as the main connection, fresh shared objects, and the scripted
+// operator bound.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+
+#include "core/ModGlobal.h"
+#include "data/BaseDemo.h"
+#include "db/DB_Dll.h"
+#include "db/DialogoAcceso.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "lookup/ModeloConsulta.h"
+#include "platform/ado/Ado.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "tests/support/CarpetaPrueba.h"
+#include "tests/support/GuionPrueba.h"
+#include "wizard/FrmTA_Interfaces.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+namespace apoyo {
+
+inline QString Q(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+// The demo databases, built once for the whole test program.
+inline QString CarpetaDemo() {
+  static QTemporaryDir carpeta;
+  static const bool hecha = [] {
+    datos::CrearBasesDemo(carpeta.path());
+    return true;
+  }();
+  (void)hecha;
+  return carpeta.path();
+}
+
+// The first column of the rows a list dialog shows.
+inline QStringList FilasLista(lookup::Lib_FrmCons3& frm) {
+  QStringList filas;
+  const lookup::ModeloConsulta& m = frm.Lista().Modelo();
+  for (int f = 0; f < m.Filas(); ++f) filas << m.Texto(f, 0);
+  return filas;
+}
+
+class PruebaWizard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    Reiniciar();
+    carpeta_.Usar();
+    for (const char* b : {datos::kBasePrincipal, "QV_ESTADISTICAS"}) {
+      const QString base = Q(b) + Q(".sqlite");
+      ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
+    }
+    ModGlobal::EstablecerNombreEjecutable(Q("asistente_interfaces"));
+    // No prompt may wait for a person: one that a test does not expect fails it.
+    guion_ = std::make_unique<GuionPrueba>();
+    AbrirDemo();
+  }
+  void TearDown() override {
+    v.reset();
+    guion_.reset();
+    Reiniciar();
+    ModGlobal::EstablecerNombreEjecutable({});
+    carpeta_.Soltar();
+  }
+
+  // The main connection on the demo database, as the tagged start-up leaves it.
+  DB_Dll& AbrirDemo() {
+    DB_Dll& d = gDB_Dll();
+    d.gServidor = carpeta_.path();
+    d.gDBName = Q(datos::kBasePrincipal);
+    d.gUsuario = Q("ana");
+    d.gUserPassWord = Q("clave");
+    d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
+    EXPECT_TRUE(d.gOpenFlag);
+    return d;
+  }
+  void Ejecutar(std::initializer_list<QString> sentencias) {
+    for (const QString& s : sentencias) gDB_Dll().gCnn->Execute(s);
+  }
+  QStringList Filas(const QString& sql) {
+    const ado::RecordsetPtr rs = gDB_Dll().gCnn->Execute(sql);
+    QStringList filas;
+    for (; !rs->EOF(); rs->MoveNext()) {
+      QStringList valores;
+      for (int i = 0; i < rs->GetFields().Count(); ++i) {
+        const vb::Variant valor = rs->Fields(i).Value();
+        valores << (valor.IsNull() ? QString() : valor.ToString());
+      }
+      filas << valores.join(u'|');
+    }
+    return filas;
+  }
+
+  // The window started as the program starts it.
+  asistente::FrmTA_Interfaces& Cargar() {
+    v = std::make_unique<asistente::FrmTA_Interfaces>();
+    v->Form_Load();
+    return *v;
+  }
+
+  std::unique_ptr<asistente::FrmTA_Interfaces> v;
+
+ private:
+  static void Reiniciar() {
+    lookup::ReiniciarCons3();
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    tarnelo::ReiniciarObjetos();
+    EstablecerFabricaDialogoAcceso({});
+  }
+
+  CarpetaPrueba carpeta_;
+  std::unique_ptr<GuionPrueba> guion_;
+};
+
+}  // namespace apoyo

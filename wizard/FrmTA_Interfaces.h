@@ -1,0 +1,266 @@
+#pragma once
+// The wizard's one window: the seven steps that edit one interface definition, its toolbar, the
+// three paged line editors and the filter grid. Handlers keep the names the suite gave them and
+// run nested, as the runtime ran them: setting a tab, an option or a check box in code runs its
+// handler inside the caller, once, and only on a change of value. No exception leaves a Qt event
+// handler (Guardia).
+//
+// The code is split by what it holds:
+//   FrmTA_InterfacesControles.cpp  the controls of every step and their places
+//   FrmTA_InterfacesInicio.cpp     start-up, reset, browse/edit state, keys, end, predefined rows
+//   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
+//   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
+//   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
+//   FrmTA_InterfacesPendiente.cpp  the entry points that the editing and storage work completes
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/ado/Ado.h"
+#include "wizard/Modelo.h"
+#include "wizard/Paginacion.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace pradvel {
+class Pradvel;
+}
+
+namespace asistente {
+
+// An option button as the runtime had it: a click only selects it, and the group's exclusion is
+// the window's own (so that a group may have none selected).
+class BotonOpcion : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {
+    if (!isChecked()) setChecked(true);
+  }
+};
+
+class FrmTA_Interfaces : public QMainWindow {
+ public:
+  explicit FrmTA_Interfaces(QWidget* padre = nullptr);
+  ~FrmTA_Interfaces() override;
+
+  // ---- Start-up, reset, state (Inicio) ----
+  void Form_Load();
+  void AbrirRecordset(const QString& TablaActiva);
+  void Inicializa();
+  void InicializaDetalle();
+  void DetalleOn(bool Activar);
+  void Form_KeyDown(int KeyCode, int Shift);
+  void Form_Unload();
+  void EstructuraModeloVtas();
+
+  // ---- Steps and header (Pasos) ----
+  void SSTab1_Click(int TabAnterior);
+  void CmdSiguiente_Click();
+  void CmdAnterior_Click();
+  void CmdTerminar_Click();
+  bool ValidaTab(int QueTab);
+  void ImgHelp_Click();
+  void OptExporta_Click(int Index);
+  void OptTipoDatos_Click(int Index);
+  void OptSeparadores_Click(int Index);
+  void ChkOtroSeparador_Click();
+  void chkAvanzado_Click();
+  void txtFields_GotFocus(int Index);
+  void txtFields_KeyDown(int Index, int& KeyCode, int Shift);
+  void txtFields_KeyPress(int Index, int& KeyAscii);
+  void txtFields_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void ConsultarCampo();
+
+  // ---- Catalogue, field lists, paging (Paginas) ----
+  void Cargar_Tablas();
+  void InsertarCampos_Archivo(QComboBox* Combo, bool ConBlanco);
+  void InsertarCampos_Base();
+  void Cargar_CamposTablas();
+  std::int16_t BRW_Registro(std::int16_t Indice) const { return pagDetalle.Registro(Indice); }
+  std::int16_t BRW_RegistroEq(std::int16_t Indice) const { return pagEquiv.Registro(Indice); }
+  std::int16_t Asign_Registro(std::int16_t Indice) const { return pagAsign.Registro(Indice); }
+  void Brw_DisplayLineas();
+  void Equiv_DisplayLineas();
+  void Asign_DisplayLineas();
+  void Brw_DisplayLinea(std::int16_t Registro);
+  void Equiv_DisplayLinea(std::int16_t RegistroEquiv);
+  void Asign_DisplayLinea(std::int16_t RegistroAsign);
+  bool BRW_UltimaPag();
+  bool Equiv_UltimaPag();
+  bool Asign_UltimaPag();
+  bool BRW_PrimeraPag();
+  bool Equiv_PrimeraPag();
+  bool Asign_PrimeraPag();
+  void Brw_LimpiaTxt();
+  void Equiv_LimpiaTxt();
+  void Asign_LimpiaTxt();
+  void CmdAvPag_Click();
+  void CmdRetPag_Click();
+  void CmdAvPagina_Click();
+  void CmdRetPagina_Click();
+  void CmdAvancePagina_Click();
+  void CmdRetrocesoPagina_Click();
+
+  // ---- Completed by the editing and storage work (Pendiente) ----
+  void Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje);
+  void InicializaGrid();
+  void Pradvel1_ClickBoton(QString& Boton);
+  void ModificarInterface();
+  void Cargar_Interface();
+  void GrabarInterface();
+  bool Datosvalidos();
+  bool SQLAvanzado_Valido();
+  void ReporteInterface(const QString& Nombre);
+  void brwtxt_KeyDown(int Index, int& KeyCode, int Shift);
+  void EquivTxt_KeyDown(int Index, int& KeyCode, int Shift);
+  void BrwAsignaCta_KeyDown(int Index, int& KeyCode, int Shift);
+
+  // ---- Controls (names as designed; arrays indexed from 0) ----
+  pradvel::Pradvel* Pradvel1 = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  QPushButton* CmdAnterior = nullptr;
+  QPushButton* CmdSiguiente = nullptr;
+  QPushButton* CmdTerminar = nullptr;
+  std::vector<QLabel*> lblTitulo;  // elements 2, 5, 6, 7, 8 exist
+  std::vector<QLabel*> lblPaso;    // the title of each step
+  // step 0
+  std::vector<BotonOpcion*> OptExporta;
+  std::vector<QWidget*> txtFields;  // 0..2 QLineEdit, 3 QPlainTextEdit
+  QLabel* lblNombre = nullptr;
+  QLabel* lblArchivo = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  std::vector<BotonOpcion*> OptTipoDatos;
+  QGroupBox* FrmSeparadores = nullptr;
+  std::vector<BotonOpcion*> OptSeparadores;
+  QCheckBox* ChkOtroSeparador = nullptr;
+  QComboBox* CmbCalificador = nullptr;
+  QCheckBox* chkAvanzado = nullptr;
+  // step 1
+  std::vector<QLineEdit*> brwtxt;
+  QComboBox* CmbTipoDato = nullptr;
+  QComboBox* CmbFormato = nullptr;
+  QPushButton* CmdAvPag = nullptr;
+  QPushButton* CmdRetPag = nullptr;
+  QLabel* lblPagina = nullptr;
+  // step 2
+  QListWidget* LstTablas = nullptr;
+  QPushButton* CmdCrearDefault = nullptr;
+  // step 3
+  QGroupBox* FrmEquivalencias = nullptr;
+  std::vector<QPushButton*> CmdTitulo;  // heads of the equivalence and assignment columns
+  std::vector<QLineEdit*> EquivTxt;
+  QComboBox* CmbCampos = nullptr;
+  QComboBox* CmbOperador = nullptr;
+  QPushButton* CmdAvPagina = nullptr;
+  QPushButton* CmdRetPagina = nullptr;
+  QLabel* lblPagina2 = nullptr;
+  QToolButton* ImgHelp = nullptr;
+  QGroupBox* FrmHelp = nullptr;
+  QLabel* lblHelp = nullptr;
+  // step 4
+  std::vector<QLineEdit*> BrwAsignaCta;
+  QComboBox* CmbCamposArchivo = nullptr;
+  QComboBox* CmbCamposTablas = nullptr;
+  QComboBox* CmbOperador2 = nullptr;
+  QPushButton* CmdAvancePagina = nullptr;
+  QPushButton* CmdRetrocesoPagina = nullptr;
+  QLabel* lblPagina3 = nullptr;
+  // step 5
+  QTableWidget* MSFlexGrid1 = nullptr;
+  QLineEdit* TxtEdit = nullptr;
+  QComboBox* CmbFltCampos = nullptr;
+  QComboBox* CmbFltOperadores = nullptr;
+  QComboBox* CmbFltOperadoresLogicos = nullptr;
+  QGroupBox* FrmAvanzado1 = nullptr;
+  QPlainTextEdit* TXTAVANZADO = nullptr;
+  // step 6
+  QLabel* lblFormato = nullptr;
+  QLabel* lblFormatoAyuda = nullptr;
+  QLabel* lblCondicion = nullptr;
+  QLabel* lblCondicionAyuda = nullptr;
+
+  // ---- State ----
+  ArregloLineas<TDetalleCampo> aDetalle{1};
+  ArregloLineas<TEquivalencia> aEquivalencias{1};
+  ArregloLineas<TAsignacionCampo> aAsignaciones{1};
+  std::vector<TTablaSistema> aTablas{1};
+  QStringList aTablasActualiza;
+  QStringList aCamposTablas;
+  ado::RecordsetPtr rsInterface;
+  std::shared_ptr<ado::adox::Catalog> catBase;
+  bool bNuevo = false;
+  bool bModifica = false;
+  bool bBorrar = false;
+  bool bValidando = false;
+  bool bErrorValidacion = false;
+  int iTxtFieldsActual = -2;
+  QString sTablaInterfaces;
+  // iLineasDetalle/iTopeDetalle/iCamposDetalle/iPaginaDetalle and their twins.
+  Paginacion pagDetalle{6, 600, 4};
+  Paginacion pagEquiv{8, 800, 5};
+  Paginacion pagAsign{8, 800, 5};
+
+  // The help text of the value functions.
+  static QString TextoAyuda();
+  // Runs a handler's body so that no exception leaves it: the runtime's error is shown with the
+  // standard message of its number, anything else as an unexpected error, under the
+  // application's title; the program goes on.
+  static void Guardia(const std::function<void()>& cuerpo);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void CrearControles();
+  void CrearPaso0(QWidget* p);
+  void CrearPaso1(QWidget* p);
+  void CrearPaso2(QWidget* p);
+  void CrearPaso3(QWidget* p);
+  void CrearPaso4(QWidget* p);
+  void CrearPaso5(QWidget* p);
+  void CrearPaso6(QWidget* p);
+  // The five column heads of the equivalence or assignment grid (elements of CmdTitulo).
+  void Cabezas(QWidget* p, const int (&elementos)[5], const char* const (&textos)[5],
+               const char* const (&ayudas)[5], int dx, int top);
+  void Conectar();
+  // Selects option `i` of a group that may have none selected, clearing the others.
+  static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);
+  void PaginaSiguiente(Paginacion& pag, QPushButton* siguiente, QPushButton* anterior,
+                       const std::function<void()>& dibujar, const std::vector<QLineEdit*>& boxes,
+                       QLabel* etiqueta);
+  void PaginaAnterior(Paginacion& pag, QPushButton* siguiente, QPushButton* anterior,
+                      const std::function<void()>& dibujar, const std::vector<QLineEdit*>& boxes,
+                      QLabel* etiqueta);
+  static bool Prueba(Paginacion& pag, QPushButton* boton, bool permitido);
+  void DibujarPagina(const Paginacion& pag, QLabel* etiqueta, const std::vector<QLineEdit*>& boxes,
+                     const std::function<void(std::int16_t)>& linea);
+  void Cerrar();
+
+  QPointer<QObject> ultimoReceptor_;
+  const QEvent* ultimoEvento_ = nullptr;
+  bool terminando_ = false;
+};
+
+// The one window of the run, once created (nullptr before and after).
+FrmTA_Interfaces* VentanaPrincipal();
+
+}  // namespace asistente

@@ -1,0 +1,212 @@
+// Start-up, the reset of the wizard, browse and edit state, key forwarding, the end of the
+// program and the predefined definitions.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/ModGlobal.h"
+#include "db/DB_Dll.h"
+#include "platform/pradvel/Pradvel.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Dimensiones.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Pasos.h"
+#include "wizard/FrmTA_Interfaces.h"
+#include "wizard/ModelosPredefinidos.h"
+
+namespace asistente {
+
+namespace {
+FrmTA_Interfaces*& Unica() {
+  static FrmTA_Interfaces* ventana = nullptr;
+  return ventana;
+}
+}  // namespace
+
+FrmTA_Interfaces* VentanaPrincipal() {
+  return Unica();
+}
+
+FrmTA_Interfaces::FrmTA_Interfaces(QWidget* padre) : QMainWindow(padre) {
+  CrearControles();
+  Conectar();
+  qApp->installEventFilter(this);
+  Unica() = this;
+}
+
+FrmTA_Interfaces::~FrmTA_Interfaces() {
+  if (qApp) qApp->removeEventFilter(this);
+  if (Unica() == this) Unica() = nullptr;
+}
+
+void FrmTA_Interfaces::Guardia(const std::function<void()>& cuerpo) {
+  try {
+    cuerpo();
+  } catch (const vb::Error& e) {
+    vb::Err().Establecer(e);
+    const QString texto = vb::MensajeEstandar(e.Number());
+    ui::MsgBox(texto.isEmpty() ? e.Description() : texto, ui::vbOKOnly, ui::TituloAplicacion());
+  } catch (const ui::ProgramaTerminado&) {
+    throw;  // a test's stand-in for the end of the program
+  } catch (const std::exception& e) {
+    ui::MsgBox(QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()),
+               ui::vbOKOnly, ui::TituloAplicacion());
+  } catch (...) {
+    ui::MsgBox(QStringLiteral("Error inesperado."), ui::vbOKOnly, ui::TituloAplicacion());
+  }
+}
+
+void FrmTA_Interfaces::Form_Load() {
+  bool pedirIni = false;
+  QString cadena;
+  ModGlobal::IniciarAplicacion(pedirIni, {}, cadena, ado::adUseClient);
+  ModGlobal::AplicarSkin(*this);
+  tarnelo::gUtil().AjustarForm(this, false);
+  ModGlobal::AsignarIconoFormulario(*this);
+  EstructuraModeloVtas();
+  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
+  CmdRetPag->setEnabled(false);
+  CmdRetPagina->setEnabled(false);
+  CmdRetrocesoPagina->setEnabled(false);
+  sTablaInterfaces = kTablaInterfaces;
+  AbrirRecordset(sTablaInterfaces);
+  tarnelo::gControles().EnlazarTabla(txtFields, sTablaInterfaces, gDB_Dll().gConnString);
+  tarnelo::gControles().InicializarArreglo({brwtxt.begin(), brwtxt.end()});
+  tarnelo::gControles().InicializarArreglo({EquivTxt.begin(), EquivTxt.end()});
+  Inicializa();
+  Brw_DisplayLineas();
+  Equiv_DisplayLineas();
+  Asign_DisplayLineas();
+}
+
+void FrmTA_Interfaces::AbrirRecordset(const QString& TablaActiva) {
+  vb::EjecutarInformando(
+      [](const vb::Error& e) {
+        return tarnelo::gUtil().DialogoError(e, ui::vbAbortRetryIgnore + ui::vbCritical,
+                                             QStringLiteral("AbrirRecordset"));
+      },
+      {[&] {
+        if (!rsInterface) rsInterface = ado::Recordset::Crear();
+        QString sql = QStringLiteral("SELECT TOP 1 * FROM ") + TablaActiva;
+        gDB_Dll().AbrirRecordset(sql, rsInterface, gDB_Dll().gCnn, ado::adOpenDynamic,
+                                 ado::adLockOptimistic, -1, true);
+      }});
+}
+
+void FrmTA_Interfaces::Inicializa() {
+  bNuevo = bBorrar = bModifica = false;
+  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
+  DetalleOn(false);
+  iTxtFieldsActual = -2;
+  Redim(aDetalle, 0);
+  Redim(aEquivalencias, 0);
+  Redim(aAsignaciones, 0);
+  tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("txtfields"));
+  InicializaDetalle();
+  TXTAVANZADO->setPlainText({});
+  for (int i = 0; i < LstTablas->count(); ++i) LstTablas->item(i)->setSelected(false);
+  for (QComboBox* c : {CmbCamposArchivo, CmbCampos, CmbCamposTablas})
+    tarnelo::gSistema().EnviarMensaje(c, tarnelo::gSistema().MensajeLista(), 300, 0);
+  if (!catBase) catBase = std::make_shared<ado::adox::Catalog>();
+  catBase->SetActiveConnection(gDB_Dll().gCnn);
+  InicializaGrid();
+  SSTab1->setCurrentIndex(0);
+  OptExporta[1]->setChecked(true);
+  CmdAnterior->setEnabled(false);
+  CmdSiguiente->setEnabled(true);
+  CmdTerminar->setEnabled(false);
+  chkAvanzado->setChecked(false);
+  DetalleOn(false);
+  Cargar_Tablas();
+  // The equivalence and assignment boxes are redrawn too, so that nothing of the previous
+  // definition stays on screen.
+  Equiv_LimpiaTxt();
+  Asign_LimpiaTxt();
+}
+
+void FrmTA_Interfaces::InicializaDetalle() {
+  vb::EjecutarSaltando({
+      [&] { tarnelo::gControles().LimpiarControles(this, 1, QStringLiteral("txtfields")); },
+      [&] { tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("Brwtxt")); },
+      [&] { tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("BrwTXTCond")); },
+      [&] { txtFields[0]->setFocus(); },
+  });
+}
+
+void FrmTA_Interfaces::DetalleOn(bool Activar) {
+  Pradvel1->Estado6(true);
+  if (Activar) {
+    for (QWidget* t : txtFields) t->setEnabled(true);
+    Pradvel1->Estado8(false);
+    Pradvel1->Estado3(true);
+    Pradvel1->Estado7(true);
+    Pradvel1->Estado2(true);
+    Pradvel1->Estado1(false);
+  } else {
+    Pradvel1->Estado8(true);
+    Pradvel1->Estado7(false);
+    Pradvel1->Estado2(false);
+    Pradvel1->Estado3(false);
+    Pradvel1->Estado1(true);
+  }
+  // Deleting, reporting, saving and cancelling a loaded definition need one stored.
+  Pradvel1->Estado4(bModifica);
+}
+
+void FrmTA_Interfaces::Form_KeyDown(int KeyCode, int) {
+  const int copia = KeyCode;
+  Pradvel1->ProcesarTecla(copia);
+}
+
+void FrmTA_Interfaces::Form_Unload() {
+  vb::EjecutarSaltando({
+      [&] { hide(); },
+      [&] { terminando_ = true; },
+      [&] { ui::End(); },
+  });
+}
+
+void FrmTA_Interfaces::closeEvent(QCloseEvent* evento) {
+  if (terminando_) return evento->accept();
+  evento->ignore();
+  Guardia([&] { Form_Unload(); });
+}
+
+// The window previews every key pressed in it: the toolbar sees the key before the control.
+// A key that the focused control ignores travels up to its parents; it is forwarded once, on
+// its first receiver.
+bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() != QEvent::KeyPress) return false;
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (!w || w->window() != this) return false;
+  if (evento == ultimoEvento_ && ultimoReceptor_ && w != ultimoReceptor_ &&
+      w->isAncestorOf(qobject_cast<QWidget*>(ultimoReceptor_.data())))
+    return false;
+  ultimoEvento_ = evento;
+  ultimoReceptor_ = objeto;
+  const auto* tecla = static_cast<QKeyEvent*>(evento);
+  const int codigo = ui::CodigoTecla(*tecla);
+  const int shift = ui::MascaraShift(tecla->modifiers());
+  Guardia([&] { Form_KeyDown(codigo, shift); });
+  return false;
+}
+
+void FrmTA_Interfaces::EstructuraModeloVtas() {
+  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
+    if (gDB_Dll().ExisteEnTabla(kTablaInterfaces, m.Nombre, QStringLiteral("Nombre"), nullptr,
+                                vb::Variant(8), {}, true))
+      continue;
+    QString sql = SentenciaModelo(m);
+    long afectados = 0;
+    gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  }
+}
+
+}  // namespace asistente

@@ -1,0 +1,41 @@
+#pragma once
+// The paging of one line editor: a fixed grid of boxes (lines per page × boxes per line) showing
+// one page of a line array at a time. Lines are numbered from 1; the last page that can be shown
+// is the one before capacity ÷ lines per page (99 for every grid of the wizard).
+
+#include <QString>
+#include <cstdint>
+
+namespace asistente {
+
+class Paginacion {
+ public:
+  Paginacion(std::int16_t lineasPorPagina, std::int16_t tope, std::int16_t camposPorLinea)
+      : iLineas(lineasPorPagina), iTope(tope), iCampos(camposPorLinea) {}
+
+  const std::int16_t iLineas;  // lines per page
+  const std::int16_t iTope;    // line capacity
+  const std::int16_t iCampos;  // boxes per line
+  std::int16_t iPagina = 1;    // current page
+
+  int Casillas() const { return iLineas * iCampos; }
+  // The line of box `indice` on the current page.
+  std::int16_t Registro(std::int16_t indice) const {
+    return static_cast<std::int16_t>(indice / iCampos + (iPagina - 1) * iLineas + 1);
+  }
+  // The first box of line `registro` (which must lie on the current page).
+  int PrimeraCasilla(int registro) const {
+    return (registro - (iPagina - 1) * iLineas - 1) * iCampos;
+  }
+  int PrimerRegistro() const { return (iPagina - 1) * iLineas + 1; }
+  int UltimoRegistro() const { return (iPagina - 1) * iLineas + iLineas; }
+  // Whether the next page may be shown, and the previous one.
+  bool PuedeAvanzar() const { return iPagina + 1 < iTope / iLineas; }
+  bool PuedeRetroceder() const { return iPagina > 1; }
+  // The box that takes the focus after a move back: the first box of the page's last line.
+  int CasillaTrasRetroceso() const { return (iLineas - 1) * iCampos; }
+  // The page label's caption.
+  QString Etiqueta() const { return QStringLiteral("Página: ") + QString::number(iPagina); }
+};
+
+}  // namespace asistente
