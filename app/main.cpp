@@ -1,15 +1,15 @@
 // The program: the interface-definition wizard. Its window's load handler starts the whole
 // application (tagged command line, connections, settings) before the window is shown.
-#include <QApplication>
-
 #include "db/frmAcceso.h"
 #include "lookup/VistaPlanilla.h"
+#include "platform/ui/Aplicacion.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "wizard/FrmTA_Interfaces.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Any exception that escapes an event handler is reported and the program goes on.
+  ui::Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Asistente de Interfaces"));
   RegistrarDialogoAcceso();
   lookup::RegistrarVisorPlanilla();
