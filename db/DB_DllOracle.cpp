@@ -1,10 +1,12 @@
 // The Oracle dialect: statement rewriting and the batch runner.
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "db/DB_Dll.h"
+#include "platform/ado/Lexico.h"
 #include "platform/tarnelo/Utilidades.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Texto.h"
@@ -104,19 +106,32 @@ QString Estilo103(const QString& r) {
   return s;
 }
 
-// Whether each position of `texto` lies inside a quoted literal ('' inside one stands for a quote).
+// Whether each position of `texto` lies outside the statement's code: in a quoted literal, a
+// quoted or bracketed name or a comment, as the shared statement scanner reads them.
 std::vector<bool> DentroDeLiteral(const QString& texto) {
   std::vector<bool> dentro(texto.size());
-  bool abierto = false;
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (texto[i] == u'\'') {
-      dentro[i] = true;
-      abierto = !abierto;
-    } else {
-      dentro[i] = abierto;
-    }
-  }
+  for (const ado::lexico::Pieza& p : ado::lexico::Piezas(texto))
+    if (!ado::lexico::EsCodigo(p.clase)) std::fill_n(dentro.begin() + p.inicio, p.largo, true);
   return dentro;
+}
+
+// A comment ends at a line break, which the runner's form of a batch no longer has: comments go
+// first, each replaced by one blank, so that none can swallow the statements after it.
+QString SinComentarios(const QString& lote) {
+  const std::vector<ado::lexico::Pieza> piezas = ado::lexico::Piezas(lote);
+  if (std::none_of(piezas.begin(), piezas.end(), [](const ado::lexico::Pieza& p) {
+        return p.clase == ado::lexico::Clase::Comentario;
+      }))
+    return lote;
+  QString resultado;
+  resultado.reserve(lote.size());
+  for (const ado::lexico::Pieza& p : piezas) {
+    if (p.clase == ado::lexico::Clase::Comentario)
+      resultado += u' ';
+    else
+      resultado += QStringView(lote).mid(p.inicio, p.largo);
+  }
+  return resultado;
 }
 
 // Qt's case-insensitive search folds one character for one, as the runtime's text comparison does.
@@ -290,7 +305,7 @@ QString DB_Dll::DescartaSentenciaOracle(QString& sentencia) {
 }
 
 void DB_Dll::EjecutaLoteOracle(QString& lote, long& afectados) {
-  lote = NormalizarLote(lote);
+  lote = NormalizarLote(SinComentarios(lote));
   ContinuaLoteOracle(lote, afectados);
 }
 

@@ -106,6 +106,24 @@ TEST_F(LoteOracle, ValoresConPalabrasDeDescarteSeGuardan) {
   EXPECT_EQ(Texto(1), Q("set nocount off"));
 }
 
+TEST_F(LoteOracle, ComentariosYNombresNoCortanElLote) {
+  // A comment or a quoted name that holds a keyword is no statement of its own, and a comment
+  // cannot swallow the statements on the lines after it once the line breaks are gone.
+  GuionPrueba guion;
+  QString sql =
+      Q("BEGIN TRANSACTION\r\n-- DELETE the old notes, don't forget\r\n"
+        "INSERT INTO NOTAS VALUES (5, 'cinco')\r\n"
+        "UPDATE NOTAS SET \"texto\" = 'uno bis' WHERE id = 1 /* UPDATE once */\r\n"
+        "COMMIT TRANSACTION");
+  long afectados = 0;
+  gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::Ejecutar), 2);
+  EXPECT_EQ(Llamadas().Llamadas(Operacion::ConfirmarTransaccion), 1);
+  EXPECT_EQ(afectados, 2);
+  EXPECT_EQ(Texto(5), Q("cinco"));
+  EXPECT_EQ(Texto(1), Q("uno bis"));
+}
+
 TEST_F(LoteOracle, EnlacePerdidoSeRetomaEnLaSentenciaQueFallo) {
   // The repeat after the re-open ran the whole batch again: the first row stored twice.
   GuionPrueba guion;  // the re-open is silent
