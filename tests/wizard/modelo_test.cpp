@@ -12,8 +12,11 @@ TEST(CampoFijo, AlineaRellenaYCorta) {
     QString recortado;
   };
   const Caso casos[] = {
-      {"", "    ", ""},          {"ab", "ab  ", "ab"},   {"  a", "  a ", "a"},
-      {"12345", "1234", "1234"}, {"ñÁé", "ñÁé ", "ñÁé"},
+      {"", "    ", ""},
+      {"ab", "ab  ", "ab"},
+      {"  a", "  a ", "a"},
+      {"12345", "1234", "1234"},
+      {"ñÁé", "ñÁé ", "ñÁé"},
   };
   for (const auto& c : casos) {
     CampoFijo<4> campo;
