@@ -10,11 +10,14 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench/Medianas.h"
 #include "data/BaseDemo.h"
 #include "db/DB_Dll.h"
+#include "platform/ado/FuncionesSqlite.h"
 #include "platform/vb/Programa.h"
 #include "wizard/AlmacenInterfaces.h"
 
@@ -89,6 +92,27 @@ void Cargar(benchmark::State& estado) {
 
 // ---- The raw baseline ---------------------------------------------------------------------------
 
+// A raw connection with what the engine declares its text columns with (the collation SINCASO).
+sqlite3* AbrirCrudo() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(Archivo().toUtf8().constData(), &db) != SQLITE_OK ||
+      !ado::sqlite::Registrar(db)) {
+    std::fprintf(stderr, "no se pudo abrir %s\n", qPrintable(Archivo()));
+    std::exit(1);
+  }
+  return db;
+}
+
+// Every raw statement must prepare: a baseline that silently does nothing measures nothing.
+sqlite3_stmt* Preparar(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+    std::exit(1);
+  }
+  return st;
+}
+
 void Bind(sqlite3_stmt* st, int i, const QString& v) {
   const std::string s = v.trimmed().toStdString();
   sqlite3_bind_text(st, i, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -96,8 +120,7 @@ void Bind(sqlite3_stmt* st, int i, const QString& v) {
 
 void GuardarCrudo(benchmark::State& estado) {
   const DefinicionInterface d = Llena();
-  sqlite3* db = nullptr;
-  sqlite3_open(Archivo().toUtf8().constData(), &db);
+  sqlite3* db = AbrirCrudo();
   const std::string nombre = kNombre.toStdString();
   for (auto _ : estado) {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -106,18 +129,16 @@ void GuardarCrudo(benchmark::State& estado) {
                                "DELETE FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE INTERFACE = ?1",
                                "DELETE FROM V_TA_INTERFACES_FILTROS WHERE NOMBRE_INTERFACE = ?1",
                                "DELETE FROM V_TA_INTERFACES WHERE NOMBRE = ?1"}) {
-      sqlite3_stmt* st = nullptr;
-      sqlite3_prepare_v2(db, borrar, -1, &st, nullptr);
+      sqlite3_stmt* st = Preparar(db, borrar);
       sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
       sqlite3_step(st);
       sqlite3_finalize(st);
     }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, "
-                       "NOMBRE_ARCHIVO, CALIFICADOR, EXPORTA, TABLAS_QUE_ACTUALIZA, SQLAvanzado) "
-                       "VALUES (?,?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
+    sqlite3_stmt* st =
+        Preparar(db,
+                 "INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, "
+                 "NOMBRE_ARCHIVO, CALIFICADOR, EXPORTA, TABLAS_QUE_ACTUALIZA, SQLAvanzado) "
+                 "VALUES (?,?,?,?,?,?,?,?)");
     const CabeceraInterface& c = d.cabecera;
     Bind(st, 1, c.Nombre);
     Bind(st, 2, c.Tipo_Archivo);
@@ -130,10 +151,9 @@ void GuardarCrudo(benchmark::State& estado) {
     sqlite3_step(st);
     sqlite3_finalize(st);
 
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Tipo_Dato, "
-                       "LONGITUD, Formato, Secuencia) VALUES (?,?,?,?,?,?)",
-                       -1, &st, nullptr);
+    st = Preparar(db,
+                  "INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Tipo_Dato, "
+                  "LONGITUD, Formato, Secuencia) VALUES (?,?,?,?,?,?)");
     for (int i = 1; i < UBound(d.aDetalle) + 1; ++i) {
       const TDetalleCampo& l = d.aDetalle[i];
       if (l.Nombre_Campo.EnBlanco()) continue;
@@ -148,10 +168,9 @@ void GuardarCrudo(benchmark::State& estado) {
     }
     sqlite3_finalize(st);
 
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO V_TA_INTERFACES_EQUIVALENCIA (INTERFACE, Campo_Origen, "
-                       "Nuevo_Valor, Campo, Operador, Valor, Secuencia) VALUES (?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
+    st = Preparar(db,
+                  "INSERT INTO V_TA_INTERFACES_EQUIVALENCIA (INTERFACE, Campo_Origen, "
+                  "Nuevo_Valor, Campo, Operador, Valor, Secuencia) VALUES (?,?,?,?,?,?,?)");
     for (int i = 1; i < UBound(d.aEquivalencias) + 1; ++i) {
       const TEquivalencia& l = d.aEquivalencias[i];
       if (l.Campo_Origen.EnBlanco()) continue;
@@ -167,11 +186,10 @@ void GuardarCrudo(benchmark::State& estado) {
     }
     sqlite3_finalize(st);
 
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
-                       "Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, Secuencia) VALUES "
-                       "(?,?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
+    st = Preparar(db,
+                  "INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
+                  "Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, Secuencia) VALUES "
+                  "(?,?,?,?,?,?,?,?)");
     for (int i = 1; i < UBound(d.aAsignaciones) + 1; ++i) {
       const TAsignacionCampo& l = d.aAsignaciones[i];
       if (l.Campo_Origen.EnBlanco()) continue;
@@ -190,10 +208,9 @@ void GuardarCrudo(benchmark::State& estado) {
     }
     sqlite3_finalize(st);
 
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, "
-                       "Valor, Operador_Logico) VALUES (?,?,?,?,?)",
-                       -1, &st, nullptr);
+    st = Preparar(db,
+                  "INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, "
+                  "Valor, Operador_Logico) VALUES (?,?,?,?,?)");
     for (const FilaFiltro& f : d.filtros) {
       sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
       Bind(st, 2, f.Campo);
@@ -210,8 +227,7 @@ void GuardarCrudo(benchmark::State& estado) {
 }
 
 void CargarCrudo(benchmark::State& estado) {
-  sqlite3* db = nullptr;
-  sqlite3_open(Archivo().toUtf8().constData(), &db);
+  sqlite3* db = AbrirCrudo();
   const std::string nombre = kNombre.toStdString();
   for (auto _ : estado) {
     std::int64_t suma = 0;
@@ -221,8 +237,7 @@ void CargarCrudo(benchmark::State& estado) {
           "SELECT * FROM V_TA_INTERFACES_EQUIVALENCIA WHERE INTERFACE = ?1 ORDER BY Secuencia",
           "SELECT * FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE INTERFACE = ?1 ORDER BY Secuencia",
           "SELECT * FROM V_TA_INTERFACES_FILTROS WHERE NOMBRE_INTERFACE = ?1 ORDER BY ID"}) {
-      sqlite3_stmt* st = nullptr;
-      sqlite3_prepare_v2(db, leer, -1, &st, nullptr);
+      sqlite3_stmt* st = Preparar(db, leer);
       sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
       const int n = sqlite3_column_count(st);
       while (sqlite3_step(st) == SQLITE_ROW)
