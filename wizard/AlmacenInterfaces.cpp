@@ -419,12 +419,25 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
   } catch (...) {
   }
   // Rolled back before anything is shown, so that no lock is held while the operator reads.
+  bool confirmada = false;
   if (iniciada) {
     try {
       db.gCnn->RollbackTrans();
     } catch (...) {
-      // A lost link has ended the transaction on the server side already.
+      // A lost link has ended the transaction on the server side already. A commit that raised
+      // after it was done leaves no transaction to roll back (3903): the definition is saved.
+      try {
+        ado::Errors& errores = db.gCnn->Errors();
+        confirmada = pos.tabla == QStringLiteral("COMMIT") && errores.Count() > 0 &&
+                     errores.Item(0).NativeError == 3903;
+      } catch (...) {
+      }
     }
+  }
+  if (confirmada) {
+    r = {};
+    cerrar();
+    return r;
   }
   r.campo = pos.Texto();
   if (numero == 3421 || nativo == 1010) {

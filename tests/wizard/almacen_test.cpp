@@ -357,3 +357,23 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
     }
   }
 }
+
+// A commit that raises after it was done is not a failed save: no "Grabación abortada!", the new
+// definition stands.
+TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  DefinicionInterface nueva = Completa(Q("Vieja"));
+  nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  ado::FalloGuionado f =
+      ado::GuionFallos::Numero(ado::Operacion::ConfirmarTransaccion, 1, vb::err::AdoFalloProveedor);
+  f.tras = true;
+  fallos->Agregar(f);
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  const ResultadoGrabacion r = almacen.Grabar(nueva, ModoGrabacion::Modifica);
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(fallos->Disparados(), 1);
+  EXPECT_FALSE(r.fallo);
+  EXPECT_FALSE(r.mostrado);
+  EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+}
