@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "platform/ado/CadenaConexion.h"
 #include "platform/ado/Dialecto.h"
@@ -219,6 +220,10 @@ class Preparada {
   Preparada& operator=(const Preparada&) = delete;
   sqlite3_stmt** Direccion() { return &st_; }
   sqlite3_stmt* get() const { return st_; }
+  void Soltar() {
+    sqlite3_finalize(st_);
+    st_ = nullptr;
+  }
 
  private:
   sqlite3_stmt* st_ = nullptr;
@@ -242,6 +247,7 @@ class MotorSqlite final : public Motor {
 
   void Cerrar() override {
     if (db_ == nullptr) return;
+    OlvidarInserciones();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     nivel_ = 0;
@@ -323,30 +329,29 @@ class MotorSqlite final : public Motor {
   Variant Insertar(const QString& tabla, const std::vector<QString>& columnas,
                    const std::vector<Variant>& valores) override {
     Comprobar();
-    QString sql = QStringLiteral("INSERT INTO ") + Citar(tabla);
-    if (columnas.empty()) {
-      sql += QStringLiteral(" DEFAULT VALUES");
-    } else {
-      QStringList nombres, marcas;
-      for (const QString& c : columnas) {
-        nombres << Citar(c);
-        marcas << QStringLiteral("?");
-      }
-      sql += QStringLiteral(" (%1) VALUES (%2)").arg(nombres.join(u','), marcas.join(u','));
-    }
-    Preparada st;
-    Preparar(sql, st);
+    Insercion& ins = InsercionPara(tabla, columnas);
+    sqlite3_stmt* st = ins.insertar.get();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     for (std::size_t i = 0; i < valores.size(); ++i)
-      Vincular(st.get(), static_cast<int>(i) + 1, valores[i]);
-    Paso(st.get());
-    const InfoTabla info = Info(tabla);
-    if (info.identidad.isEmpty()) return {};
-    Preparada id;
-    Preparar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
-                 .arg(Citar(info.identidad), Citar(tabla)),
-             id);
-    if (sqlite3_step(id.get()) != SQLITE_ROW) return {};
-    const sqlite3_int64 x = sqlite3_column_int64(id.get(), 0);
+      Vincular(st, static_cast<int>(i) + 1, valores[i]);
+    try {
+      Paso(st);
+    } catch (...) {
+      // A kept statement must not hold the failed step's state into a rollback.
+      sqlite3_reset(st);
+      throw;
+    }
+    sqlite3_reset(st);
+    if (ins.identidad.isEmpty()) return {};
+    sqlite3_stmt* id = ins.leerId.get();
+    sqlite3_reset(id);
+    if (sqlite3_step(id) != SQLITE_ROW) {
+      sqlite3_reset(id);
+      return {};
+    }
+    const sqlite3_int64 x = sqlite3_column_int64(id, 0);
+    sqlite3_reset(id);
     return x >= INT32_MIN && x <= INT32_MAX ? Variant(static_cast<std::int32_t>(x))
                                             : Variant(static_cast<std::int64_t>(x));
   }
@@ -493,6 +498,59 @@ class MotorSqlite final : public Motor {
   void Directo(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fallar(rc);
+  }
+
+  // The statements of the rows a recordset appends, kept while the schema stays as it was: a
+  // table filled row by row (a saved definition, an import) does not prepare them again each row.
+  struct Insercion {
+    Preparada insertar;
+    QString identidad;
+    Preparada leerId;
+    int version = -1;
+  };
+
+  int VersionEsquema() {
+    if (versionEsquema_.get() == nullptr)
+      Preparar(QStringLiteral("PRAGMA schema_version"), versionEsquema_);
+    sqlite3_stmt* st = versionEsquema_.get();
+    sqlite3_reset(st);
+    const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_reset(st);
+    return v;
+  }
+
+  Insercion& InsercionPara(const QString& tabla, const std::vector<QString>& columnas) {
+    QString clave = tabla;
+    for (const QString& c : columnas) clave += u'\n' + c;
+    const int version = VersionEsquema();
+    std::unique_ptr<Insercion>& hueco = inserciones_[clave];
+    if (hueco && hueco->version == version) return *hueco;
+    auto nueva = std::make_unique<Insercion>();
+    QString sql = QStringLiteral("INSERT INTO ") + Citar(tabla);
+    if (columnas.empty()) {
+      sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+      QStringList nombres, marcas;
+      for (const QString& c : columnas) {
+        nombres << Citar(c);
+        marcas << QStringLiteral("?");
+      }
+      sql += QStringLiteral(" (%1) VALUES (%2)").arg(nombres.join(u','), marcas.join(u','));
+    }
+    Preparar(sql, nueva->insertar);
+    nueva->identidad = Info(tabla).identidad;
+    if (!nueva->identidad.isEmpty())
+      Preparar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
+                   .arg(Citar(nueva->identidad), Citar(tabla)),
+               nueva->leerId);
+    nueva->version = version;
+    hueco = std::move(nueva);
+    return *hueco;
+  }
+
+  void OlvidarInserciones() {
+    inserciones_.clear();
+    versionEsquema_.Soltar();
   }
 
   void Preparar(const QString& sql, Preparada& st) {
@@ -860,6 +918,8 @@ class MotorSqlite final : public Motor {
   }
 
   sqlite3* db_ = nullptr;
+  std::map<QString, std::unique_ptr<Insercion>> inserciones_;
+  Preparada versionEsquema_;
   QString base_;
   QString carpeta_;
   int nivel_ = 0;

@@ -146,6 +146,34 @@ TEST_F(Embebido, IdentityNumeraSinReusarYAddNewLoMuestra) {
   EXPECT_EQ(Primero().NativeError, 515);
 }
 
+// Rows appended one after another reuse their statement; a table dropped and made again with
+// another identity column is seen at the next row.
+TEST_F(Embebido, FilasAgregadasSiguenAlEsquemaQueCambia) {
+  Ejecutar(
+      QStringLiteral("CREATE TABLE T (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, A varchar(5))"));
+  auto agregar = [&](const char* valor) {
+    RecordsetPtr rs = Recordset::Crear();
+    rs->Open(QStringLiteral("T"), cn_, adOpenDynamic, adLockOptimistic);
+    rs->AddNew();
+    rs->Fields("A").SetValue(Variant(valor));
+    rs->Update();
+    return rs;
+  };
+  EXPECT_EQ(agregar("a")->Fields("ID").Value().ToLong(), 1);
+  EXPECT_EQ(agregar("b")->Fields("ID").Value().ToLong(), 2);
+  Ejecutar(QStringLiteral("DROP TABLE T"));
+  Ejecutar(
+      QStringLiteral("CREATE TABLE T (N int IDENTITY(100,1) NOT NULL PRIMARY KEY, A varchar(2))"));
+  RecordsetPtr rs = agregar("c");
+  EXPECT_EQ(rs->Fields("N").Value().ToLong(), 100);
+  EXPECT_EQ(NumeroDeError([&] { agregar("xyz"); }), vb::err::Hr(0x80040E57));
+  Ejecutar(QStringLiteral("DROP TABLE T"));
+  Ejecutar(
+      QStringLiteral("CREATE TABLE T (K int IDENTITY(7,1) NOT NULL PRIMARY KEY, A varchar(5))"));
+  EXPECT_EQ(agregar("d")->Fields("K").Value().ToLong(), 7);
+  EXPECT_THAT(Columna(QStringLiteral("SELECT A FROM T")), ElementsAre("d"));
+}
+
 // --- functions -----------------------------------------------------------------------------
 
 struct CasoFuncion {

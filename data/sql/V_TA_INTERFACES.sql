@@ -1,0 +1,72 @@
+-- The five tables that hold the interface definitions of the wizard, for an installation's
+-- SQL Server database. Safe to run again: a table that exists is left as it is, and a filter
+-- table made before its identity key existed gets the key (the wizard reads filter rows in the
+-- order of that key, which is the order they were saved in).
+
+IF OBJECT_ID(N'dbo.V_TA_INTERFACES', N'U') IS NULL
+CREATE TABLE dbo.V_TA_INTERFACES (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  NOMBRE varchar(100) NOT NULL,
+  TIPO_ARCHIVO varchar(1) NOT NULL DEFAULT ('D'),
+  SEPARADOR varchar(10) NULL,
+  NOMBRE_ARCHIVO varchar(255) NULL,
+  CALIFICADOR varchar(5) NULL,
+  EXPORTA bit NULL,
+  TABLAS_QUE_ACTUALIZA varchar(2000) NULL,
+  SQLAvanzado varchar(max) NULL
+)
+GO
+
+IF OBJECT_ID(N'dbo.V_TA_INTERFACES_DETALLE', N'U') IS NULL
+CREATE TABLE dbo.V_TA_INTERFACES_DETALLE (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  INTERFACE varchar(100) NOT NULL,
+  Nombre_Campo varchar(100) NOT NULL,
+  Tipo_Dato varchar(20) NULL,
+  LONGITUD varchar(4) NULL,
+  Formato varchar(20) NULL,
+  Secuencia smallint NOT NULL
+)
+GO
+
+IF OBJECT_ID(N'dbo.V_TA_INTERFACES_EQUIVALENCIA', N'U') IS NULL
+CREATE TABLE dbo.V_TA_INTERFACES_EQUIVALENCIA (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  INTERFACE varchar(100) NOT NULL,
+  Campo_Origen varchar(200) NULL,
+  Nuevo_Valor varchar(200) NULL,
+  Campo varchar(200) NULL,
+  Operador varchar(4) NULL,
+  Valor varchar(max) NULL,
+  Secuencia smallint NOT NULL
+)
+GO
+
+IF OBJECT_ID(N'dbo.V_TA_INTERFACES_ASIGNACIONCAMPOS', N'U') IS NULL
+CREATE TABLE dbo.V_TA_INTERFACES_ASIGNACIONCAMPOS (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  INTERFACE varchar(100) NOT NULL,
+  Campo_Origen varchar(100) NULL,
+  Campo_Tabla varchar(100) NULL,
+  Tabla_Origen varchar(100) NULL,
+  Campo varchar(100) NULL,
+  Operador varchar(4) NULL,
+  Valor varchar(max) NULL,
+  Secuencia smallint NOT NULL
+)
+GO
+
+IF OBJECT_ID(N'dbo.V_TA_INTERFACES_FILTROS', N'U') IS NULL
+CREATE TABLE dbo.V_TA_INTERFACES_FILTROS (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  Nombre_INTERFACE varchar(100) NOT NULL,
+  Campo varchar(100) NULL,
+  Operador varchar(4) NULL,
+  Valor varchar(255) NULL,
+  Operador_Logico varchar(20) NULL
+)
+GO
+
+IF COL_LENGTH(N'dbo.V_TA_INTERFACES_FILTROS', N'ID') IS NULL
+ALTER TABLE dbo.V_TA_INTERFACES_FILTROS ADD ID int IDENTITY(1,1) NOT NULL PRIMARY KEY
+GO

@@ -1,0 +1,110 @@
+#pragma once
+// The wizard's storage tests, without the window: every test in a folder of its own (program folder
+// and TEMP there) with a copy of the embedded demo database opened as the main connection, and
+// fresh shared objects; plus readers of the five stored tables row by row.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "core/ModGlobal.h"
+#include "data/BaseDemo.h"
+#include "db/DB_Dll.h"
+#include "db/DialogoAcceso.h"
+#include "platform/ado/Ado.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "tests/support/CarpetaPrueba.h"
+#include "tests/support/GuionPrueba.h"
+#include "tests/wizard/Apoyo.h"
+#include "wizard/Modelo.h"
+
+namespace apoyo {
+
+class PruebaAlmacen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    Reiniciar();
+    carpeta_.Usar();
+    const QString base = Q(datos::kBasePrincipal) + Q(".sqlite");
+    ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
+    AbrirPrincipal();
+  }
+  // The main connection on the copy, as start-up leaves it (again, after a test broke it).
+  void AbrirPrincipal() {
+    ReiniciarInstanciasDB();
+    DB_Dll& d = gDB_Dll();
+    d.gServidor = carpeta_.path();
+    d.gDBName = Q(datos::kBasePrincipal);
+    d.gUsuario = Q("ana");
+    d.gUserPassWord = Q("clave");
+    d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
+    ASSERT_TRUE(d.gOpenFlag);
+  }
+  void TearDown() override {
+    Reiniciar();
+    carpeta_.Soltar();
+  }
+
+  QString Carpeta() const { return carpeta_.path(); }
+
+  void Ejecutar(const QString& s) { gDB_Dll().gCnn->Execute(s); }
+
+  // Every row of a statement on a connection of the test's own (not the main one, which a test
+  // may have broken), columns joined by "|", Null shown as "<null>".
+  QStringList Filas(const QString& sql) const {
+    ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(datos::CadenaConexionDemo(carpeta_.path(), Q(datos::kBasePrincipal)));
+    ado::RecordsetPtr rs = c->Execute(sql);
+    QStringList filas;
+    for (; rs->State() == ado::adStateOpen && !rs->EOF(); rs->MoveNext()) {
+      QStringList celdas;
+      for (int i = 0; i < rs->GetFields().Count(); ++i) {
+        const vb::Variant v = rs->Fields(i).Value();
+        celdas << (v.IsNull() ? Q("<null>") : v.ToString());
+      }
+      filas << celdas.join(u'|');
+    }
+    return filas;
+  }
+
+  // The stored rows of every definition, all five tables, without the identity keys.
+  QStringList Guardadas() const {
+    QStringList t;
+    t << Filas(
+        Q("SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, "
+          "CAST(EXPORTA AS int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES "
+          "ORDER BY NOMBRE"));
+    t << Filas(
+        Q("SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
+          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia"));
+    t << Filas(
+        Q("SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia "
+          "FROM V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia"));
+    t << Filas(
+        Q("SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, "
+          "Valor, Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, "
+          "Secuencia"));
+    t << Filas(
+        Q("SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
+          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"));
+    return t;
+  }
+
+ private:
+  static void Reiniciar() {
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    tarnelo::ReiniciarObjetos();
+    EstablecerFabricaDialogoAcceso({});
+  }
+
+  CarpetaPrueba carpeta_;
+  // Any prompt a test did not expect fails it instead of waiting for an operator.
+  GuionPrueba sinAvisos_;
+};
+
+}  // namespace apoyo

@@ -1,0 +1,181 @@
+// The plain rules of the store: statements by name, the list of tables, the split of a database
+// field, the header row built from the window's controls and the control values of a loaded one.
+
+#include <gtest/gtest.h>
+
+#include "wizard/AlmacenInterfaces.h"
+
+using namespace asistente;
+
+namespace {
+QString Q(const char* s) {
+  return QString::fromUtf8(s);
+}
+}  // namespace
+
+// A quote in a name never ends the literal: each statement still selects or removes that name.
+TEST(SentenciasAlmacen, NombreEntreComillasConSusComillasDobladas) {
+  const QString nombre = Q("a'; DELETE FROM V_TA_INTERFACES --");
+  const QString n = Q("a''; DELETE FROM V_TA_INTERFACES --");
+  EXPECT_EQ(
+      SentenciasBorrado(nombre),
+      QStringList({
+          Q("DELETE V_TA_INTERFACES_DETALLE WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + "'",
+          Q("DELETE V_TA_INTERFACES_EQUIVALENCIA WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + "'",
+          Q("DELETE V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + "'",
+          Q("DELETE V_TA_INTERFACES_FILTROS WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = '") + n + "'",
+          Q("DELETE V_TA_INTERFACES WHERE RTRIM(LTRIM(nombre)) = '") + n + "'",
+      }));
+  const QString o = Q("x'' OR ''1''=''1");
+  for (bool clave : {false, true}) {
+    EXPECT_EQ(
+        SentenciasCarga(Q("x' OR '1'='1"), clave),
+        QStringList({
+            Q("SELECT * FROM V_TA_INTERFACES WHERE RTRIM(LTRIM(NOMBRE)) = '") + o + "'",
+            Q("SELECT * FROM V_TA_INTERFACES_DETALLE WHERE RTRIM(LTRIM(INTERFACE)) = '") + o +
+                "' ORDER BY SECUENCIA",
+            Q("SELECT * FROM V_TA_INTERFACES_EQUIVALENCIA WHERE RTRIM(LTRIM(INTERFACE)) = '") + o +
+                "' ORDER BY SECUENCIA",
+            Q("SELECT * FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE RTRIM(LTRIM(INTERFACE)) = '") +
+                o + "' ORDER BY SECUENCIA",
+            Q("SELECT * FROM V_TA_INTERFACES_Filtros WHERE RTRIM(LTRIM(Nombre_INTERFACE)) = '") +
+                o + "'" + (clave ? " ORDER BY ID" : ""),
+        }));
+  }
+}
+
+TEST(CadenaDeTablas, BarrasAlrededorDeCadaNombreNoVacio) {
+  EXPECT_EQ(CadenaDeTablas({}), Q("|"));
+  EXPECT_EQ(CadenaDeTablas({Q(""), Q("   ")}), Q("|"));
+  EXPECT_EQ(CadenaDeTablas({Q(" T1 "), Q(""), Q("T2")}), Q("|T1|T2|"));
+}
+
+TEST(Desgloza_Campo, PartidoEnElPrimerPunto) {
+  struct Caso {
+    const char* entrada;
+    const char* tabla;
+    const char* campo;
+  } casos[] = {
+      {"T.C", "T", "C"}, {"T.C.D", "T", "C.D"}, {"sinpunto", "", ""},
+      {".C", "", "C"},   {"T.", "T", ""},       {" T . C ", " T ", " C "},
+  };
+  for (const auto& c : casos) {
+    QString t = Q("x"), k = Q("y");
+    Desgloza_Campo(Q(c.entrada), t, k);
+    EXPECT_EQ(t, Q(c.tabla)) << c.entrada;
+    EXPECT_EQ(k, Q(c.campo)) << c.entrada;
+  }
+}
+
+namespace {
+ValoresCabecera Controles() {
+  ValoresCabecera v;
+  v.cajas = {{Q("nombre"), Q("  Mi interface  ")},
+             {Q("Nombre_Archivo"), Q(" C:\\X.TXT ")},
+             {Q("SEPARADOR"), Q(" | ")},
+             {Q("SQLAvanzado"), Q(" SELECT 1 ")},
+             {Q("Calificador"), Q("\"")}};
+  v.tagTipoArchivo = Q("D");
+  v.exporta = true;
+  v.txtAvanzado = Q(" WHERE A = 1 ");
+  v.tablasSeleccionadas = {Q("T1"), Q("T2")};
+  return v;
+}
+}  // namespace
+
+// The save's visit of the header controls: precedence of a standard separator, the SQL text from
+// the advanced box or the filter clause, hidden boxes written empty.
+TEST(ArmarCabecera, ReglasDeLosControles) {
+  ValoresCabecera v = Controles();
+  CabeceraInterface c = ArmarCabecera(v);
+  EXPECT_EQ(c.Nombre, Q("Mi interface"));
+  EXPECT_EQ(c.Nombre_Archivo, Q("C:\\X.TXT"));
+  EXPECT_EQ(c.Separador, Q("|"));  // no standard option: the free box
+  EXPECT_EQ(c.SQLAvanzado, Q("WHERE A = 1"));
+  EXPECT_EQ(c.Calificador, Q("\""));
+  EXPECT_EQ(c.Tipo_Archivo, Q("D"));
+  EXPECT_TRUE(c.Exporta.ToBool());
+  EXPECT_EQ(c.Tablas_Que_Actualiza, Q("|T1|T2|"));
+
+  for (auto [tag, sep] : {std::pair{"9", "\t"}, {"59", ";"}, {"44", ","}}) {
+    v = Controles();
+    v.tagSeparador = Q(tag);
+    EXPECT_EQ(ArmarCabecera(v).Separador, Q(sep)) << tag;
+    std::reverse(v.cajas.begin(), v.cajas.end());  // whatever the order of the controls
+    EXPECT_EQ(ArmarCabecera(v).Separador, Q(sep)) << tag;
+  }
+
+  v = Controles();
+  v.chkAvanzado = 1;
+  v.tablasSeleccionadas.clear();
+  c = ArmarCabecera(v);
+  EXPECT_EQ(c.SQLAvanzado, Q("SELECT 1"));
+  EXPECT_EQ(c.Tablas_Que_Actualiza, Q("|"));
+
+  v = Controles();
+  v.cajas[2].Visible = false;
+  v.cajas[3].Visible = false;
+  v.exporta = false;
+  c = ArmarCabecera(v);
+  EXPECT_EQ(c.Separador, Q(""));
+  EXPECT_EQ(c.SQLAvanzado, Q(""));
+  EXPECT_FALSE(c.Exporta.ToBool());
+}
+
+// The control values of a loaded header row.
+TEST(EstadoDeCabecera, SeparadorAvanzadoTiposYTablas) {
+  struct Caso {
+    const char* separador;
+    bool otro;
+    int opcion;
+    const char* texto;
+  } separadores[] = {
+      {";", false, 1, ""},    {",", false, 2, ""},    {"\t", false, 0, ""},
+      {" ; ", false, -1, ""},  // a leading blank: its code is none of the three
+      {"|", true, -1, "|"},   {";;", true, -1, ";;"}, {"", true, -1, ""},
+  };
+  for (const auto& s : separadores) {
+    EstadoCabecera e;
+    ElegirSeparador(Q(s.separador), e);
+    EXPECT_EQ(e.otroSeparador, s.otro) << s.separador;
+    EXPECT_EQ(e.opcionSeparador, s.opcion) << s.separador;
+    EXPECT_EQ(e.textoSeparador, Q(s.texto)) << s.separador;
+  }
+
+  struct Avanzado {
+    const char* sql;
+    int chk;
+    const char* txt;
+  } avanzados[] = {
+      {"", 0, ""},
+      {"WHERE", 0, ""},
+      {"  SELECT  ", 0, ""},  // six characters once trimmed
+      {"where a = 1", 0, "where a = 1"},
+      {" WHERE X=1 ", 0, " WHERE X=1 "},
+      {"SELECT * FROM T", 1, ""},
+  };
+  for (const auto& a : avanzados) {
+    EstadoCabecera e;
+    e.txtAvanzado = Q("de la definición anterior");
+    InferirAvanzado(Q(a.sql), e);
+    EXPECT_EQ(e.chkAvanzado, a.chk) << a.sql;
+    EXPECT_EQ(e.txtAvanzado, Q(a.txt)) << a.sql;
+  }
+
+  EXPECT_TRUE(EsAnchoFijo(Q(" f ")));
+  EXPECT_FALSE(EsAnchoFijo(Q("D")));
+  EXPECT_FALSE(EsAnchoFijo(Q("")));
+  EXPECT_FALSE(EsExporta(vb::Variant::Null()));
+  EXPECT_FALSE(EsExporta(vb::Variant(false)));
+  EXPECT_TRUE(EsExporta(vb::Variant(true)));
+  EXPECT_TRUE(EsExporta(vb::Variant(std::int32_t{-1})));
+
+  EXPECT_EQ(TablasDeCadena(Q("|T1|T2|")), QStringList({Q("T1"), Q("T2")}));
+  EXPECT_EQ(TablasDeCadena(Q("T1|T2|")), QStringList({Q("T1"), Q("T2")}));
+  EXPECT_EQ(TablasDeCadena(Q("|T1|T2")), QStringList({Q("T1"), Q("T2")}));
+  EXPECT_EQ(TablasDeCadena(Q("|")), QStringList());
+  EXPECT_EQ(TablasDeCadena(Q("")), QStringList());
+  EXPECT_EQ(SeleccionTablas({Q("V_MA_ARTICULOS"), Q("VT_CLIENTES"), Q("X")},
+                            {Q("vt_clientes"), Q("NO_LISTADA"), Q(" v_ma_articulos ")}),
+            std::vector<bool>({true, true, false}));
+}

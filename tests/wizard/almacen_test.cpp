@@ -1,0 +1,379 @@
+// Saving, loading and deleting definitions on a copy of the embedded demo database, the five
+// tables compared row by row; faults injected at each statement of a save and of a delete.
+
+#include <gtest/gtest.h>
+
+#include "platform/ado/Fallos.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Error.h"
+#include "tests/wizard/ApoyoAlmacen.h"
+#include "wizard/AlmacenInterfaces.h"
+
+using namespace asistente;
+using apoyo::Q;
+
+namespace {
+
+template <typename T>
+void Linea(ArregloLineas<T>& a, int i, T l) {
+  if (UBound(a) < i) RedimPreserve(a, i);
+  a[static_cast<std::size_t>(i)] = l;
+}
+
+// A definition using every part: free separator, qualifier, tables, structure with a gap,
+// equivalences, assignments with "table.column" and without a point, filters ending in the marker.
+DefinicionInterface Completa(const QString& nombre) {
+  DefinicionInterface d;
+  d.cabecera.Nombre = Q("  ") + nombre + Q(" ");
+  d.cabecera.Tipo_Archivo = Q("D");
+  d.cabecera.Separador = Q("|");
+  d.cabecera.Nombre_Archivo = Q(" C:\\DATOS\\VENTAS.TXT ");
+  d.cabecera.Calificador = Q("\"");
+  d.cabecera.Exporta = vb::Variant(true);
+  d.cabecera.Tablas_Que_Actualiza = Q("|V_MA_ARTICULOS|VT_CLIENTES|");
+  d.cabecera.SQLAvanzado = Q("WHERE IdArticulo > '0'");
+  Linea(d.aDetalle, 1, {Q("CODIGO"), Q("Texto"), Q("10"), Q("")});
+  Linea(d.aDetalle, 3, {Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")});
+  Linea(d.aDetalle, 4, {Q(""), Q("Texto"), Q("5"), Q("")});  // no name: not stored
+  RedimPreserve(d.aDetalle, 5);
+  Linea(d.aEquivalencias, 1, {Q("CODIGO"), Q("X"), Q("CODIGO"), Q("="), Q("A")});
+  RedimPreserve(d.aEquivalencias, 2);
+  Linea(d.aAsignaciones, 1, {Q("CODIGO"), Q("V_MA_ARTICULOS.IdArticulo"), Q(""), Q(""), Q("")});
+  Linea(d.aAsignaciones, 2, {Q("FECHA"), Q("sinpunto"), Q("CODIGO"), Q("<>"), Q("0")});
+  Linea(d.aAsignaciones, 4, {Q("CODIGO"), Q("T.C.D"), Q(""), Q(""), Q("")});
+  RedimPreserve(d.aAsignaciones, 5);
+  d.filtros = {{Q("ZETA"), Q("="), Q("1"), Q("(Y)")},
+               {Q(" "), Q("="), Q("2"), Q("(O)")},  // no field: not stored
+               {Q("ALFA"), Q(">"), Q("20240101"), Q("(O)")},
+               {Q("MEDIO"), Q("<>"), Q(""), Q("(Fin Condición)")}};
+  return d;
+}
+
+QStringList Guardada(const QString& n) {
+  return {
+      n + Q("|D|||C:\\DATOS\\VENTAS.TXT|\"|1||V_MA_ARTICULOS|VT_CLIENTES||WHERE IdArticulo > '0'"),
+      n + Q("|CODIGO|Texto|10||1"),
+      n + Q("|FECHA|Fecha|8|DDMMAAAA|3"),
+      n + Q("|CODIGO|X|CODIGO|=|A|1"),
+      n + Q("|CODIGO|IdArticulo|V_MA_ARTICULOS||||1"),
+      n + Q("|FECHA|||CODIGO|<>|0|2"),
+      n + Q("|CODIGO|C.D|T||||4"),
+      n + Q("|ZETA|=|1|(Y)"),
+      n + Q("|ALFA|>|20240101|(O)"),
+      n + Q("|MEDIO|<>||(Fin Condición)"),
+  };
+}
+
+class Almacen : public apoyo::PruebaAlmacen {
+ protected:
+  QStringList De(const QString& nombre) const {
+    QStringList r;
+    for (const QString& f : Guardadas()) {
+      if (f.startsWith(nombre + u'|')) r << f;
+    }
+    return r;
+  }
+  AlmacenInterfaces almacen;
+};
+
+}  // namespace
+
+TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
+  const QStringList antes = Guardadas();
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Completa")), ModoGrabacion::Nuevo).fallo);
+  // The separator column holds "|", which the join below cannot tell from the column break.
+  QStringList esperado = Guardada(Q("Completa"));
+  EXPECT_EQ(De(Q("Completa")), esperado);
+
+  ResultadoCarga c = almacen.Cargar(Q(" completa "));
+  ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+  const DefinicionInterface& d = c.definicion;
+  EXPECT_EQ(d.cabecera.Nombre, Q("Completa"));
+  EXPECT_EQ(d.cabecera.Separador, Q("|"));
+  EXPECT_EQ(d.cabecera.Nombre_Archivo, Q("C:\\DATOS\\VENTAS.TXT"));
+  EXPECT_EQ(d.cabecera.Calificador, Q("\""));
+  EXPECT_TRUE(EsExporta(d.cabecera.Exporta));
+  EXPECT_EQ(d.cabecera.SQLAvanzado, Q("WHERE IdArticulo > '0'"));
+  // Lines renumbered from 1, one blank line after them.
+  ASSERT_EQ(UBound(d.aDetalle), 3);
+  EXPECT_EQ(d.aDetalle[1], (TDetalleCampo{Q("CODIGO"), Q("Texto"), Q("10"), Q("")}));
+  EXPECT_EQ(d.aDetalle[2], (TDetalleCampo{Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")}));
+  EXPECT_EQ(d.aDetalle[3], TDetalleCampo{});
+  ASSERT_EQ(UBound(d.aEquivalencias), 2);
+  EXPECT_EQ(d.aEquivalencias[1].Nuevo_Valor.Recortado(), Q("X"));
+  ASSERT_EQ(UBound(d.aAsignaciones), 4);
+  EXPECT_EQ(d.aAsignaciones[1].Campo_Base.Recortado(), Q("V_MA_ARTICULOS.IdArticulo"));
+  EXPECT_EQ(d.aAsignaciones[2].Campo_Base.Recortado(), Q("."));
+  EXPECT_EQ(d.aAsignaciones[2].Operador.Recortado(), Q("<>"));
+  EXPECT_EQ(d.aAsignaciones[3].Campo_Base.Recortado(), Q("T.C.D"));
+  EXPECT_EQ(d.aAsignaciones[4], TAsignacionCampo{});
+  // Filters in the order they were saved, not in the order of their texts.
+  ASSERT_EQ(d.filtros.size(), 3u);
+  EXPECT_EQ(d.filtros[0].Campo, Q("ZETA"));
+  EXPECT_EQ(d.filtros[1].Campo, Q("ALFA"));
+  EXPECT_EQ(d.filtros[2].Operador_Logico, Q("(Fin Condición)"));
+
+  // Modified: lines deleted in the wizard disappear, the numbers are the current ones.
+  DefinicionInterface m = c.definicion;
+  m.cabecera.Separador = Q(";");
+  Redim(m.aDetalle, 1);
+  Linea(m.aDetalle, 2, {Q("OTRO"), Q("Numérico"), Q("15"), Q("S.Dec(Punto)")});
+  RedimPreserve(m.aDetalle, 3);
+  Redim(m.aEquivalencias, 1);
+  m.filtros.resize(1);
+  ASSERT_FALSE(almacen.Grabar(m, ModoGrabacion::Modifica).fallo);
+  EXPECT_EQ(De(Q("Completa")),
+            QStringList({
+                Q("Completa|D|;|C:\\DATOS\\VENTAS.TXT|\"|1||V_MA_ARTICULOS|VT_CLIENTES||WHERE "
+                  "IdArticulo > '0'"),
+                Q("Completa|OTRO|Numérico|15|S.Dec(Punto)|2"),
+                Q("Completa|CODIGO|IdArticulo|V_MA_ARTICULOS||||1"),
+                Q("Completa|FECHA|||CODIGO|<>|0|2"),
+                Q("Completa|CODIGO|C.D|T||||3"),
+                Q("Completa|ZETA|=|1|(Y)"),
+            }));
+
+  ASSERT_FALSE(almacen.Grabar(m, ModoGrabacion::Borra).fallo);
+  EXPECT_EQ(Guardadas(), antes);
+}
+
+// A name holding quotes and SQL loads, saves, deletes only the definition of that name.
+TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
+  const QString nombres[] = {Q("x' OR '1'='1"), Q("a'; DELETE FROM V_TA_INTERFACES --"),
+                             Q("Normal")};
+  for (const QString& n : nombres)
+    ASSERT_FALSE(almacen.Grabar(Completa(n), ModoGrabacion::Nuevo).fallo);
+  const QStringList todas = Guardadas();
+  for (const QString& n : nombres) {
+    const ResultadoCarga c = almacen.Cargar(n);
+    ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada) << n.toStdString();
+    EXPECT_EQ(c.definicion.cabecera.Nombre, n);
+    EXPECT_EQ(UBound(c.definicion.aDetalle), 3);
+    EXPECT_TRUE(almacen.Existe(n));
+  }
+  ASSERT_FALSE(almacen.Grabar(Completa(nombres[0]), ModoGrabacion::Modifica).fallo);
+  EXPECT_EQ(Guardadas(), todas);
+  ASSERT_FALSE(almacen.Grabar(Completa(nombres[1]), ModoGrabacion::Borra).fallo);
+  for (const QString& f : todas) {
+    if (!f.startsWith(nombres[1] + u'|')) {
+      EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
+    }
+  }
+  EXPECT_FALSE(almacen.Existe(nombres[1]));
+  EXPECT_EQ(almacen.Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
+}
+
+// Characters 0 and 255 never reach a column, Nuevo_Valor and the assignment's origin included.
+TEST_F(Almacen, CaracteresCeroY255QuitadosDeCadaColumna) {
+  const QString sucio = QString(QChar(0)) + Q("A") + QChar(0xFF) + Q("B");
+  DefinicionInterface d;
+  d.cabecera.Nombre = Q("Sucia");
+  d.cabecera.Tipo_Archivo = Q("D");
+  d.cabecera.Separador = sucio;
+  d.cabecera.Nombre_Archivo = sucio;
+  d.cabecera.Calificador = sucio;
+  d.cabecera.Tablas_Que_Actualiza = sucio;
+  d.cabecera.SQLAvanzado = sucio;
+  Linea(d.aDetalle, 1, {sucio, sucio, sucio, sucio});
+  Linea(d.aEquivalencias, 1, {sucio, sucio, sucio, sucio, sucio});
+  Linea(d.aAsignaciones, 1, {sucio, sucio + Q(".") + sucio, sucio, sucio, sucio});
+  d.filtros = {{sucio, sucio, sucio, sucio}};
+  ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
+  EXPECT_EQ(De(Q("Sucia")), QStringList({
+                                Q("Sucia|D|AB|AB|AB|0|AB|AB"),
+                                Q("Sucia|AB|AB|AB|AB|1"),
+                                Q("Sucia|AB|AB|AB|AB|AB|1"),
+                                Q("Sucia|AB|AB|AB|AB|AB|AB|1"),
+                                Q("Sucia|AB|AB|AB|AB"),
+                            }));
+}
+
+TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
+  const QStringList antes = Guardadas();
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Debe informar un Nombre"), ui::vbExclamation, Q("Aviso al Operador"),
+                         ui::vbOK);
+    EXPECT_TRUE(almacen.Grabar(Completa(Q("  ")), ModoGrabacion::Borra).fallo);
+  }
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Nadie"),
+                         ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+    EXPECT_TRUE(almacen.Grabar(Completa(Q("Nadie")), ModoGrabacion::Borra).fallo);
+  }
+  EXPECT_EQ(Guardadas(), antes);
+}
+
+TEST_F(Almacen, CargaSinCabeceraDevuelveUnaDefinicionVacia) {
+  const ResultadoCarga c = almacen.Cargar(Q("No existe"));
+  EXPECT_EQ(c.estado, ResultadoCarga::Estado::NoEncontrada);
+  EXPECT_EQ(UBound(c.definicion.aDetalle), 1);
+  EXPECT_EQ(UBound(c.definicion.aEquivalencias), 1);
+  EXPECT_EQ(UBound(c.definicion.aAsignaciones), 1);
+  EXPECT_TRUE(c.definicion.filtros.empty());
+}
+
+// A predefined row as seeded: no lines, tables "", Exporta 1.
+TEST_F(Almacen, CargaUnaPredefinida) {
+  Ejecutar(Q("DELETE FROM V_TA_INTERFACES WHERE NOMBRE = 'AFIP (CITI Ventas) - RG 1672/04 '"));
+  Ejecutar(
+      Q("INSERT INTO V_TA_INTERFACES (NOMBRE,TIPO_ARCHIVO,SEPARADOR,NOMBRE_ARCHIVO,"
+        "CALIFICADOR,EXPORTA,TABLAS_QUE_ACTUALIZA) VALUES ('AFIP (CITI Ventas) - RG "
+        "1672/04 ','D',';','A:\\DGI.TXT','',1,'')"));
+  const ResultadoCarga c = almacen.Cargar(Q("AFIP (CITI Ventas) - RG 1672/04"));
+  ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+  const EstadoCabecera e = EstadoDeCabecera(c.definicion.cabecera);
+  EXPECT_FALSE(e.anchoFijo);
+  EXPECT_TRUE(e.exporta);
+  EXPECT_EQ(e.opcionSeparador, 1);
+  EXPECT_FALSE(e.otroSeparador);
+  EXPECT_EQ(e.chkAvanzado, 0);
+  EXPECT_TRUE(e.tablas.isEmpty());
+  EXPECT_EQ(UBound(c.definicion.aDetalle), 1);
+  EXPECT_TRUE(c.definicion.filtros.empty());
+}
+
+// A load that fails part way gives no definition to save over the stored one, and the message.
+TEST_F(Almacen, CargaQueFallaAMitadNoDevuelveNadaParcial) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Rota")), ModoGrabacion::Nuevo).fallo);
+  Ejecutar(Q("DROP TABLE V_TA_INTERFACES_EQUIVALENCIA"));
+  Ejecutar(
+      Q("CREATE TABLE V_TA_INTERFACES_EQUIVALENCIA (INTERFACE varchar(100), Campo_Origen "
+        "varchar(200), Secuencia smallint)"));
+  Ejecutar(Q("INSERT INTO V_TA_INTERFACES_EQUIVALENCIA VALUES ('Rota', 'A', 1)"));
+  const ResultadoCarga c = almacen.Cargar(Q("Rota"));
+  EXPECT_EQ(c.estado, ResultadoCarga::Estado::Fallo);
+  EXPECT_EQ(c.numero, vb::err::AdoNoEncontradoEnColeccion);
+  EXPECT_EQ(c.mensaje, vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion));
+  EXPECT_TRUE(c.definicion.cabecera.Nombre.isEmpty());
+  EXPECT_EQ(UBound(c.definicion.aDetalle), 1);
+}
+
+// Without the identity key the filter rows are read in the database's order.
+TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
+  EXPECT_TRUE(almacen.FiltrosConClave());
+  Ejecutar(Q("DROP TABLE V_TA_INTERFACES_FILTROS"));
+  Ejecutar(
+      Q("CREATE TABLE V_TA_INTERFACES_FILTROS (Nombre_INTERFACE varchar(100) NOT NULL, Campo "
+        "varchar(100) NULL, Operador varchar(4) NULL, Valor varchar(255) NULL, "
+        "Operador_Logico varchar(20) NULL)"));
+  AlmacenInterfaces otro;
+  EXPECT_FALSE(otro.FiltrosConClave());
+  ASSERT_FALSE(otro.Grabar(Completa(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
+  const ResultadoCarga c = otro.Cargar(Q("SinClave"));
+  ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+  EXPECT_EQ(c.definicion.filtros.size(), 3u);
+}
+
+TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  const QStringList antes = Guardadas();
+  const QString texto =
+      Q("Verifique las siguientes opciones: \r\n\r\n1) Ha ingresado letras donde debe ingresar "
+        "numeros\r\n\r\n2) Debe ingresar una fecha y el formato es incorrecto\r\n\r\nEn el campo: "
+        "V_TA_INTERFACES_DETALLE/3");
+  struct Caso {
+    long numero;
+    long nativo;
+    const char* titulo;
+  } casos[] = {{3421, 0, "Error en conversion de datos"},
+               {vb::err::AdoFalloProveedor, 1010, "Error en conversion de datos "}};
+  for (const auto& c : casos) {
+    auto guionFallos = std::make_shared<ado::GuionFallos>();
+    // The header is the first row inserted, detail line 1 the second, line 3 the third.
+    guionFallos->Agregar(ado::GuionFallos::Numero(ado::Operacion::Insertar, 3, c.numero, c.nativo));
+    ado::InstalarGuion(*gDB_Dll().gCnn, guionFallos);
+    ResultadoGrabacion r;
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(texto, ui::vbCritical, Q(c.titulo), ui::vbOK);
+      r = almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_TRUE(r.fallo);
+    EXPECT_EQ(r.campo, Q("V_TA_INTERFACES_DETALLE/3"));
+    EXPECT_EQ(r.cajaFoco, Q("nombre"));
+    EXPECT_EQ(Guardadas(), antes);
+    if (c.nativo == 1010) {
+      EXPECT_EQ(gDB_Dll().gCnn->Errors().Count(), 0);
+    }
+  }
+}
+
+// Each statement of a save and of a delete fails in its turn, a lost link among them: the store
+// holds the old definition whole and the operator is told once.
+TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
+  DefinicionInterface nueva = Completa(Q("Vieja"));
+  nueva.cabecera.Separador = Q(",");
+  nueva.filtros.push_back({Q("OTRO"), Q("="), Q("9"), Q("(Fin Condición)")});
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+
+  // How many calls of each kind a save and a delete make.
+  auto contar = [&](ModoGrabacion modo) {
+    auto cuenta = std::make_shared<ado::GuionFallos>();
+    ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
+    EXPECT_FALSE(almacen.Grabar(nueva, modo).fallo);
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    std::vector<std::pair<ado::Operacion, int>> llamadas;
+    for (ado::Operacion op : {ado::Operacion::IniciarTransaccion, ado::Operacion::Ejecutar,
+                              ado::Operacion::Insertar, ado::Operacion::ConfirmarTransaccion})
+      for (int vez = 1; vez <= cuenta->Llamadas(op); ++vez) llamadas.push_back({op, vez});
+    return llamadas;
+  };
+  const auto guardar = contar(ModoGrabacion::Modifica);
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica).fallo);
+  ASSERT_EQ(guardar.size(), 1u + 5u + 11u + 1u);
+  const auto borrar = contar(ModoGrabacion::Borra);
+  ASSERT_EQ(borrar.size(), 1u + 5u + 1u);
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  const QStringList antes = Guardadas();
+  ASSERT_EQ(De(Q("Vieja")), Guardada(Q("Vieja")));
+
+  for (auto [modo, llamadas] :
+       {std::pair{ModoGrabacion::Modifica, guardar}, std::pair{ModoGrabacion::Borra, borrar}}) {
+    for (auto [op, vez] : llamadas) {
+      for (bool enlace : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "modo " << static_cast<int>(modo) << " operacion " << static_cast<int>(op)
+                     << " vez " << vez << " enlace " << enlace);
+        auto fallos = std::make_shared<ado::GuionFallos>();
+        fallos->Agregar(enlace ? ado::GuionFallos::EnlacePerdido(op, vez)
+                               : ado::GuionFallos::Numero(op, vez, vb::err::AdoFalloProveedor));
+        ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+        ResultadoGrabacion r;
+        {
+          GuionPrueba guion;
+          guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
+                               ui::TituloAplicacion(), ui::vbOK);
+          r = almacen.Grabar(nueva, modo);
+        }
+        EXPECT_TRUE(r.fallo);
+        EXPECT_TRUE(r.mostrado);
+        EXPECT_EQ(fallos->Disparados(), 1);
+        EXPECT_EQ(Guardadas(), antes);
+        AbrirPrincipal();
+      }
+    }
+  }
+}
+
+// A commit that raises after it was done is not a failed save: no "Grabación abortada!", the new
+// definition stands.
+TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  DefinicionInterface nueva = Completa(Q("Vieja"));
+  nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  ado::FalloGuionado f =
+      ado::GuionFallos::Numero(ado::Operacion::ConfirmarTransaccion, 1, vb::err::AdoFalloProveedor);
+  f.tras = true;
+  fallos->Agregar(f);
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  const ResultadoGrabacion r = almacen.Grabar(nueva, ModoGrabacion::Modifica);
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(fallos->Disparados(), 1);
+  EXPECT_FALSE(r.fallo);
+  EXPECT_FALSE(r.mostrado);
+  EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+}

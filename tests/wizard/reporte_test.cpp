@@ -1,0 +1,124 @@
+// The HTML report of a stored definition, compared byte for byte with expected files (Windows-1252,
+// CR LF; the program folder stands as {CARPETA} in them).
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/vb/Archivo1252.h"
+#include "tests/wizard/ApoyoAlmacen.h"
+#include "wizard/AlmacenInterfaces.h"
+#include "wizard/ReporteInterface.h"
+
+using namespace asistente;
+using apoyo::Q;
+
+namespace {
+
+QByteArray Esperado(const char* nombre) {
+  QFile f(Q(CARPETA_ESPERADOS "/") + Q(nombre));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+  return f.readAll();
+}
+
+class Reporte : public apoyo::PruebaAlmacen {
+ protected:
+  void SetUp() override {
+    apoyo::PruebaAlmacen::SetUp();
+    EstablecerAbridorReportes([this](const QString& ruta) {
+      abiertos << ruta;
+      return true;
+    });
+  }
+  void TearDown() override {
+    EstablecerAbridorReportes({});
+    apoyo::PruebaAlmacen::TearDown();
+  }
+  // The written file with the program folder put back as {CARPETA}.
+  QByteArray Escrito(const QString& ruta) const {
+    QByteArray b = CarpetaPrueba::Contenido(ruta);
+    return b.replace(vb::A1252(Carpeta()), QByteArray("{CARPETA}"));
+  }
+  QStringList abiertos;
+};
+
+}  // namespace
+
+TEST(ValorHTML, BlancoEsNbspYElRestoRecortadoYEscapado) {
+  EXPECT_EQ(ValorHTML(Q("")), Q("&nbsp"));
+  EXPECT_EQ(ValorHTML(Q("   ")), Q("&nbsp"));
+  EXPECT_EQ(ValorHTML(Q(" a<b>&\"c'\" ")), Q("a&lt;b&gt;&amp;&quot;c&#39;&quot;"));
+  EXPECT_EQ(EspaciosHTML(2), Q("&nbsp;&nbsp;"));
+  EXPECT_EQ(EspaciosHTML(0), Q(""));
+}
+
+// No name writes outside the program folder; row 5's "/" no longer stops its report.
+TEST(NombreArchivoReporte, SinSeparadoresNiCaracteresProhibidos) {
+  struct Caso {
+    const char* nombre;
+    const char* archivo;
+  } casos[] = {
+      {"AFIP (CITI Ventas) - RG 1672/04 ", "Definición de AFIP (CITI Ventas) - RG 1672_04.htm"},
+      {"../../etc/passwd", "Definición de ____etc_passwd.htm"},
+      {"a\\b:c*d?e\"f<g>h|i", "Definición de a_b_c_d_e_f_g_h_i.htm"},
+      {"  Ventas  ", "Definición de Ventas.htm"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(NombreArchivoReporte(Q(c.nombre)), Q(c.archivo)) << c.nombre;
+  EXPECT_EQ(NombreArchivoReporte(Q("x") + QChar(9) + Q("y")), Q("Definición de x_y.htm"));
+}
+
+TEST_F(Reporte, ConDetallesSeparadorTabYValoresHostiles) {
+  Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
+  Ejecutar(
+      Q("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR) VALUES ('EMPRESA', 'Pérez & Hijos <SA>')"));
+  DefinicionInterface d;
+  d.cabecera.Nombre = Q("Ventas \"A&B\" <x>");
+  d.cabecera.Tipo_Archivo = Q("D");
+  d.cabecera.Separador = Q("\t");
+  d.cabecera.Nombre_Archivo = Q(" /datos/v.txt");
+  d.cabecera.Calificador = Q("'");
+  d.cabecera.Exporta = vb::Variant(true);
+  d.cabecera.Tablas_Que_Actualiza = Q("|V_MA_ARTICULOS|VT_CLIENTES|");
+  d.cabecera.SQLAvanzado = Q("SELECT * FROM T WHERE A < 'x' & B > 1");
+  Redim(d.aDetalle, 3);
+  d.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("10"), Q("")};
+  d.aDetalle[2] = {Q("<script>"), Q("Fecha"), Q("8"), Q("DDMMAAAA")};
+  Redim(d.aEquivalencias, 2);
+  d.aEquivalencias[1] = {Q("CODIGO"), Q("A&B"), Q("CODIGO"), Q("="), Q("\"q\"")};
+  Redim(d.aAsignaciones, 3);
+  d.aAsignaciones[1] = {Q("CODIGO"), Q("V_MA_ARTICULOS.IdArticulo"), Q(""), Q(""), Q("")};
+  d.aAsignaciones[2] = {Q("FECHA"), Q("sinpunto"), Q("CODIGO"), Q("<>"), Q("0")};
+  d.filtros = {{Q("CODIGO"), Q("="), Q("1"), Q("(Y)")},
+               {Q("FECHA"), Q(">"), Q("2024"), Q("(Fin Condición)")}};
+  AlmacenInterfaces almacen;
+  ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
+
+  const QString ruta = ReporteInterface(d.cabecera.Nombre);
+  EXPECT_EQ(ruta, Carpeta() + Q("/Definición de Ventas _A&B_ _x_.htm"));
+  EXPECT_EQ(Escrito(ruta), Esperado("con_detalles_tab.htm"));
+  EXPECT_EQ(abiertos, QStringList({ruta}));
+  // Reported again: the file is replaced, not appended to.
+  EXPECT_EQ(ReporteInterface(d.cabecera.Nombre), ruta);
+  EXPECT_EQ(Escrito(ruta), Esperado("con_detalles_tab.htm"));
+}
+
+TEST_F(Reporte, PredefinidaSinDetallesConBarraEnElNombre) {
+  Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
+  Ejecutar(Q("DELETE FROM V_TA_INTERFACES WHERE NOMBRE = 'AFIP (CITI Ventas) - RG 1672/04 '"));
+  Ejecutar(
+      Q("INSERT INTO V_TA_INTERFACES (NOMBRE,TIPO_ARCHIVO,SEPARADOR,NOMBRE_ARCHIVO,"
+        "CALIFICADOR,EXPORTA,TABLAS_QUE_ACTUALIZA) VALUES ('AFIP (CITI Ventas) - RG "
+        "1672/04 ','D',';','A:\\DGI.TXT','',1,'')"));
+  const QString ruta = ReporteInterface(Q("AFIP (CITI Ventas) - RG 1672/04"));
+  EXPECT_EQ(ruta, Carpeta() + Q("/Definición de AFIP (CITI Ventas) - RG 1672_04.htm"));
+  EXPECT_EQ(Escrito(ruta), Esperado("sin_detalles_punto_y_coma.htm"));
+  EXPECT_EQ(abiertos.size(), 1);
+}
+
+TEST_F(Reporte, SinCabeceraSoloLasDiezLineasYSeAbre) {
+  Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
+  const QString ruta = ReporteInterface(Q("No guardada"));
+  EXPECT_EQ(Escrito(ruta), Esperado("sin_cabecera.htm"));
+  EXPECT_EQ(abiertos, QStringList({ruta}));
+}

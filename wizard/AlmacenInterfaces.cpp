@@ -1,0 +1,630 @@
+#include "wizard/AlmacenInterfaces.h"
+
+#include <array>
+#include <exception>
+
+#include "db/DB_Dll.h"
+#include "platform/ado/Ado.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Texto.h"
+
+namespace asistente {
+
+namespace {
+
+const QString kDetalle = QStringLiteral("_DETALLE");
+const QString kEquivalencia = QStringLiteral("_EQUIVALENCIA");
+const QString kAsignaciones = QStringLiteral("_ASIGNACIONCAMPOS");
+const QString kFiltros = QStringLiteral("_FILTROS");
+
+// Characters of code 0 and 255 never reach a stored column.
+QString Limpio(const QString& texto) {
+  QString t = texto;
+  t.remove(QChar(0));
+  t.remove(QChar(0xFF));
+  return t;
+}
+
+QString Guardable(const QString& texto) {
+  return Limpio(vb::Trim(texto));
+}
+
+QString Recortado(const QString& s) {
+  return vb::Trim(s);
+}
+
+}  // namespace
+
+// ---- Statements -------------------------------------------------------------------------------
+
+QString NombreEnLiteral(const QString& nombre) {
+  QString n = nombre;
+  return n.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QStringList SentenciasBorrado(const QString& nombre) {
+  const QString n = NombreEnLiteral(nombre);
+  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + u'\'';
+  return {
+      QStringLiteral("DELETE ") + kTablaInterfaces + kDetalle + porInterface,
+      QStringLiteral("DELETE ") + kTablaInterfaces + kEquivalencia + porInterface,
+      QStringLiteral("DELETE ") + kTablaInterfaces + kAsignaciones + porInterface,
+      QStringLiteral("DELETE ") + kTablaInterfaces + kFiltros +
+          QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = '") + n + u'\'',
+      QStringLiteral("DELETE ") + kTablaInterfaces +
+          QStringLiteral(" WHERE RTRIM(LTRIM(nombre)) = '") + n + u'\'',
+  };
+}
+
+QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave) {
+  const QString n = NombreEnLiteral(nombre);
+  const QString desde = QStringLiteral("SELECT * FROM ") + kTablaInterfaces;
+  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n;
+  return {
+      desde + QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + n + u'\'',
+      desde + kDetalle + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
+      desde + kEquivalencia + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
+      // A blank before ORDER: the embedded engine refuses a literal glued to the keyword.
+      desde + kAsignaciones + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
+      desde + QStringLiteral("_Filtros WHERE RTRIM(LTRIM(Nombre_INTERFACE)) = '") + n + u'\'' +
+          (filtrosConClave ? QStringLiteral(" ORDER BY ID") : QString()),
+  };
+}
+
+QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza) {
+  QString s = QStringLiteral("|");
+  for (const QString& t : aTablasActualiza) {
+    const QString r = Recortado(t);
+    if (!r.isEmpty()) s += r + u'|';
+  }
+  return s;
+}
+
+void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoDB) {
+  TablaDb.clear();
+  CampoDB.clear();
+  const qsizetype punto = TablaCampo.indexOf(QLatin1Char('.'));
+  if (punto < 0) return;
+  TablaDb = TablaCampo.left(punto);
+  CampoDB = TablaCampo.mid(punto + 1);
+}
+
+// ---- Header controls -> stored header ----------------------------------------------------------
+
+CabeceraInterface ArmarCabecera(const ValoresCabecera& v) {
+  CabeceraInterface c;
+  QString separadorCaja;
+  for (const auto& caja : v.cajas) {
+    const QString valor = caja.Visible ? Recortado(caja.Text) : QString();
+    const QString campo = caja.DataField;
+    if (vb::Iguales(campo, QStringLiteral("nombre"))) {
+      c.Nombre = valor;
+    } else if (vb::Iguales(campo, QStringLiteral("Nombre_Archivo"))) {
+      c.Nombre_Archivo = valor;
+    } else if (vb::Iguales(campo, QStringLiteral("SEPARADOR"))) {
+      if (separadorCaja.isEmpty()) separadorCaja = valor;
+    } else if (vb::Iguales(campo, QStringLiteral("SQLAvanzado"))) {
+      c.SQLAvanzado =
+          caja.Visible ? (v.chkAvanzado == 1 ? valor : Recortado(v.txtAvanzado)) : QString();
+    } else if (vb::Iguales(campo, QStringLiteral("Calificador"))) {
+      c.Calificador = valor;
+    }
+  }
+  c.Tipo_Archivo = Recortado(v.tagTipoArchivo);
+  const QString tag = Recortado(v.tagSeparador);
+  c.Separador = tag.isEmpty() ? separadorCaja : vb::Chr(static_cast<int>(vb::Val(tag)) & 0xFF);
+  c.Exporta = vb::Variant(v.exporta);
+  c.Tablas_Que_Actualiza = CadenaDeTablas(
+      std::vector<QString>(v.tablasSeleccionadas.begin(), v.tablasSeleccionadas.end()));
+  return c;
+}
+
+// ---- Stored header -> header controls ----------------------------------------------------------
+
+bool EsAnchoFijo(const QString& tipoArchivo) {
+  return vb::Iguales(Recortado(tipoArchivo), QStringLiteral("F"));
+}
+
+bool EsExporta(const vb::Variant& exporta) {
+  if (exporta.IsNull() || exporta.IsEmpty()) return false;
+  try {
+    return exporta.ToBool();
+  } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+void ElegirSeparador(const QString& separador, EstadoCabecera& e) {
+  const QString v = Recortado(separador);
+  const bool estandar =
+      v == QStringLiteral(",") || v == QStringLiteral("\t") || v == QStringLiteral(";");
+  e.opcionSeparador = -1;
+  if (!estandar) {
+    e.otroSeparador = true;
+    e.textoSeparador = separador;
+    return;
+  }
+  e.otroSeparador = false;
+  e.textoSeparador.clear();
+  switch (separador.isEmpty() ? -1 : vb::Asc(separador)) {
+    case 44:
+      e.opcionSeparador = 2;
+      break;
+    case 9:
+      e.opcionSeparador = 0;
+      break;
+    case 59:
+      e.opcionSeparador = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e) {
+  const QString t = Recortado(sqlAvanzado);
+  e.txtAvanzado.clear();
+  e.chkAvanzado = 0;
+  if (t.size() <= 6) return;
+  if (!vb::Iguales(t.left(5), QStringLiteral("WHERE")))
+    e.chkAvanzado = 1;
+  else
+    e.txtAvanzado = sqlAvanzado;
+}
+
+QStringList TablasDeCadena(const QString& tablasQueActualiza) {
+  QStringList tablas;
+  for (const QString& parte : Recortado(tablasQueActualiza).split(QLatin1Char('|'))) {
+    const QString t = Recortado(parte);
+    if (!t.isEmpty()) tablas << t;
+  }
+  return tablas;
+}
+
+std::vector<bool> SeleccionTablas(const QStringList& catalogo, const QStringList& tablas) {
+  std::vector<bool> sel(static_cast<std::size_t>(catalogo.size()), false);
+  for (qsizetype i = 0; i < catalogo.size(); ++i) {
+    const QString fila = Recortado(catalogo[i]);
+    for (const QString& t : tablas) {
+      if (vb::Iguales(fila, Recortado(t))) {
+        sel[static_cast<std::size_t>(i)] = true;
+        break;
+      }
+    }
+  }
+  return sel;
+}
+
+EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c) {
+  EstadoCabecera e;
+  e.anchoFijo = EsAnchoFijo(c.Tipo_Archivo);
+  e.exporta = EsExporta(c.Exporta);
+  InferirAvanzado(c.SQLAvanzado, e);
+  ElegirSeparador(c.Separador, e);
+  e.tablas = TablasDeCadena(c.Tablas_Que_Actualiza);
+  return e;
+}
+
+// ---- Save and delete ---------------------------------------------------------------------------
+
+namespace {
+
+// Where the save was when an error arose, for "En el campo: ".
+struct Posicion {
+  QString tabla;
+  QString columna;
+  int linea = -1;
+  QString Texto() const {
+    if (!columna.isEmpty()) return tabla + u'/' + columna;
+    if (linea >= 0) return tabla + u'/' + QString::number(linea);
+    return tabla;
+  }
+};
+
+// The header box that shows a header column; the name box for anything else.
+QString CajaDeColumna(const Posicion& p) {
+  if (vb::Iguales(p.tabla, kTablaInterfaces)) {
+    for (const char* c : {"Nombre_Archivo", "SEPARADOR", "SQLAvanzado", "Calificador"})
+      if (vb::Iguales(p.columna, QString::fromLatin1(c))) return QString::fromLatin1(c);
+  }
+  return QStringLiteral("nombre");
+}
+
+class Escritor {
+ public:
+  Escritor(ado::Recordset& rs, QString tabla, Posicion& pos)
+      : rs_(rs), tabla_(std::move(tabla)), pos_(pos) {}
+  void Nueva(int linea) {
+    pos_ = {tabla_, {}, linea};
+    rs_.AddNew();
+  }
+  void Poner(const char* columna, const vb::Variant& valor) {
+    pos_.columna = QString::fromLatin1(columna);
+    rs_.Fields(pos_.columna).SetValue(valor);
+  }
+  void Grabar() {
+    pos_.columna.clear();
+    rs_.Update();
+  }
+
+ private:
+  ado::Recordset& rs_;
+  QString tabla_;
+  Posicion& pos_;
+};
+
+QString TextoConversion(const QString& campo) {
+  const QString dos = QStringLiteral("\r\n\r\n");
+  return QStringLiteral("Verifique las siguientes opciones: ") + dos +
+         QStringLiteral("1) Ha ingresado letras donde debe ingresar numeros") + dos +
+         QStringLiteral("2) Debe ingresar una fecha y el formato es incorrecto") + dos +
+         QStringLiteral("En el campo: ") + campo;
+}
+
+void Mostrar(ResultadoGrabacion& r) {
+  r.mostrado = true;
+  ui::MsgBox(r.mensaje, r.botones, r.titulo);
+}
+
+}  // namespace
+
+ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
+  ResultadoGrabacion r;
+  DB_Dll& db = gDB_Dll();
+  const QString nombre = Recortado(d.cabecera.Nombre);
+
+  if (modo == ModoGrabacion::Borra && (nombre.isEmpty() || !Existe(nombre))) {
+    r.fallo = true;
+    r.botones = ui::vbOKOnly + ui::vbExclamation;
+    r.titulo = QStringLiteral("Aviso al Operador");
+    r.mensaje = nombre.isEmpty()
+                    ? QStringLiteral("Debe informar un Nombre")
+                    : QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre;
+    r.cajaFoco = QStringLiteral("nombre");
+    Mostrar(r);
+    return r;
+  }
+
+  const std::array<QString, 5> tablas = {
+      kTablaInterfaces, kTablaInterfaces + kDetalle, kTablaInterfaces + kEquivalencia,
+      kTablaInterfaces + kAsignaciones, kTablaInterfaces + kFiltros};
+  std::array<ado::RecordsetPtr, 5> rs;
+  auto cerrar = [&] {
+    for (auto& x : rs)
+      if (x) db.CierraRecordset(x);
+  };
+  for (std::size_t i = 0; i < rs.size(); ++i) {
+    QString fuente = tablas[i];
+    rs[i] = ado::Recordset::Crear();
+    db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
+    if (!rs[i] || rs[i]->State() != ado::adStateOpen) {
+      // The database class has told the operator already; nothing was begun.
+      r.fallo = true;
+      cerrar();
+      return r;
+    }
+  }
+
+  Posicion pos;
+  bool iniciada = false;
+  long numero = 0;
+  try {
+    db.gCnn->BeginTrans();
+    iniciada = true;
+    if (modo != ModoGrabacion::Nuevo) {
+      for (const QString& s : SentenciasBorrado(nombre)) {
+        pos = {QStringLiteral("DELETE"), {}, -1};
+        db.gCnn->Execute(s, nullptr, -1);
+      }
+    }
+    if (modo != ModoGrabacion::Borra) {
+      const CabeceraInterface& c = d.cabecera;
+      Escritor cab(*rs[0], tablas[0], pos);
+      cab.Nueva(-1);
+      cab.Poner("NOMBRE", nombre);
+      cab.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
+      cab.Poner("SEPARADOR", Guardable(c.Separador));
+      cab.Poner("NOMBRE_ARCHIVO", Guardable(c.Nombre_Archivo));
+      cab.Poner("CALIFICADOR", Guardable(c.Calificador));
+      cab.Poner("EXPORTA", vb::Variant(EsExporta(c.Exporta)));
+      cab.Poner("TABLAS_QUE_ACTUALIZA", Guardable(c.Tablas_Que_Actualiza));
+      cab.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
+      cab.Grabar();
+
+      Escritor det(*rs[1], tablas[1], pos);
+      for (int i = 0; i <= UBound(d.aDetalle); ++i) {
+        const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
+        if (l.Nombre_Campo.EnBlanco()) continue;
+        det.Nueva(i);
+        det.Poner("INTERFACE", nombre);
+        det.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
+        det.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
+        det.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
+        det.Poner("Formato", Guardable(l.Formato.Texto()));
+        det.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+        det.Grabar();
+      }
+
+      Escritor equ(*rs[2], tablas[2], pos);
+      for (int i = 0; i <= UBound(d.aEquivalencias); ++i) {
+        const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
+        if (l.Campo_Origen.EnBlanco()) continue;
+        equ.Nueva(i);
+        equ.Poner("INTERFACE", nombre);
+        equ.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+        equ.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
+        equ.Poner("Campo", Guardable(l.Campo.Texto()));
+        equ.Poner("Operador", Guardable(l.Operador.Texto()));
+        equ.Poner("Valor", Guardable(l.Valor));
+        equ.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+        equ.Grabar();
+      }
+
+      Escritor asi(*rs[3], tablas[3], pos);
+      for (int i = 0; i <= UBound(d.aAsignaciones); ++i) {
+        const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
+        if (l.Campo_Origen.EnBlanco()) continue;
+        QString tabla, columna;
+        Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
+        asi.Nueva(i);
+        asi.Poner("INTERFACE", nombre);
+        asi.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+        asi.Poner("Campo_Tabla", Guardable(columna));
+        asi.Poner("Tabla_Origen", Guardable(tabla));
+        asi.Poner("Campo", Guardable(l.Campo.Texto()));
+        asi.Poner("Operador", Guardable(l.Operador.Texto()));
+        asi.Poner("Valor", Guardable(l.Valor));
+        asi.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+        asi.Grabar();
+      }
+
+      Escritor fil(*rs[4], tablas[4], pos);
+      int fila = 0;
+      for (const FilaFiltro& f : d.filtros) {
+        ++fila;
+        if (Recortado(f.Campo).isEmpty()) continue;
+        fil.Nueva(fila);
+        fil.Poner("Nombre_INTERFACE", nombre);
+        fil.Poner("Campo", Guardable(f.Campo));
+        fil.Poner("Operador", Guardable(f.Operador));
+        fil.Poner("Valor", Guardable(f.Valor));
+        fil.Poner("Operador_Logico", Guardable(f.Operador_Logico));
+        fil.Grabar();
+      }
+    }
+    pos = {QStringLiteral("COMMIT"), {}, -1};
+    db.gCnn->CommitTrans();
+    iniciada = false;
+  } catch (const vb::Error& e) {
+    numero = e.Number();
+    r.fallo = true;
+  } catch (const std::exception&) {
+    numero = vb::err::AdoFalloProveedor;
+    r.fallo = true;
+  }
+
+  if (!r.fallo) {
+    // Committed: whatever happens from here on is not a failed save.
+    cerrar();
+    return r;
+  }
+
+  r.numero = numero;
+  long nativo = 0;
+  try {
+    ado::Errors& errores = db.gCnn->Errors();
+    if (errores.Count() > 0) nativo = errores.Item(0).NativeError;
+  } catch (...) {
+  }
+  // Rolled back before anything is shown, so that no lock is held while the operator reads.
+  bool confirmada = false;
+  if (iniciada) {
+    try {
+      db.gCnn->RollbackTrans();
+    } catch (...) {
+      // A lost link has ended the transaction on the server side already. A commit that raised
+      // after it was done leaves no transaction to roll back (3903): the definition is saved.
+      try {
+        ado::Errors& errores = db.gCnn->Errors();
+        confirmada = pos.tabla == QStringLiteral("COMMIT") && errores.Count() > 0 &&
+                     errores.Item(0).NativeError == 3903;
+      } catch (...) {
+      }
+    }
+  }
+  if (confirmada) {
+    r = {};
+    cerrar();
+    return r;
+  }
+  r.campo = pos.Texto();
+  if (numero == 3421 || nativo == 1010) {
+    r.botones = ui::vbOKOnly + ui::vbCritical;
+    r.mensaje = TextoConversion(r.campo);
+    r.titulo = numero == 3421 ? QStringLiteral("Error en conversion de datos")
+                              : QStringLiteral("Error en conversion de datos ");
+    r.cajaFoco = CajaDeColumna(pos);
+    Mostrar(r);
+    if (numero != 3421) {
+      try {
+        db.gCnn->Errors().Clear();
+      } catch (...) {
+      }
+    }
+  } else {
+    QString texto = vb::MensajeEstandar(numero);
+    if (texto.isEmpty()) texto = QStringLiteral("Error ") + QString::number(numero);
+    r.botones = ui::vbOKOnly;
+    r.titulo.clear();
+    r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
+    Mostrar(r);
+  }
+  cerrar();
+  return r;
+}
+
+// ---- Load
+// ----------------------------------------------------------------------------------------
+
+bool AlmacenInterfaces::FiltrosConClave() {
+  DB_Dll& db = gDB_Dll();
+  if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
+  try {
+    ado::RecordsetPtr rs = db.gCnn->OpenSchema(
+        ado::adSchemaColumns, {vb::Variant(), vb::Variant(),
+                               vb::Variant(kTablaInterfaces + kFiltros), vb::Variant("ID")});
+    const bool hay = rs && rs->State() == ado::adStateOpen && !rs->EOF();
+    conClave_ = hay;
+    cadenaConClave_ = db.gConnString;
+    return hay;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool AlmacenInterfaces::Existe(const QString& nombre) {
+  DB_Dll& db = gDB_Dll();
+  QString s = QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
+              QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") +
+              NombreEnLiteral(Recortado(nombre)) + u'\'';
+  ado::RecordsetPtr rs = ado::Recordset::Crear();
+  try {
+    db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    const bool hay = rs->State() == ado::adStateOpen && !rs->EOF();
+    db.CierraRecordset(rs);
+    return hay;
+  } catch (...) {
+    return false;
+  }
+}
+
+namespace {
+
+// Runs `fila` for each row of the statement's result.
+template <typename F>
+void Recorrer(DB_Dll& db, ado::RecordsetPtr& rs, QString sentencia, F fila) {
+  db.AbrirRecordset(sentencia, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
+  if (rs->BOF()) return;
+  rs->MoveFirst();
+  fila(rs->GetFields(), true);
+  for (rs->MoveNext(); !rs->EOF(); rs->MoveNext()) fila(rs->GetFields(), false);
+}
+
+}  // namespace
+
+ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
+  ResultadoCarga r;
+  DefinicionInterface& d = r.definicion;
+  Redim(d.aDetalle, 1);
+  Redim(d.aEquivalencias, 1);
+  Redim(d.aAsignaciones, 1);
+  DB_Dll& db = gDB_Dll();
+  tarnelo::Utilidades& util = tarnelo::gUtil();
+  ado::RecordsetPtr rs = ado::Recordset::Crear();
+  const bool conClave = FiltrosConClave();
+  try {
+    QStringList s = SentenciasCarga(Recortado(nombre), conClave);
+    db.AbrirRecordset(s[0], rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
+    if (rs->BOF()) {
+      db.CierraRecordset(rs);
+      r.estado = ResultadoCarga::Estado::NoEncontrada;
+      return r;
+    }
+    rs->MoveFirst();
+    CabeceraInterface& c = d.cabecera;
+    auto valor = [&](const char* col) { return util.ValorCampo(rs->Fields(col).Value()); };
+    c.Tipo_Archivo = valor("Tipo_Archivo");
+    c.Exporta = rs->Fields("Exporta").Value();
+    c.Nombre = valor("nombre");
+    c.Nombre_Archivo = valor("Nombre_Archivo");
+    c.Separador = valor("Separador");
+    c.SQLAvanzado = valor("SQLAvanzado");
+    c.Calificador = valor("Calificador");
+    c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
+
+    s = SentenciasCarga(Recortado(c.Nombre), conClave);
+    {
+      ado::Field* f[4] = {};
+      Recorrer(db, rs, s[1], [&](ado::Fields& fs, bool primera) {
+        if (primera)
+          for (int k = 0; const char* n : {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"})
+            f[k++] = &fs[n];
+        TDetalleCampo& l = d.aDetalle.back();
+        l.Nombre_Campo = util.ValorCampo(f[0]->Value());
+        l.Tipo_Dato = util.ValorCampo(f[1]->Value());
+        l.Formato = util.ValorCampo(f[2]->Value());
+        l.Longitud = util.ValorCampo(f[3]->Value());
+        RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
+      });
+    }
+    {
+      ado::Field* f[5] = {};
+      Recorrer(db, rs, s[2], [&](ado::Fields& fs, bool primera) {
+        if (primera)
+          for (int k = 0;
+               const char* n : {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"})
+            f[k++] = &fs[n];
+        TEquivalencia& l = d.aEquivalencias.back();
+        l.Campo_Origen = util.ValorCampo(f[0]->Value());
+        l.Nuevo_Valor = util.ValorCampo(f[1]->Value());
+        l.Campo = util.ValorCampo(f[2]->Value());
+        l.Operador = util.ValorCampo(f[3]->Value());
+        l.Valor = util.ValorCampo(f[4]->Value());
+        RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
+      });
+    }
+    {
+      ado::Field* f[6] = {};
+      Recorrer(db, rs, s[3], [&](ado::Fields& fs, bool primera) {
+        if (primera)
+          for (int k = 0; const char* n : {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo",
+                                           "Operador", "Valor"})
+            f[k++] = &fs[n];
+        TAsignacionCampo& l = d.aAsignaciones.back();
+        l.Campo_Origen = util.ValorCampo(f[0]->Value());
+        l.Campo_Base = Recortado(util.ValorCampo(f[1]->Value())) + u'.' +
+                       Recortado(util.ValorCampo(f[2]->Value()));
+        l.Campo = util.ValorCampo(f[3]->Value());
+        l.Operador = util.ValorCampo(f[4]->Value());
+        l.Valor = util.ValorCampo(f[5]->Value());
+        RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
+      });
+    }
+    {
+      ado::Field* f[4] = {};
+      Recorrer(db, rs, s[4], [&](ado::Fields& fs, bool primera) {
+        if (primera)
+          for (int k = 0; const char* n : {"Campo", "Operador", "Valor", "Operador_Logico"})
+            f[k++] = &fs[n];
+        d.filtros.push_back(
+            {Recortado(util.ValorCampo(f[0]->Value())), Recortado(util.ValorCampo(f[1]->Value())),
+             Recortado(util.ValorCampo(f[2]->Value())), Recortado(util.ValorCampo(f[3]->Value()))});
+      });
+    }
+    db.CierraRecordset(rs);
+    r.estado = ResultadoCarga::Estado::Cargada;
+  } catch (const vb::Error& e) {
+    r.numero = e.Number();
+  } catch (const std::exception&) {
+    r.numero = vb::err::AdoFalloProveedor;
+  }
+  if (r.numero != 0) {
+    // A definition read part way must never be saved over the stored one: the caller gets none.
+    r.estado = ResultadoCarga::Estado::Fallo;
+    r.definicion = DefinicionInterface{};
+    Redim(r.definicion.aDetalle, 1);
+    Redim(r.definicion.aEquivalencias, 1);
+    Redim(r.definicion.aAsignaciones, 1);
+    r.mensaje = vb::MensajeEstandar(r.numero);
+    if (r.mensaje.isEmpty()) r.mensaje = QStringLiteral("Error ") + QString::number(r.numero);
+    try {
+      db.CierraRecordset(rs);
+    } catch (...) {
+    }
+  }
+  return r;
+}
+
+}  // namespace asistente

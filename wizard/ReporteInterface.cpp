@@ -1,0 +1,208 @@
+#include "wizard/ReporteInterface.h"
+
+#include <exception>
+
+#include "core/ModGlobal.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Archivo1252.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Programa.h"
+#include "platform/vb/Texto.h"
+#include "wizard/AlmacenInterfaces.h"
+
+namespace asistente {
+
+namespace {
+
+std::function<bool(const QString&)>& Abridor() {
+  static std::function<bool(const QString&)> abridor;
+  return abridor;
+}
+
+const QChar kComilla = u'"';
+
+// The heading step of a section: title, table and one heading cell per column.
+void Encabezado(QStringList& l, const QString& titulo,
+                std::initializer_list<const char*> columnas) {
+  l << QStringLiteral("<br>")
+    << QStringLiteral("<H3 ALIGN = CENTER>") + titulo + QStringLiteral("</H3>")
+    << QStringLiteral("<br>") << QStringLiteral("<TR>")
+    << QStringLiteral("<TABLE Border=2 ALIGN = CENTER>");
+  for (const char* c : columnas)
+    l << QStringLiteral("<TH bgcolor = ") + kComilla + QStringLiteral("yellow") + kComilla +
+             QStringLiteral(">") + EspaciosHTML(6) + vb::Trim(QString::fromUtf8(c)) +
+             EspaciosHTML(6);
+}
+
+QString Fila(std::initializer_list<QString> celdas) {
+  QString f = QStringLiteral("<TR>");
+  for (const QString& c : celdas) f += QStringLiteral("<TD>") + ValorHTML(c);
+  return f;
+}
+
+}  // namespace
+
+QString ValorHTML(const QString& Valor) {
+  const QString v = vb::Trim(Valor);
+  return v.isEmpty() ? QStringLiteral("&nbsp") : EscaparHTML(v);
+}
+
+QString EspaciosHTML(int n) {
+  return QStringLiteral("&nbsp;").repeated(n < 0 ? 0 : n);
+}
+
+QString EscaparHTML(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto) {
+    switch (c.unicode()) {
+      case '&':
+        r += QStringLiteral("&amp;");
+        break;
+      case '<':
+        r += QStringLiteral("&lt;");
+        break;
+      case '>':
+        r += QStringLiteral("&gt;");
+        break;
+      case '"':
+        r += QStringLiteral("&quot;");
+        break;
+      case '\'':
+        r += QStringLiteral("&#39;");
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+QString NombreArchivoReporte(const QString& nombre) {
+  QString n = vb::Trim(nombre);
+  n.replace(QStringLiteral(".."), QStringLiteral("_"));
+  for (QChar& c : n)
+    if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'_';
+  return QStringLiteral("Definición de ") + n + QStringLiteral(".htm");
+}
+
+QStringList LineasReporte(const QString& nombre, const QString& empresa, const QString& carpeta,
+                          const DefinicionInterface* d) {
+  const QString n = vb::Trim(nombre);
+  QStringList l;
+  l << QStringLiteral("<html>") << QStringLiteral("<head>")
+    << QStringLiteral("<H3 ALIGN = Left>") + EscaparHTML(empresa) + QStringLiteral("</H3>")
+    << QStringLiteral("</head>")
+    << QStringLiteral("<body background=") + kComilla + EscaparHTML(carpeta) +
+           QStringLiteral("/stone.jpg") + kComilla + QStringLiteral(" text=") + kComilla +
+           QStringLiteral("navy") + kComilla + QStringLiteral(">")
+    << QStringLiteral("<br>")
+    << QStringLiteral("<H1 ALIGN = CENTER>Definición de: ") + EscaparHTML(n) +
+           QStringLiteral("</H1>")
+    << QStringLiteral("<HR>") << QStringLiteral("<br>") << QStringLiteral("<br>");
+  if (d == nullptr) return l;
+
+  const CabeceraInterface& c = d->cabecera;
+  QString tipo;
+  if (vb::Iguales(vb::Trim(c.Tipo_Archivo), QStringLiteral("F"))) {
+    tipo = QStringLiteral("Tipo de Archivo: De Ancho Fijo");
+  } else {
+    const QString sep = vb::Trim(c.Separador);
+    // An empty separator has no character code: the text stays empty.
+    if (!sep.isEmpty())
+      tipo = QStringLiteral("Tipo de Archivo: Delimitado por ") + sep +
+             QStringLiteral(" Caracter Ascii (") + QString::number(vb::Asc(sep)) + u')';
+  }
+  l << QStringLiteral("<H3 ALIGN = LEFT>") + EscaparHTML(vb::Trim(tipo)) + QStringLiteral("</H3>");
+
+  QString tablas = vb::Trim(c.Tablas_Que_Actualiza);
+  if (tablas.startsWith(u'|')) tablas.remove(0, 1);
+  if (tablas.endsWith(u'|')) tablas.chop(1);
+  tablas.replace(u'|', u',');
+  l << QStringLiteral("<H3 ALIGN = LEFT>") +
+           EscaparHTML(vb::Trim(QStringLiteral("Tablas que Actualiza: ") + vb::Trim(tablas))) +
+           QStringLiteral("</H3>");
+  l << QStringLiteral("<H3 ALIGN = LEFT>Archivo por Default: ") + EscaparHTML(c.Nombre_Archivo) +
+           QStringLiteral("</H3>");
+
+  // Lines 1 to n; the element after them is the blank line waiting to be filled.
+  const int detalles = UBound(d->aDetalle) - 1;
+  if (detalles >= 1) {
+    Encabezado(l, QStringLiteral("Definición de Campos del Archivo"),
+               {"Nombre Campo", "Tipo de Dato", "Formato", "Longitud"});
+    for (int i = 1; i <= detalles; ++i) {
+      const TDetalleCampo& x = d->aDetalle[static_cast<std::size_t>(i)];
+      l << Fila(
+          {x.Nombre_Campo.Texto(), x.Tipo_Dato.Texto(), x.Formato.Texto(), x.Longitud.Texto()});
+    }
+    l << QStringLiteral("</TABLE>");
+  }
+  const int equivalencias = UBound(d->aEquivalencias) - 1;
+  if (equivalencias >= 1) {
+    Encabezado(l, QStringLiteral("Equivalencias"),
+               {"Campo Origen", "Tomará el Valor", "Cuando el Campo", "Sea", "Al Valor"});
+    for (int i = 1; i <= equivalencias; ++i) {
+      const TEquivalencia& x = d->aEquivalencias[static_cast<std::size_t>(i)];
+      l << Fila({x.Campo_Origen.Texto(), x.Nuevo_Valor.Texto(), x.Campo.Texto(), x.Operador.Texto(),
+                 x.Valor});
+    }
+    l << QStringLiteral("</TABLE>");
+  }
+  const int asignaciones = UBound(d->aAsignaciones) - 1;
+  if (asignaciones >= 1) {
+    Encabezado(l, QStringLiteral("Asignación de Campos"),
+               {"El Campo", "Se asignará a", "Cuando el Campo", "Sea", "Al Valor"});
+    for (int i = 1; i <= asignaciones; ++i) {
+      const TAsignacionCampo& x = d->aAsignaciones[static_cast<std::size_t>(i)];
+      l << Fila({x.Campo_Origen.Texto(), x.Campo_Base.Texto(), x.Campo.Texto(), x.Operador.Texto(),
+                 x.Valor});
+    }
+    l << QStringLiteral("</TABLE>");
+  }
+  if (!d->filtros.empty()) {
+    Encabezado(l, QStringLiteral("Definición de Filtros"),
+               {"Campo", "Debe ser", "Al Valor", "Operador Lógico"});
+    for (const FilaFiltro& f : d->filtros)
+      l << Fila({f.Campo, f.Operador, f.Valor, f.Operador_Logico});
+    l << QStringLiteral("</TABLE>");
+  }
+  Encabezado(l, QStringLiteral("Filtros Avanzados"), {"Descripcion"});
+  l << QStringLiteral("<TABLE>")
+    << QStringLiteral("<TD>") + ValorHTML(c.SQLAvanzado) + QStringLiteral("</TD>")
+    << QStringLiteral("</TABLE>");
+  return l;
+}
+
+QString ReporteInterface(const QString& Nombre) {
+  QString carpeta = vb::CarpetaPrograma();
+  while (carpeta.size() > 1 && (carpeta.endsWith(u'/') || carpeta.endsWith(u'\\'))) carpeta.chop(1);
+  const QString ruta = tarnelo::gUtil().RutaConBarra(carpeta) + NombreArchivoReporte(Nombre);
+  try {
+    AlmacenInterfaces almacen;
+    const ResultadoCarga carga = almacen.Cargar(Nombre);
+    const QString empresa = ModGlobal::Cfg(QStringLiteral("EMPRESA"));
+    const DefinicionInterface* d =
+        carga.estado == ResultadoCarga::Estado::Cargada ? &carga.definicion : nullptr;
+    vb::EscribirLineas(ruta, LineasReporte(Nombre, empresa, carpeta, d), vb::Modo::Crear);
+    if (carga.estado == ResultadoCarga::Estado::Fallo) {
+      // The store could not be read whole: the head of the report stays, unopened.
+      ui::MsgBox(carga.mensaje, ui::vbOKOnly);
+      return {};
+    }
+  } catch (const vb::Error& e) {
+    ui::MsgBox(vb::MensajeEstandar(e.Number()), ui::vbOKOnly);
+    return {};
+  }
+  if (Abridor())
+    Abridor()(ruta);
+  else
+    tarnelo::gSistema().AbrirDocumento(ruta);
+  return ruta;
+}
+
+void EstablecerAbridorReportes(std::function<bool(const QString&)> abridor) {
+  Abridor() = std::move(abridor);
+}
+
+}  // namespace asistente

@@ -1,0 +1,40 @@
+#pragma once
+// The two checks of a whole definition that need no widget: the words the advanced SQL text may
+// not hold, and the end marker of the last filter row.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "wizard/Modelo.h"
+
+namespace asistente {
+
+// What the window shows and selects when the advanced SQL text is refused.
+struct AvisoSQLAvanzado {
+  QString palabra;          // "TRUNCATE", "DELETE", "DROP" or "UPDATE"
+  QString mensaje;          // shown with style 64 under "Aviso al Usuario"
+  int inicioSeleccion = 0;  // SelStart in the SQL box (from 0)
+  int largoSeleccion = 0;   // SelLength
+};
+
+inline const QString kTituloAvisoUsuario = QStringLiteral("Aviso al Usuario");
+
+// The first forbidden word found (in the order TRUNCATE, DELETE, DROP, UPDATE, as a plain
+// substring, case ignored); nullopt when the text may be saved. The text is stored, never run:
+// the check keeps an operator from writing a changing statement by mistake.
+std::optional<AvisoSQLAvanzado> SQLAvanzado_Valido(const QString& texto);
+
+// What the window shows when the last filter row does not end the condition.
+struct AvisoFinCondicion {
+  QString mensaje;  // shown with style 16 under "Aviso al operador"
+  int fila = 0;     // the grid row (from 1)
+};
+
+inline const QString kFinCondicion = QStringLiteral("(Fin Condición)");
+
+// The last grid row's logical operator must be empty or "(Fin Condición)" (trimmed, case
+// ignored); the rows before it are not looked at. nullopt when the rows may be saved.
+std::optional<AvisoFinCondicion> FinCondicionValido(const std::vector<FilaFiltro>& filas);
+
+}  // namespace asistente
