@@ -1,6 +1,7 @@
 // The column-widths file CONSULTASLEN.ZRK. Any file is read. Saving a table's widths over any
-// file either refuses that table (the runtime's error) or writes a record that reads back, and
-// the tables saved before and after it still read back: no table's record spoils the file.
+// file either refuses that table (the runtime's error, or the file left as it was) or writes a
+// record that reads back, and the tables saved before and after it still read back: no table's
+// record spoils the file.
 // Fields: any file, the table's name, its widths (two bytes each, in twips).
 
 #include <QFile>
@@ -16,6 +17,11 @@ namespace {
 
 const QString kAntes = QStringLiteral("FZ_ANTES");
 const QString kDespues = QStringLiteral("FZ_DESPUES");
+
+QByteArray Contenido(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
 
 std::vector<double> Leer(const QString& ruta, const QString& tabla, std::size_t columnas) {
   std::vector<double> anchos(columnas, -1.0);
@@ -63,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   const std::vector<double> despues = {7, 8};
   fuzz::Exigir(fuzz::Correr([&] { lookup::GrabarAnchos(ruta, kAntes, antes); }),
                "se graban los anchos de una tabla corriente");
-  const bool grabada = fuzz::Correr([&] { lookup::GrabarAnchos(ruta, tabla, anchos); });
+  const QByteArray previo = Contenido(ruta);
+  const bool grabada =
+      fuzz::Correr([&] { lookup::GrabarAnchos(ruta, tabla, anchos); }) && Contenido(ruta) != previo;
   fuzz::Exigir(fuzz::Correr([&] { lookup::GrabarAnchos(ruta, kDespues, despues); }),
                "se graban los anchos de una tabla corriente");
   Vuelve(ruta, kAntes, antes);

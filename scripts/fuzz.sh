@@ -58,9 +58,7 @@ for s in "${sujetos[@]}"; do
     fallidos+=("$s")
     resumen+=("fuzz_$s executions ${ejecuciones:-0} FAULT")
     echo "-- fuzz_$s found a fault (exit $estado):"
-    grep -E "ERROR|propiedad rota|\*\*\* |runtime error|Test unit written|SUMMARY|timeout|out-of-memory" \
-      "$registro" | head -40 || true
-    tail -60 "$registro"
+    tail -80 "$registro"
   else
     resumen+=("fuzz_$s executions ${ejecuciones:-0} ok")
   fi
