@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -35,6 +36,17 @@ QString Utf8(const char* p) {
 QString Citar(const QString& nombre) {
   QString s = nombre;
   return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// A database lies in its connection's folder and nowhere else: a statement may not open or
+// write another file (ATTACH of a file, VACUUM INTO, which attaches its target), or it could
+// copy the database where the folder's permissions no longer guard it. A temporary or in-memory
+// database ("" or ":memory:", as a plain VACUUM uses) stays allowed.
+int SoloSuCarpeta(void*, int accion, const char* archivo, const char*, const char*, const char*) {
+  if (accion != SQLITE_ATTACH) return SQLITE_OK;
+  if (archivo == nullptr || archivo[0] == '\0' || std::strcmp(archivo, ":memory:") == 0)
+    return SQLITE_OK;
+  return SQLITE_DENY;
 }
 
 bool Igual(const QString& a, const QString& b) {
@@ -438,6 +450,7 @@ class MotorSqlite final : public Motor {
       sqlite3_close_v2(db);
       Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre + u' ' + detalle);
     }
+    sqlite3_set_authorizer(db, &SoloSuCarpeta, nullptr);
     db_ = db;
     base_ = base;
     carpeta_ = QFileInfo(archivo).absolutePath();

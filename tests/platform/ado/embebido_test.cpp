@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTemporaryDir>
 #include <chrono>
 
 #include "platform/ado/Ado.h"
@@ -445,6 +446,28 @@ TEST(EmbebidoApertura, UnaBasePorDefectoNoCambiaDeCarpeta) {
   EXPECT_EQ(cn->Errors().Item(0).NativeError, 911);
   EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("PRUEBA"));
   EXPECT_EQ(NumeroDeError([&] { cn->Execute(QStringLiteral("SELECT * FROM SOLO_PRUEBA")); }), 0);
+}
+
+TEST_F(Embebido, NingunaSentenciaEscribeFueraDeLaCarpetaDeLaBase) {
+  QTemporaryDir otra;
+  ASSERT_TRUE(otra.isValid());
+  const QString destino = otra.filePath(QStringLiteral("copia.sqlite"));
+  Ejecutar(QStringLiteral("CREATE TABLE RESERVADA (X varchar(10))"));
+  const QString sentencias[] = {
+      QStringLiteral("VACUUM INTO '%1'"),
+      QStringLiteral("ATTACH DATABASE '%1' AS otra"),
+      QStringLiteral("ATTACH ('%1') AS otra"),
+      QStringLiteral("ATTACH '%1' AS otra\nCREATE TABLE otra.T (X int)"),
+  };
+  for (const QString& s : sentencias) {
+    SCOPED_TRACE(s.toStdString());
+    EXPECT_NE(Fallo(s.arg(destino)), 0);
+    EXPECT_FALSE(QFile::exists(destino));
+    QFile::remove(destino);
+  }
+  // What the engine itself attaches, a temporary database, still works.
+  EXPECT_EQ(Fallo(QStringLiteral("VACUUM")), 0);
+  EXPECT_EQ(Fallo(QStringLiteral("SELECT COUNT(*) FROM RESERVADA")), 0);
 }
 
 // --- recordsets on the suite's statements -----------------------------------------------

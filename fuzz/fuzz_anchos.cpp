@@ -1,0 +1,81 @@
+// The column-widths file CONSULTASLEN.ZRK. Any file is read. Saving a table's widths over any
+// file either refuses that table (the runtime's error, or the file left as it was) or writes a
+// record that reads back, and the tables saved before and after it still read back: no table's
+// record spoils the file.
+// Fields: any file, the table's name, its widths (two bytes each, in twips).
+
+#include <QFile>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/Apoyo.h"
+#include "lookup/AnchosConsulta.h"
+#include "platform/vb/Texto.h"
+
+namespace {
+
+const QString kAntes = QStringLiteral("FZ_ANTES");
+const QString kDespues = QStringLiteral("FZ_DESPUES");
+
+QByteArray Contenido(const QString& ruta) {
+  QFile archivo(ruta);
+  return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+std::vector<double> Leer(const QString& ruta, const QString& tabla, std::size_t columnas) {
+  std::vector<double> anchos(columnas, -1.0);
+  QString nombre = tabla;
+  fuzz::Exigir(fuzz::Correr([&] { lookup::LeerAnchos(ruta, nombre, anchos); }),
+               "los anchos se leen");
+  return anchos;
+}
+
+void Vuelve(const QString& ruta, const QString& tabla, const std::vector<double>& anchos) {
+  const std::vector<double> leidos = Leer(ruta, tabla, anchos.size());
+  if (leidos == anchos) return;
+  QFile archivo(ruta);
+  (void)archivo.open(QIODevice::ReadOnly);
+  fuzz::Romper(
+      "los anchos grabados de una tabla vuelven",
+      QStringLiteral("tabla «%1», archivo:\n%2")
+          .arg(tabla, QString::fromLatin1(archivo.readAll().toPercentEncoding(" ,|\"\r\n"))));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
+  const auto campos = fuzz::Campos(datos, largo, 3);
+  const QString ruta = fuzz::Carpeta() + QStringLiteral("CONSULTASLEN.ZRK");
+  {
+    QFile archivo(ruta);
+    fuzz::Exigir(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate), "el archivo se escribe");
+    archivo.write(campos[0]);
+  }
+  const QString tabla = fuzz::Texto(campos[1]);
+  std::vector<double> anchos;
+  for (qsizetype i = 0; i + 1 < campos[2].size() && anchos.size() < 40; i += 2)
+    anchos.push_back(static_cast<unsigned char>(campos[2][i]) * 256 +
+                     static_cast<unsigned char>(campos[2][i + 1]));
+  if (anchos.empty()) anchos.push_back(1440);
+
+  (void)Leer(ruta, tabla, anchos.size());
+
+  // A list of the stock is saved under its own name but read under the article view's.
+  if (vb::Iguales(tabla, kAntes) || vb::Iguales(tabla, kDespues) ||
+      vb::Iguales(tabla, QStringLiteral("Stk_ma_articulos")))
+    return 0;
+  const std::vector<double> antes = {100, 2000.5, 3};
+  const std::vector<double> despues = {7, 8};
+  fuzz::Exigir(fuzz::Correr([&] { lookup::GrabarAnchos(ruta, kAntes, antes); }),
+               "se graban los anchos de una tabla corriente");
+  const QByteArray previo = Contenido(ruta);
+  const bool grabada =
+      fuzz::Correr([&] { lookup::GrabarAnchos(ruta, tabla, anchos); }) && Contenido(ruta) != previo;
+  fuzz::Exigir(fuzz::Correr([&] { lookup::GrabarAnchos(ruta, kDespues, despues); }),
+               "se graban los anchos de una tabla corriente");
+  Vuelve(ruta, kAntes, antes);
+  if (grabada) Vuelve(ruta, tabla, anchos);
+  Vuelve(ruta, kDespues, despues);
+  return 0;
+}
