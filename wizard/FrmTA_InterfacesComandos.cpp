@@ -84,6 +84,8 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
     }
     Bandera validando(bValidando, true);
     if (Datosvalidos()) {
+      // A save never deletes, whatever an interrupted delete left in the flags.
+      bBorrar = false;
       GrabarInterface();
       bNuevo = true;
       bBorrar = bModifica = false;

@@ -223,19 +223,20 @@ TEST_F(VentanaAlmacen, IdaYVueltaGuardaCargaModificaReportaYBorra) {
   w.MSFlexGrid1->setRowCount(2);
   w.MSFlexGrid1->item(1, 3)->setText(Q("(Fin Condición)"));
   Tecla(w, Qt::Key_F9);
-  EXPECT_EQ(De(Q("Completa")),
-            QStringList(
-                {
-                    Q("Completa|D|;|C:\\DATOS\\VENTAS.TXT|\"|1||VT_CLIENTES|V_MA_ARTICULOS||WHERE "
-                      "IdArticulo > '0'"),
-                    Q("Completa|FECHA|Fecha|8|DDMMAAAA|1"),
-                    kFilasCompleta[3],
-                    kFilasCompleta[4],
-                    kFilasCompleta[5],
-                    Q("Completa|ZETA|=|1|(Fin Condición)"),
-                })
-                .join(u'\n')
-                .toStdString());
+  const std::string modificada =
+      QStringList(
+          {
+              Q("Completa|D|;|C:\\DATOS\\VENTAS.TXT|\"|1||VT_CLIENTES|V_MA_ARTICULOS||WHERE "
+                "IdArticulo > '0'"),
+              Q("Completa|FECHA|Fecha|8|DDMMAAAA|1"),
+              kFilasCompleta[3],
+              kFilasCompleta[4],
+              kFilasCompleta[5],
+              Q("Completa|ZETA|=|1|(Fin Condición)"),
+          })
+          .join(u'\n')
+          .toStdString();
+  EXPECT_EQ(De(Q("Completa")), modificada);
   EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
 
   // Reported: the stored definition, written beside the program and opened.
@@ -246,7 +247,7 @@ TEST_F(VentanaAlmacen, IdaYVueltaGuardaCargaModificaReportaYBorra) {
   const QString html = vb::De1252(CarpetaPrueba::Contenido(ruta));
   EXPECT_TRUE(html.contains(Q("<H1 ALIGN = CENTER>Definición de: Completa</H1>\r\n")));
   EXPECT_TRUE(html.contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
-  EXPECT_EQ(std::ranges::count(De(Q("Completa")), '\n'), 5);
+  EXPECT_EQ(De(Q("Completa")), modificada);
 
   // Deleted after the confirmation: the store is as it was before the first save.
   {
@@ -389,6 +390,35 @@ TEST_F(VentanaAlmacen, GrabacionQueFallaConservaLaVentana) {
   EXPECT_EQ(w.aDetalle[1].Nombre_Campo.Recortado(), Q("CAMBIADO"));
   EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 3);
   EXPECT_EQ(Seleccionadas(w.LstTablas), (QList<int>{0, 4}));
+}
+
+// A value the database cannot convert (native error 1010): the conversion message once, and the
+// focus back on the header's name box, on its step.
+TEST_F(VentanaAlmacen, ConversionLlevaElFocoALaCabecera) {
+  FrmTA_Interfaces& w = Cargar();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  Nombrar(w, Q("Convertida"));
+  w.LstTablas->item(4)->setSelected(true);
+  w.SSTab1->setCurrentIndex(4);
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(
+      ado::GuionFallos::Numero(ado::Operacion::Insertar, 1, vb::err::AdoFalloProveedor, 1010));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(Q("\r\n\r\nEn el campo: V_TA_INTERFACES"),
+                                    ui::vbOKOnly + ui::vbCritical,
+                                    Q("Error en conversion de datos "), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_EQ(De(Q("Convertida")), "");
+  EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Convertida"));
 }
 
 // A name holding quotes and SQL saves, loads and deletes only itself.

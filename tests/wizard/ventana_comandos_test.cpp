@@ -96,9 +96,9 @@ bool Vacia(FrmTA_Interfaces& w) {
 
 }  // namespace
 
-// Each key of the toolbar, on a loaded definition in its edit state or on the reset window: the
-// command it runs (none while its button is off), the prompts, the modes and the header state it
-// leaves, and what the store holds afterwards.
+// Each command from its key and from its toolbar button, on a loaded definition in its edit state
+// or on the reset window: what it runs (nothing while its button is off), the prompts, the modes
+// and the header state it leaves, and what the store holds afterwards.
 TEST_F(Comandos, CadaTeclaConSuEstadoYModo) {
   lookup::RegistrarVisorPlanilla();
   struct Caso {
@@ -141,34 +141,40 @@ TEST_F(Comandos, CadaTeclaConSuEstadoYModo) {
   CargarGuardada(w);
   const QStringList guardada = Stock();
   ASSERT_EQ(guardada.size(), 3);
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    if (c.cargada) {
-      CargarGuardada(w);
-      w.DetalleOn(true);  // where naming a stored definition leaves the header
-      w.txtFields_GotFocus(0);
-    } else {
-      QString cancelar = Q("CANCELAR");
-      w.Pradvel1_ClickBoton(cancelar);
+  for (const bool porBoton : {false, true})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      SCOPED_TRACE(porBoton ? "botón" : "tecla");
+      if (c.cargada) {
+        CargarGuardada(w);
+        w.DetalleOn(true);  // where naming a stored definition leaves the header
+        w.txtFields_GotFocus(0);
+      } else {
+        QString cancelar = Q("CANCELAR");
+        w.Pradvel1_ClickBoton(cancelar);
+      }
+      abiertos.clear();
+      {
+        GuionPrueba guion;
+        if (c.guion) c.guion(guion);
+        if (porBoton)
+          w.Pradvel1->Boton(Q(c.nombre).section(u' ', 0, 0).remove(u','))->trigger();
+        else
+          QTest::keyClick(w.txtFields[1], c.tecla);
+      }
+      EXPECT_EQ(w.bNuevo, c.nuevo);
+      EXPECT_EQ(w.bModifica, c.modifica);
+      EXPECT_FALSE(w.bBorrar);
+      EXPECT_FALSE(w.bValidando);
+      EXPECT_EQ(Navegando(w), c.navegando);
+      EXPECT_EQ(Vacia(w), c.vacia);
+      EXPECT_EQ(Stock(), guardada);
+      EXPECT_EQ(
+          abiertos,
+          c.tecla == Qt::Key_F7
+              ? QStringList{QDir(vb::CarpetaPrograma()).filePath(Q("Definición de Stock.htm"))}
+              : QStringList{});
     }
-    abiertos.clear();
-    {
-      GuionPrueba guion;
-      if (c.guion) c.guion(guion);
-      QTest::keyClick(w.txtFields[1], c.tecla);
-    }
-    EXPECT_EQ(w.bNuevo, c.nuevo);
-    EXPECT_EQ(w.bModifica, c.modifica);
-    EXPECT_FALSE(w.bBorrar);
-    EXPECT_FALSE(w.bValidando);
-    EXPECT_EQ(Navegando(w), c.navegando);
-    EXPECT_EQ(Vacia(w), c.vacia);
-    EXPECT_EQ(Stock(), guardada);
-    EXPECT_EQ(abiertos,
-              c.tecla == Qt::Key_F7
-                  ? QStringList{QDir(vb::CarpetaPrograma()).filePath(Q("Definición de Stock.htm"))}
-                  : QStringList{});
-  }
 }
 
 // BORRAR answered Yes empties the window, leaves new mode and the focus in the file-name box.
