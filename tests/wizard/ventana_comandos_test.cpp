@@ -89,7 +89,8 @@ bool Navegando(FrmTA_Interfaces& w) {
 bool Vacia(FrmTA_Interfaces& w) {
   for (QWidget* t : w.txtFields)
     if (!tarnelo::TextoControl(t).isEmpty()) return false;
-  return asistente::UBound(w.aDetalle) == 0 && w.LstTablas->selectedItems().isEmpty() &&
+  return asistente::UBound(w.aDetalle) == 0 && asistente::UBound(w.aEquivalencias) == 0 &&
+         asistente::UBound(w.aAsignaciones) == 0 && w.LstTablas->selectedItems().isEmpty() &&
          w.MSFlexGrid1->rowCount() == 2 && w.MSFlexGrid1->item(1, 0)->text().isEmpty() &&
          w.SSTab1->currentIndex() == 0 && w.TXTAVANZADO->toPlainText().isEmpty();
 }
@@ -326,17 +327,22 @@ TEST_F(Comandos, GrabarRechazado) {
   EXPECT_EQ(static_cast<QPlainTextEdit*>(w.txtFields[3])->textCursor().selectedText(), Q("update"));
 }
 
-// A delimited file hides its length boxes: a line without a length is saved.
-TEST_F(Comandos, DelimitadoSinLongitudSeGraba) {
+// A delimited file hides its length boxes: a line without a length is saved. Outside advanced
+// mode the SQL box is neither checked nor stored: the filter clause is.
+TEST_F(Comandos, DelimitadoSinLongitudNiModoAvanzadoSeGraba) {
   FrmTA_Interfaces& w = Cargar();
   Nombrar(w, Q("Delimitada"));
   w.OptTipoDatos[0]->setChecked(true);
   asistente::Redim(w.aDetalle, 2);
   w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q(""), Q("")};
+  tarnelo::EstablecerTextoControl(w.txtFields[3], Q("DELETE FROM V_MA_ARTICULOS"));
+  w.TXTAVANZADO->setPlainText(Q(" WHERE CODIGO <> '' "));
   QTest::keyClick(w.txtFields[1], Qt::Key_F9);
   EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, LONGITUD FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE "
                     "= 'Delimitada'")),
             QStringList{Q("CODIGO|")});
+  EXPECT_EQ(Filas(Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = 'Delimitada'")),
+            QStringList{Q("WHERE CODIGO <> ''")});
 }
 
 // The automatic definition asks first; No keeps the lines, Yes replaces the structure and the
