@@ -25,10 +25,10 @@ namespace asistente {
 
 namespace {
 
-// Restores a flag when the scope ends, however it ends.
+// Raises a window flag for a scope and lowers it when the scope ends, however it ends.
 class Bandera {
  public:
-  Bandera(bool& flag, bool valor) : flag_(flag) { flag_ = valor; }
+  explicit Bandera(bool& flag) : flag_(flag) { flag_ = true; }
   ~Bandera() { flag_ = false; }
   Bandera(const Bandera&) = delete;
   Bandera& operator=(const Bandera&) = delete;
@@ -82,7 +82,7 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
           ->setFocus();
       return;
     }
-    Bandera validando(bValidando, true);
+    Bandera validando(bValidando);
     if (Datosvalidos()) {
       // A save never deletes, whatever an interrupted delete left in the flags.
       bBorrar = false;
