@@ -11,7 +11,10 @@
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
 //   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
-//   FrmTA_InterfacesPendiente.cpp  the entry points that the editing and storage work completes
+//   FrmTA_InterfacesPendiente.cpp  the entry points that the editing work completes
+//   FrmTA_InterfacesAlmacen.cpp    saving, deleting, loading and reporting a definition
+//   FrmTA_InterfacesComandos.cpp   the toolbar commands, the whole-definition checks, the
+//                                  automatic definition
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "platform/ado/Ado.h"
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
 
@@ -132,6 +136,15 @@ class FrmTA_Interfaces : public QMainWindow {
   void brwtxt_KeyDown(int Index, int& KeyCode, int Shift);
   void EquivTxt_KeyDown(int Index, int& KeyCode, int Shift);
   void BrwAsignaCta_KeyDown(int Index, int& KeyCode, int Shift);
+
+  // ---- Storage and commands (Almacen, Comandos) ----
+  void CmdCrearDefault_Click();
+  // The definition as the window holds it: the header controls' values, the line arrays, the
+  // selected tables (also into aTablasActualiza) and the filter grid's rows.
+  DefinicionInterface DefinicionEnVentana();
+  // The filter grid's condition rows (grid rows 1 on), and the grid refilled from stored rows.
+  std::vector<FilaFiltro> FilasFiltro() const;
+  void PonerFiltros(const std::vector<FilaFiltro>& filas);
 
   // ---- Controls (names as designed; arrays indexed from 0) ----
   pradvel::Pradvel* Pradvel1 = nullptr;
@@ -254,6 +267,12 @@ class FrmTA_Interfaces : public QMainWindow {
   void DibujarPagina(const Paginacion& pag, QLabel* etiqueta, const std::vector<QLineEdit*>& boxes,
                      const std::function<void(std::int16_t)>& linea);
   void Cerrar();
+  // Storage and commands.
+  void MostrarDefinicion(const DefinicionInterface& d);
+  void FalloDeCarga(const QString& mensaje);
+  void EnfocarCaja(const QString& dataField);
+  bool LineasValidas();
+  void MostrarLinea(int paso, int linea, int columna);
 
   QPointer<QObject> ultimoReceptor_;
   const QEvent* ultimoEvento_ = nullptr;

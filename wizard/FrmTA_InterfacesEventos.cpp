@@ -101,6 +101,8 @@ void FrmTA_Interfaces::Conectar() {
   connect(CmdSiguiente, &QPushButton::clicked, this, guardado([this] { CmdSiguiente_Click(); }));
   connect(CmdAnterior, &QPushButton::clicked, this, guardado([this] { CmdAnterior_Click(); }));
   connect(CmdTerminar, &QPushButton::clicked, this, guardado([this] { CmdTerminar_Click(); }));
+  connect(CmdCrearDefault, &QPushButton::clicked, this,
+          guardado([this] { CmdCrearDefault_Click(); }));
   connect(ImgHelp, &QToolButton::clicked, this, guardado([this] { ImgHelp_Click(); }));
   connect(Pradvel1, &pradvel::Pradvel::ClickBoton, this,
           [this](QString& b) { Guardia([&] { Pradvel1_ClickBoton(b); }); });

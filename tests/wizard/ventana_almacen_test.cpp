@@ -1,0 +1,444 @@
+// The window's side of storage: a definition set on the window's controls is saved, loaded back
+// into every control, modified, saved again, reported and deleted, with the five tables compared
+// after each step; a load or a save that fails part way.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+
+#include "platform/ado/Fallos.h"
+#include "platform/pradvel/Pradvel.h"
+#include "platform/tarnelo/Controles.h"
+#include "platform/vb/Archivo1252.h"
+#include "platform/vb/Programa.h"
+#include "tests/wizard/Apoyo.h"
+#include "wizard/ReporteInterface.h"
+
+namespace {
+
+using apoyo::Q;
+using asistente::FilaFiltro;
+using asistente::FrmTA_Interfaces;
+using asistente::TAsignacionCampo;
+using asistente::TDetalleCampo;
+using asistente::TEquivalencia;
+
+class VentanaAlmacen : public apoyo::PruebaWizard {
+ protected:
+  void SetUp() override {
+    apoyo::PruebaWizard::SetUp();
+    asistente::EstablecerAbridorReportes([this](const QString& ruta) {
+      abiertos << ruta;
+      return true;
+    });
+  }
+  void TearDown() override {
+    asistente::EstablecerAbridorReportes({});
+    apoyo::PruebaWizard::TearDown();
+  }
+
+  static QLineEdit* Caja(FrmTA_Interfaces& w, int i) {
+    return static_cast<QLineEdit*>(w.txtFields[static_cast<std::size_t>(i)]);
+  }
+  static QString Texto(QWidget* w) { return tarnelo::TextoControl(w); }
+  // The name typed in its box and Enter pressed, as the operator names a definition.
+  static void Nombrar(FrmTA_Interfaces& w, const QString& nombre) {
+    Caja(w, 0)->setText(nombre);
+    QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+  }
+  static void Tecla(FrmTA_Interfaces& w, Qt::Key tecla) { QTest::keyClick(w.txtFields[0], tecla); }
+
+  // The stored rows of every definition, all five tables, without the identity keys; on a
+  // connection of the test's own, so that a test that broke the main one still reads them.
+  QStringList Guardadas() const {
+    ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(datos::CadenaConexionDemo(vb::CarpetaPrograma(), Q(datos::kBasePrincipal)));
+    QStringList t;
+    for (const char* sql :
+         {"SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, CAST(EXPORTA AS "
+          "int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES ORDER BY NOMBRE",
+          "SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
+          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia",
+          "SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia FROM "
+          "V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia",
+          "SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, "
+          "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
+          "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
+          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
+      ado::RecordsetPtr rs = c->Execute(Q(sql));
+      for (; !rs->EOF(); rs->MoveNext()) {
+        QStringList celdas;
+        for (int i = 0; i < rs->GetFields().Count(); ++i) {
+          const vb::Variant v = rs->Fields(i).Value();
+          celdas << (v.IsNull() ? Q("<null>") : v.ToString());
+        }
+        t << celdas.join(u'|');
+      }
+    }
+    return t;
+  }
+  // The rows of one definition, one a line (as text gtest shows).
+  std::string De(const QString& nombre) const {
+    QStringList r;
+    for (const QString& f : Guardadas())
+      if (f.startsWith(nombre + u'|')) r << f;
+    return r.join(u'\n').toStdString();
+  }
+
+  // A delimited export with every step: free separator, qualifier, two tables, a structure with
+  // a gap, an equivalence, assignments to "table.column", filters ending in the marker and a
+  // WHERE clause.
+  static void Completa(FrmTA_Interfaces& w) {
+    w.OptExporta[0]->setChecked(true);
+    w.OptTipoDatos[0]->setChecked(true);
+    w.ChkOtroSeparador->setChecked(true);
+    Caja(w, 2)->setText(Q("|"));
+    w.CmbCalificador->setEditText(Q("\""));
+    Caja(w, 1)->setText(Q(" C:\\DATOS\\VENTAS.TXT "));
+    w.LstTablas->item(4)->setSelected(true);  // V_MA_ARTICULOS
+    w.LstTablas->item(0)->setSelected(true);  // VT_CLIENTES
+    asistente::Redim(w.aDetalle, 4);
+    w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("10"), Q("")};
+    w.aDetalle[3] = {Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")};
+    asistente::Redim(w.aEquivalencias, 2);
+    w.aEquivalencias[1] = {Q("CODIGO"), Q("X"), Q("CODIGO"), Q("="), Q("A")};
+    asistente::Redim(w.aAsignaciones, 3);
+    w.aAsignaciones[1] = {Q("CODIGO"), Q("V_MA_ARTICULOS.IdArticulo"), Q(""), Q(""), Q("")};
+    w.aAsignaciones[2] = {Q("FECHA"), Q("VT_CLIENTES.FechaAlta"), Q("CODIGO"), Q("<>"), Q("0")};
+    w.PonerFiltros({{Q("ZETA"), Q("="), Q("1"), Q("(Y)")},
+                    {Q("ALFA"), Q(">"), Q("20240101"), Q("(fin condición)")}});
+    w.TXTAVANZADO->setPlainText(Q("WHERE IdArticulo > '0'"));
+    w.Brw_DisplayLineas();
+    w.Equiv_DisplayLineas();
+    w.Asign_DisplayLineas();
+  }
+
+  QStringList abiertos;
+};
+
+QStringList FilasGrilla(const QTableWidget* g) {
+  QStringList filas;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    QStringList celdas;
+    for (int c = 0; c < g->columnCount(); ++c)
+      celdas << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    filas << celdas.join(u'|');
+  }
+  return filas;
+}
+
+QList<int> Seleccionadas(const QListWidget* l) {
+  QList<int> filas;
+  for (int i = 0; i < l->count(); ++i)
+    if (l->item(i)->isSelected()) filas << i;
+  return filas;
+}
+
+const QStringList kFilasCompleta = {
+    Q("Completa|D|||C:\\DATOS\\VENTAS.TXT|\"|1||VT_CLIENTES|V_MA_ARTICULOS||WHERE IdArticulo > "
+      "'0'"),
+    Q("Completa|CODIGO|Texto|10||1"),
+    Q("Completa|FECHA|Fecha|8|DDMMAAAA|3"),
+    Q("Completa|CODIGO|X|CODIGO|=|A|1"),
+    Q("Completa|CODIGO|IdArticulo|V_MA_ARTICULOS||||1"),
+    Q("Completa|FECHA|FechaAlta|VT_CLIENTES|CODIGO|<>|0|2"),
+    Q("Completa|ZETA|=|1|(Y)"),
+    Q("Completa|ALFA|>|20240101|(fin condición)"),
+};
+const std::string kCompletaGuardada = kFilasCompleta.join(u'\n').toStdString();
+
+}  // namespace
+
+TEST_F(VentanaAlmacen, IdaYVueltaGuardaCargaModificaReportaYBorra) {
+  FrmTA_Interfaces& w = Cargar();
+  const QStringList antes = Guardadas();
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bNuevo);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+  // Saved: the window starts again.
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 0);
+  EXPECT_FALSE(w.bNuevo || w.bModifica || w.bBorrar);
+  EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 2);
+
+  // Loaded back into every control, the name typed between blanks.
+  Nombrar(w, Q("  Completa "));
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.bNuevo);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
+  EXPECT_EQ(Texto(w.txtFields[1]), Q("C:\\DATOS\\VENTAS.TXT"));
+  EXPECT_TRUE(w.OptExporta[0]->isChecked());
+  EXPECT_FALSE(w.OptExporta[1]->isChecked());
+  EXPECT_EQ(w.lblArchivo->text(), Q("Nombre del archivo Destino:"));
+  EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+  EXPECT_FALSE(w.FrmSeparadores->isHidden());
+  EXPECT_TRUE(w.ChkOtroSeparador->isChecked());
+  EXPECT_TRUE(w.txtFields[2]->isEnabled());
+  for (QAbstractButton* o : w.OptSeparadores) EXPECT_FALSE(o->isChecked());
+  EXPECT_EQ(Texto(w.txtFields[2]), Q("|"));
+  EXPECT_EQ(w.CmbCalificador->currentText(), Q("\""));
+  EXPECT_FALSE(w.chkAvanzado->isChecked());
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q("WHERE IdArticulo > '0'"));
+  EXPECT_EQ(Texto(w.txtFields[3]), Q("WHERE IdArticulo > '0'"));
+  EXPECT_EQ(w.LstTablas->count(), 39);
+  EXPECT_EQ(Seleccionadas(w.LstTablas), (QList<int>{0, 4}));
+  ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
+  EXPECT_EQ(w.aDetalle[2], (TDetalleCampo{Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")}));
+  EXPECT_EQ(w.brwtxt[0]->text(), Q("CODIGO"));
+  EXPECT_EQ(w.brwtxt[4]->text(), Q("FECHA"));
+  EXPECT_EQ(w.brwtxt[7]->text(), Q("DDMMAAAA"));
+  ASSERT_EQ(asistente::UBound(w.aEquivalencias), 2);
+  EXPECT_EQ(w.EquivTxt[1]->text(), Q("X"));
+  EXPECT_EQ(w.EquivTxt[3]->text(), Q("="));
+  ASSERT_EQ(asistente::UBound(w.aAsignaciones), 3);
+  EXPECT_EQ(w.BrwAsignaCta[6]->text(), Q("VT_CLIENTES.FechaAlta"));
+  EXPECT_EQ(w.BrwAsignaCta[8]->text(), Q("<>"));
+  EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).join(u'\n').toStdString(),
+            QStringList({Q("Campo|Operador|Valor|Operador Logico"), Q("ZETA|=|1|(Y)"),
+                         Q("ALFA|>|20240101|(fin condición)")})
+                .join(u'\n')
+                .toStdString());
+  for (QLabel* l : {w.lblPagina, w.lblPagina2, w.lblPagina3}) EXPECT_EQ(l->text(), Q("Página: 1"));
+  EXPECT_TRUE(w.Pradvel1->Boton(Q("BORRAR"))->isEnabled());
+  EXPECT_TRUE(w.Pradvel1->Boton(Q("REPORTE"))->isEnabled());
+
+  // Modified and saved: a structure line dropped, a filter row less, a standard separator.
+  w.OptSeparadores[1]->setChecked(true);
+  EXPECT_FALSE(w.ChkOtroSeparador->isChecked());
+  w.aDetalle[1] = w.aDetalle[2];
+  w.aDetalle[2] = {};
+  w.MSFlexGrid1->setRowCount(2);
+  w.MSFlexGrid1->item(1, 3)->setText(Q("(Fin Condición)"));
+  Tecla(w, Qt::Key_F9);
+  const std::string modificada =
+      QStringList(
+          {
+              Q("Completa|D|;|C:\\DATOS\\VENTAS.TXT|\"|1||VT_CLIENTES|V_MA_ARTICULOS||WHERE "
+                "IdArticulo > '0'"),
+              Q("Completa|FECHA|Fecha|8|DDMMAAAA|1"),
+              kFilasCompleta[3],
+              kFilasCompleta[4],
+              kFilasCompleta[5],
+              Q("Completa|ZETA|=|1|(Fin Condición)"),
+          })
+          .join(u'\n')
+          .toStdString();
+  EXPECT_EQ(De(Q("Completa")), modificada);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+
+  // Reported: the stored definition, written beside the program and opened.
+  Nombrar(w, Q("Completa"));
+  Tecla(w, Qt::Key_F7);
+  const QString ruta = QDir(vb::CarpetaPrograma()).filePath(Q("Definición de Completa.htm"));
+  ASSERT_EQ(abiertos, QStringList{ruta});
+  const QString html = vb::De1252(CarpetaPrueba::Contenido(ruta));
+  EXPECT_TRUE(html.contains(Q("<H1 ALIGN = CENTER>Definición de: Completa</H1>\r\n")));
+  EXPECT_TRUE(html.contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
+  EXPECT_EQ(De(Q("Completa")), modificada);
+
+  // Deleted after the confirmation: the store is as it was before the first save.
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                         ui::vbYes);
+    Tecla(w, Qt::Key_F4);
+  }
+  EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+  EXPECT_TRUE(w.bNuevo);
+  EXPECT_FALSE(w.bModifica || w.bBorrar);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+}
+
+// Fixed width in advanced mode: the SQL text of step 6 is stored and brings the mode back; the
+// stored lengths come back into their boxes.
+TEST_F(VentanaAlmacen, AnchoFijoYSQLAvanzado) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Avanzada"));
+  w.OptTipoDatos[1]->setChecked(true);
+  w.LstTablas->item(4)->setSelected(true);
+  asistente::Redim(w.aDetalle, 3);
+  w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("13"), Q("")};
+  w.aDetalle[2] = {Q("PRECIO"), Q("Numérico"), Q("15"), Q("S.Dec(Punto)")};
+  w.chkAvanzado->setChecked(true);
+  w.TXTAVANZADO->setPlainText(Q("WHERE NO SE GUARDA"));
+  tarnelo::EstablecerTextoControl(w.txtFields[3], Q("SELECT CODIGO, PRECIO FROM V_MA_ARTICULOS"));
+  w.CmdTerminar->setEnabled(true);
+  w.CmdTerminar->click();
+  EXPECT_EQ(De(Q("Avanzada")),
+            QStringList({Q("Avanzada|F|\t|||0||V_MA_ARTICULOS||SELECT CODIGO, PRECIO FROM "
+                           "V_MA_ARTICULOS"),
+                         Q("Avanzada|CODIGO|Texto|13||1"),
+                         Q("Avanzada|PRECIO|Numérico|15|S.Dec(Punto)|2")})
+                .join(u'\n')
+                .toStdString());
+
+  Nombrar(w, Q("Avanzada"));
+  EXPECT_TRUE(w.OptTipoDatos[1]->isChecked());
+  EXPECT_TRUE(w.FrmSeparadores->isHidden());
+  EXPECT_FALSE(w.brwtxt[2]->isHidden());
+  EXPECT_EQ(w.brwtxt[2]->text(), Q("13"));
+  EXPECT_TRUE(w.chkAvanzado->isChecked());
+  EXPECT_FALSE(w.Frame1->isEnabled());
+  EXPECT_EQ(Texto(w.txtFields[3]), Q("SELECT CODIGO, PRECIO FROM V_MA_ARTICULOS"));
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q(""));
+  EXPECT_TRUE(w.OptSeparadores[0]->isChecked());
+  EXPECT_FALSE(w.OptExporta[0]->isChecked());
+  EXPECT_EQ(w.LstTablas->count(), 33);
+  EXPECT_EQ(Seleccionadas(w.LstTablas), QList<int>{4});
+}
+
+// Nothing of the definition shown before reaches the next one: a stored WHERE clause, lines and
+// filter rows are dropped by a load, also by one that finds no header row.
+TEST_F(VentanaAlmacen, CargaNoArrastraLoAnterior) {
+  Ejecutar(
+      {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, EXPORTA, "
+         "TABLAS_QUE_ACTUALIZA, SQLAvanzado) VALUES ('Sola', 'D', ',', 0, '|', '')")});
+  FrmTA_Interfaces& w = Cargar();
+  Completa(w);
+  Caja(w, 0)->setText(Q("Sola"));
+  w.ModificarInterface();
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q(""));
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 1);
+  EXPECT_EQ(asistente::UBound(w.aAsignaciones), 1);
+  EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 2);
+  EXPECT_TRUE(w.OptSeparadores[2]->isChecked());
+  EXPECT_FALSE(w.ChkOtroSeparador->isChecked());
+  EXPECT_EQ(Texto(w.txtFields[2]), Q(""));
+  EXPECT_TRUE(Seleccionadas(w.LstTablas).isEmpty());
+  EXPECT_EQ(w.EquivTxt[0]->text(), Q(""));
+
+  Completa(w);
+  Caja(w, 0)->setText(Q("No Existe"));
+  w.ModificarInterface();
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q(""));
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 1);
+  EXPECT_EQ(asistente::UBound(w.aEquivalencias), 1);
+  EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 2);
+  EXPECT_EQ(w.EquivTxt[0]->text(), Q(""));
+}
+
+// A load that fails part way never leaves a partial definition to be saved over the stored one:
+// the window starts again, out of modify mode, and says why.
+TEST_F(VentanaAlmacen, CargaQueFallaAMitadReiniciaYSaleDeModificacion) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  ASSERT_EQ(De(Q("Completa")), kCompletaGuardada);
+
+  // The third statement of the load (the equivalences) cannot be opened.
+  Caja(w, 0)->setText(Q("Completa"));
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(
+      ado::GuionFallos::Numero(ado::Operacion::AbrirRecordset, 3, vb::err::AdoFalloProveedor));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(
+        Q("Ha ocurrido el Siguiente Error"), ui::vbAbortRetryIgnore + ui::vbCritical,
+        Q("Guion de fallos - AbrirRecordset Aviso al operador!!! - 5 "), ui::vbAbort);
+    guion->EsperarMsgBox(vb::MensajeEstandar(3704), ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+    w.ModificarInterface();
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_FALSE(w.bModifica);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+  EXPECT_EQ(Texto(w.txtFields[1]), Q(""));
+  EXPECT_FALSE(w.OptExporta[0]->isChecked());
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 0);
+  EXPECT_TRUE(Seleccionadas(w.LstTablas).isEmpty());
+  EXPECT_FALSE(w.Pradvel1->Boton(Q("GRABAR"))->isEnabled());
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+}
+
+// A save that fails keeps the window's content and the stored definition, with one message.
+TEST_F(VentanaAlmacen, GrabacionQueFallaConservaLaVentana) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Nombrar(w, Q("Completa"));
+  w.aDetalle[1].Nombre_Campo = Q("CAMBIADO");
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(ado::GuionFallos::EnlacePerdido(ado::Operacion::Insertar, 3));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(Q(" Grabación abortada! "), ui::vbOKOnly,
+                                    ui::TituloAplicacion(), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_TRUE(w.bNuevo);  // as the command leaves a failed save
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
+  EXPECT_EQ(w.aDetalle[1].Nombre_Campo.Recortado(), Q("CAMBIADO"));
+  EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 3);
+  EXPECT_EQ(Seleccionadas(w.LstTablas), (QList<int>{0, 4}));
+}
+
+// A value the database cannot convert (native error 1010): the conversion message once, and the
+// focus back on the header's name box, on its step.
+TEST_F(VentanaAlmacen, ConversionLlevaElFocoALaCabecera) {
+  FrmTA_Interfaces& w = Cargar();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  Nombrar(w, Q("Convertida"));
+  w.LstTablas->item(4)->setSelected(true);
+  w.SSTab1->setCurrentIndex(4);
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(
+      ado::GuionFallos::Numero(ado::Operacion::Insertar, 1, vb::err::AdoFalloProveedor, 1010));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(Q("\r\n\r\nEn el campo: V_TA_INTERFACES"),
+                                    ui::vbOKOnly + ui::vbCritical,
+                                    Q("Error en conversion de datos "), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_EQ(De(Q("Convertida")), "");
+  EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Convertida"));
+}
+
+// A name holding quotes and SQL saves, loads and deletes only itself.
+TEST_F(VentanaAlmacen, NombreConComillas) {
+  const QString nombre = Q("x' OR '1'='1");
+  FrmTA_Interfaces& w = Cargar();
+  const QStringList antes = Guardadas();
+  Nombrar(w, nombre);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  ASSERT_EQ(std::ranges::count(De(nombre), '\n'), kFilasCompleta.size() - 1);
+  Nombrar(w, nombre);
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 3);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                         ui::vbYes);
+    Tecla(w, Qt::Key_F4);
+  }
+  EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+}

@@ -1,0 +1,272 @@
+// The toolbar's commands, the checks of a whole definition before it is saved, and the automatic
+// definition from the columns of the chosen tables.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextCursor>
+
+#include "db/DB_Dll.h"
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Texto.h"
+#include "wizard/DefinicionAutomatica.h"
+#include "wizard/EditoresLineas.h"
+#include "wizard/FrmTA_Interfaces.h"
+#include "wizard/RevisionDefinicion.h"
+#include "wizard/ValidacionCampos.h"
+
+namespace asistente {
+
+namespace {
+
+// Raises a window flag for a scope and lowers it when the scope ends, however it ends.
+class Bandera {
+ public:
+  explicit Bandera(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Bandera() { flag_ = false; }
+  Bandera(const Bandera&) = delete;
+  Bandera& operator=(const Bandera&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+int IndiceNombre(const std::vector<QWidget*>& txtFields) {
+  return tarnelo::gControles().IndiceControl(QStringLiteral("NOMBRE"), txtFields);
+}
+
+}  // namespace
+
+void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
+  const QString b = Boton.toUpper();
+  if (b == QStringLiteral("NUEVO")) {
+    Inicializa();
+    bNuevo = true;
+    bBorrar = bModifica = false;
+    DetalleOn(false);
+  } else if (b == QStringLiteral("BORRAR")) {
+    if (ui::MsgBox(QStringLiteral("Confirma la baja de este registro?"),
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
+                   QStringLiteral("Atención!")) != ui::vbYes)
+      return;
+    const bool nuevo = bNuevo, modifica = bModifica;
+    bNuevo = false;
+    bBorrar = true;
+    bModifica = false;
+    bErrorValidacion = false;
+    GrabarInterface();
+    if (bErrorValidacion) {
+      // Nothing was deleted: the window keeps the definition and the mode it had.
+      bNuevo = nuevo;
+      bModifica = modifica;
+      bBorrar = false;
+      return;
+    }
+    Inicializa();
+    bNuevo = true;
+    bBorrar = bModifica = false;
+    DetalleOn(false);
+    txtFields[1]->setFocus();
+  } else if (b == QStringLiteral("GRABAR")) {
+    if (chkAvanzado->isChecked() && !SQLAvanzado_Valido()) {
+      SSTab1->setCurrentIndex(6);
+      // The box is on that step: only now can it show the selected word with the focus.
+      txtFields[static_cast<std::size_t>(
+                    tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))]
+          ->setFocus();
+      return;
+    }
+    Bandera validando(bValidando);
+    if (Datosvalidos()) {
+      // A save never deletes, whatever an interrupted delete left in the flags.
+      bBorrar = false;
+      GrabarInterface();
+      bNuevo = true;
+      bBorrar = bModifica = false;
+      if (!bErrorValidacion) Inicializa();
+    }
+  } else if (b == QStringLiteral("PLANILLA")) {
+    tarnelo::gPlanilla().MostrarPlanilla(
+        QStringLiteral("SELECT * FROM ") + sTablaInterfaces + QStringLiteral(" ORDER BY NOMBRE"),
+        gDB_Dll().gConnString, QStringLiteral("INTERFACES"));
+  } else if (b == QStringLiteral("CONSULTAR")) {
+    ConsultarCampo();
+  } else if (b == QStringLiteral("REPORTE")) {
+    ReporteInterface(vb::Trim(
+        tarnelo::TextoControl(txtFields[static_cast<std::size_t>(IndiceNombre(txtFields))])));
+  } else if (b == QStringLiteral("CERRAR")) {
+    Form_Unload();
+  } else if (b == QStringLiteral("CANCELAR")) {
+    AbrirRecordset(sTablaInterfaces);
+    Inicializa();
+    txtFields[0]->setFocus();
+  }
+}
+
+// ---- Whole-definition checks ----
+
+bool FrmTA_Interfaces::SQLAvanzado_Valido() {
+  const int i = tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields);
+  QWidget* caja = txtFields[static_cast<std::size_t>(i)];
+  const auto aviso = asistente::SQLAvanzado_Valido(tarnelo::TextoControl(caja));
+  if (!aviso) return true;
+  ui::MsgBox(aviso->mensaje, ui::vbOKOnly + ui::vbInformation, kTituloAvisoUsuario);
+  if (auto* texto = qobject_cast<QPlainTextEdit*>(caja)) {
+    QTextCursor cursor = texto->textCursor();
+    cursor.setPosition(aviso->inicioSeleccion);
+    cursor.setPosition(aviso->inicioSeleccion + aviso->largoSeleccion, QTextCursor::KeepAnchor);
+    texto->setTextCursor(cursor);
+  } else if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
+    linea->setSelection(aviso->inicioSeleccion, aviso->largoSeleccion);
+  }
+  caja->setFocus();
+  return false;
+}
+
+// Shows line `linea` of the editor on step `paso` (1 structure, 3 equivalences, 4 assignments)
+// and puts the focus on its box of column `columna`.
+void FrmTA_Interfaces::MostrarLinea(int paso, int linea, int columna) {
+  Paginacion& pag = paso == 1 ? pagDetalle : paso == 3 ? pagEquiv : pagAsign;
+  const std::vector<QLineEdit*>& cajas = paso == 1 ? brwtxt : paso == 3 ? EquivTxt : BrwAsignaCta;
+  if (SSTab1->currentIndex() != paso) SSTab1->setCurrentIndex(paso);
+  pag.iPagina = static_cast<std::int16_t>((linea - 1) / pag.iLineas + 1);
+  if (paso == 1) {
+    Brw_DisplayLineas();
+    BRW_PrimeraPag();
+    BRW_UltimaPag();
+  } else if (paso == 3) {
+    Equiv_DisplayLineas();
+    Equiv_PrimeraPag();
+    Equiv_UltimaPag();
+  } else {
+    Asign_DisplayLineas();
+    Asign_PrimeraPag();
+    Asign_UltimaPag();
+  }
+  cajas[static_cast<std::size_t>(pag.PrimeraCasilla(linea) + columna)]->setFocus();
+}
+
+// The lines that are saved (a blank key leaves a line out) pass the rules their editors apply to
+// a typed value. The rules run on copies of the arrays, so that checking stores nothing; a name is
+// repeated on the later of its lines, as the editor finds it when that line is typed.
+bool FrmTA_Interfaces::LineasValidas() {
+  DefinicionInterface copia;
+  copia.aDetalle = aDetalle;
+  copia.aEquivalencias = aEquivalencias;
+  copia.aAsignaciones = aAsignaciones;
+  ValidacionCampos reglas(copia);
+  ArregloLineas<TDetalleCampo> anteriores{1};
+  ValidacionCampos nombres(anteriores, copia.aEquivalencias, copia.aAsignaciones);
+  const auto rechazo = [&](const char* nombreCajas, const FormaEditor& forma, int linea,
+                           int columna, const QString& dataField, const QString& texto) {
+    const CajaEditada caja{QString::fromLatin1(nombreCajas), dataField, texto,
+                           ((linea - 1) % forma.lineas) * forma.cajas + columna};
+    const ResultadoValidacion r =
+        reglas.Campo_Valida(caja, (linea - 1) / forma.lineas + 1, false, true);
+    return r.bErrorValidacion ? r.mensaje : QString();
+  };
+  const auto refusar = [&](int paso, int linea, int columna, const QString& mensaje) {
+    MostrarLinea(paso, linea, columna);
+    ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
+    bErrorValidacion = true;
+    return false;
+  };
+
+  // A length is typed only for a fixed-width file: a delimited one hides its length boxes.
+  const bool anchoFijo = OptTipoDatos[1]->isChecked();
+  for (int i = 1; i <= UBound(aDetalle); ++i) {
+    const TDetalleCampo& l = aDetalle[static_cast<std::size_t>(i)];
+    if (l.Nombre_Campo.EnBlanco()) continue;
+    anteriores.push_back(l);
+    if (nombres.NombreCampo_Repetido(l.Nombre_Campo.Recortado()))
+      return refusar(1, i, 0, aviso::kNombreRepetido);
+    if (!anchoFijo) continue;
+    const QString m =
+        rechazo("brwtxt", kFormaDetalle, i, 2, QStringLiteral("LONGITUD"), l.Longitud.Recortado());
+    if (!m.isEmpty()) return refusar(1, i, 2, m);
+  }
+  for (int i = 1; i <= UBound(aEquivalencias); ++i) {
+    const TEquivalencia& l = aEquivalencias[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    const QString m =
+        rechazo("EquivTxt", kFormaEquiv, i, 3, QStringLiteral("OPERADOR"), l.Operador.Recortado());
+    if (!m.isEmpty()) return refusar(3, i, 3, m);
+  }
+  // The assignment editor offers its operators in a list and types none: one outside it came
+  // from elsewhere and is refused as the equivalence editor refuses its own.
+  for (int i = 1; i <= UBound(aAsignaciones); ++i) {
+    const TAsignacionCampo& l = aAsignaciones[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    const QString op = l.Operador.Recortado();
+    if (op.isEmpty() || OperadoresAsignacion().contains(op)) continue;
+    return refusar(4, i, 3, aviso::kOperador);
+  }
+  return true;
+}
+
+bool FrmTA_Interfaces::Datosvalidos() {
+  bErrorValidacion = false;
+  for (std::size_t i = 0; i < txtFields.size(); ++i) {
+    if (!txtFields[i]->isHidden()) Campo_Valida(txtFields[i], static_cast<int>(i), true);
+    if (bErrorValidacion) return false;
+  }
+  if (!LineasValidas()) return false;
+
+  const std::vector<FilaFiltro> filas = FilasFiltro();
+  const int ultima = MSFlexGrid1->rowCount() - 1;
+  const auto celda = [this](int r, int c) {
+    const QTableWidgetItem* item = MSFlexGrid1->item(r, c);
+    return item ? item->text() : QString();
+  };
+  const auto validar = [&](QComboBox* combo, int r, int c) {
+    tarnelo::EstablecerTextoControl(combo, celda(r, c));
+    Campo_Valida(combo, r, true);
+    return !bErrorValidacion;
+  };
+  for (int r = 0; r <= ultima; ++r) {
+    if (!validar(CmbFltCampos, r, 0) || !validar(CmbFltOperadores, r, 1)) return false;
+    if (r == ultima && r > 0) {
+      if (const auto aviso = FinCondicionValido(filas)) {
+        ui::MsgBox(aviso->mensaje, ui::vbOKOnly + ui::vbCritical,
+                   QStringLiteral("Aviso al operador"));
+        return false;
+      }
+    }
+    if (!validar(CmbFltOperadoresLogicos, r, 3)) return false;
+  }
+  return true;
+}
+
+// ---- Automatic definition ----
+
+void FrmTA_Interfaces::CmdCrearDefault_Click() {
+  QStringList descripciones, tablas;
+  for (int i = 0; i < LstTablas->count() && i < static_cast<int>(aTablas.size()); ++i) {
+    if (!LstTablas->item(i)->isSelected()) continue;
+    descripciones << LstTablas->item(i)->text();
+    tablas << aTablas[static_cast<std::size_t>(i)].Tabla;
+  }
+  if (ui::MsgBox(PreguntaDefinicionAutomatica(descripciones), ui::vbYesNo + ui::vbQuestion,
+                 QStringLiteral("Atención")) != ui::vbYes)
+    return;
+  Redim(aDetalle, 1);
+  Redim(aAsignaciones, 1);
+  // Also when a table could not be read: the editors show the lines the arrays hold.
+  CrearDefinicionAutomatica(tablas, ColumnasDelCatalogo(), aDetalle, aAsignaciones);
+  pagDetalle.iPagina = 1;
+  pagAsign.iPagina = 1;
+  Brw_DisplayLineas();
+  Asign_DisplayLineas();
+  BRW_PrimeraPag();
+  BRW_UltimaPag();
+  Asign_PrimeraPag();
+  Asign_UltimaPag();
+}
+
+}  // namespace asistente
