@@ -104,6 +104,9 @@ struct FilaFiltro {
   friend bool operator==(const FilaFiltro&, const FilaFiltro&) = default;
 };
 
+// The logical link that ends the filter conditions; the last row of the grid must carry it.
+inline const QString kFinCondicion = QStringLiteral("(Fin Condición)");
+
 // The header row of a stored definition as the table holds it (columns of V_TA_INTERFACES).
 struct CabeceraInterface {
   QString Nombre;

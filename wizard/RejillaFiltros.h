@@ -27,7 +27,6 @@ EditorFiltro EditorDeColumna(int columna);
 // The fixed lists of the two operator combos.
 const QStringList& OperadoresFiltro();         // "=", "<>", ">", "<", ">=", "<="
 const QStringList& OperadoresLogicosFiltro();  // "(Y)", "(O)", "(Fin Condición)", ...
-inline const QString kFinCondicion = QStringLiteral("(Fin Condición)");
 
 class RejillaFiltros {
  public:

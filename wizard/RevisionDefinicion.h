@@ -31,8 +31,6 @@ struct AvisoFinCondicion {
   int fila = 0;     // the grid row (from 1)
 };
 
-inline const QString kFinCondicion = QStringLiteral("(Fin Condición)");
-
 // The last grid row's logical operator must be empty or "(Fin Condición)" (trimmed, case
 // ignored); the rows before it are not looked at. nullopt when the rows may be saved.
 std::optional<AvisoFinCondicion> FinCondicionValido(const std::vector<FilaFiltro>& filas);
