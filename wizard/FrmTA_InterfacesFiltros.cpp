@@ -105,8 +105,9 @@ void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
     combo->setGeometry(esquina.x(), esquina.y(), celda.width(), combo->sizeHint().height());
     combo->clear();
     combo->addItems(a.items);
-    // Refilling the list keeps the text the editor was opened with.
-    combo->setCurrentIndex(-1);
+    // Refilling the list keeps the text the editor was opened with; the arrows go on from the
+    // item it names.
+    combo->setCurrentIndex(combo->findText(a.texto, Qt::MatchFixedString));
     combo->setEditText(a.texto);
     combo->lineEdit()->setCursorPosition(a.cursor);
   }
