@@ -388,11 +388,16 @@ void FrmTA_Interfaces::ConectarEditores() {
     const std::vector<QLineEdit*>& cajas = CajasDe(m.tipo);
     for (std::size_t k = 0; k < cajas.size(); ++k) {
       const int i = static_cast<int>(k);
-      cajas[k]->installEventFilter(new EventosControl(this, [this, i, m](QEvent* e) {
+      QObject* caja = cajas[k];
+      cajas[k]->installEventFilter(new EventosControl(this, [this, i, m, caja](QEvent* e) {
         switch (e->type()) {
           case QEvent::FocusIn:
-            if (redibujando_ == 0 && FocoInterno(e)) Guardia([&] { (this->*m.entrar)(i); });
-            return false;
+            if (redibujando_ > 0 || !FocoInterno(e)) return false;
+            // The box takes the focus before its handler may hand it on to a list, or it would
+            // take it (and show its caret) after losing it.
+            caja->event(e);
+            Guardia([&] { (this->*m.entrar)(i); });
+            return true;
           case QEvent::FocusOut:
             if (redibujando_ == 0 && FocoInterno(e)) Guardia([&] { (this->*m.salir)(i); });
             return false;
