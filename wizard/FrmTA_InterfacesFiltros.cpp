@@ -246,7 +246,6 @@ void FrmTA_Interfaces::ConectarFiltros() {
     return true;
   }));
   for (QComboBox* combo : {CmbFltCampos, CmbFltOperadores, CmbFltOperadoresLogicos}) {
-    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->installEventFilter(new EventosControl(this, [this, combo](QEvent* e) {
       if (e->type() != QEvent::KeyPress) return false;
       auto* k = static_cast<QKeyEvent*>(e);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -199,10 +200,12 @@ TEST_F(EdicionVentana, RejillaDeFiltrosConfirmaYAvanza) {
   EXPECT_EQ(g->item(1, 2)->text(), Q(""));
   EXPECT_TRUE(w.TxtEdit->isHidden());
   QTest::keyClick(g, Qt::Key_1);
-  QTest::keyClicks(w.TxtEdit, Q("5"));
-  EXPECT_EQ(w.TxtEdit->text(), Q("15"));
+  // Either separator typed becomes the locale's, once.
+  QTest::keyClicks(w.TxtEdit, Q("5,2.,"));
+  const QString valor = Q("15") + QLocale().decimalPoint() + Q("2");
+  EXPECT_EQ(w.TxtEdit->text(), valor);
   QTest::keyClick(w.TxtEdit, Qt::Key_Return);
-  EXPECT_EQ(g->item(1, 2)->text(), Q("15"));
+  EXPECT_EQ(g->item(1, 2)->text(), valor);
   EXPECT_EQ(g->currentColumn(), 3);
   QTest::keyClick(g, Qt::Key_Return);
   for (int i = 0; i < 3; ++i) QTest::keyClick(w.CmbFltOperadoresLogicos, Qt::Key_Down);
@@ -317,6 +320,18 @@ TEST_F(EdicionVentana, EdicionYCambioDePaginaConservanLaLinea) {
   EXPECT_EQ(w.pagDetalle.iPagina, 2);
   EXPECT_EQ(w.aDetalle[6].Longitud.Recortado(), Q("30"));
   EXPECT_EQ(w.brwtxt[0]->text(), Q("CUIT"));
+}
+
+// A reset while a box holds the focus leaves nothing of the box's text in the new definition.
+TEST_F(EdicionVentana, ReinicioNoGuardaLaCajaEnfocada) {
+  FrmTA_Interfaces& w = Abrir(3);
+  QTest::mouseClick(w.EquivTxt[1], Qt::LeftButton);
+  QTest::keyClicks(w.EquivTxt[1], Q("VIEJO"));
+  QTest::keyClick(w.EquivTxt[1], Qt::Key_F2);
+  EXPECT_TRUE(w.bNuevo);
+  EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(asistente::UBound(w.aEquivalencias), 0);
+  EXPECT_EQ(w.EquivTxt[1]->text(), Q(""));
 }
 
 }  // namespace
