@@ -339,7 +339,7 @@ class FrmTA_Interfaces : public QMainWindow {
   EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};
   EditorLineas editorAsign_{TipoEditor::Asignaciones, validacion_, aDetalle,
                             [this] { return CamposBaseElegidos(); }};
-  QLineEdit* cajaCubierta_ = nullptr;  // the box a shown list lies over
+  QLineEdit* cajaCubierta_[3] = {};  // per editor, the box its shown list lies over
   RejillaFiltros rejilla_;
   int redibujando_ = 0;
 };

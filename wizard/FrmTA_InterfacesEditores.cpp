@@ -184,9 +184,10 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
   for (QComboBox* otra : ListasDe(t))
     if (otra != lista) otra->hide();
   // The box a list covers leaves the tab order to the list, which takes its place there.
-  if (cajaCubierta_ && (cajaCubierta_ != caja || !lista)) {
-    cajaCubierta_->setFocusPolicy(Qt::StrongFocus);
-    cajaCubierta_ = nullptr;
+  QLineEdit*& cubierta = cajaCubierta_[static_cast<int>(t)];
+  if (cubierta && (cubierta != caja || !lista)) {
+    cubierta->setFocusPolicy(Qt::StrongFocus);
+    cubierta = nullptr;
   }
   if (lista) {
     if (e.reconstruida) {
@@ -199,7 +200,7 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
     TextoDeLista(lista, e.textoLista);
     if (e.textoCaja) caja->setText(*e.textoCaja);
     caja->setFocusPolicy(Qt::ClickFocus);
-    cajaCubierta_ = caja;
+    cubierta = caja;
     lista->show();
     lista->raise();
     QWidget::setTabOrder(caja, lista);
