@@ -23,9 +23,11 @@
 #include <vector>
 
 #include "platform/ado/Ado.h"
-#include "wizard/EditoresLineas.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
+
+// The editing of the boxes, lists and filter grid.
+#include "wizard/EditoresLineas.h"
 #include "wizard/RejillaFiltros.h"
 #include "wizard/ValidacionCampos.h"
 
