@@ -279,15 +279,16 @@ TEST_F(Comandos, GrabarRechazado) {
          asistente::Redim(w.aEquivalencias, 11);
          w.aEquivalencias[10] = {Q("A"), Q("B"), Q("A"), Q("<"), Q("1")};
        },
+       // The operator box's in-place list takes the focus that lands on it.
        Q(" Debe informar el operador "), exclamacion, aviso, 3,
-       [](FrmTA_Interfaces& w) { return w.EquivTxt[8]; }},
+       [](FrmTA_Interfaces& w) { return w.CmbOperador; }},
       {"operador de asignación",
        [](FrmTA_Interfaces& w) {
          asistente::Redim(w.aAsignaciones, 3);
          w.aAsignaciones[2] = {Q("A"), Q("T.C"), Q("A"), Q("=="), Q("1")};
        },
        Q(" Debe informar el operador "), exclamacion, aviso, 4,
-       [](FrmTA_Interfaces& w) { return w.BrwAsignaCta[8]; }},
+       [](FrmTA_Interfaces& w) { return w.CmbOperador2; }},
   };
   FrmTA_Interfaces& w = Cargar();
   Mostrar(w);
