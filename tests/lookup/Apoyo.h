@@ -19,28 +19,10 @@
 #include "platform/ado/Ado.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/BaseDemoPrueba.h"
 #include "tests/support/CarpetaPrueba.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
-
 namespace apoyo {
-
-inline QString Q(const char* s) {
-  return QString::fromUtf8(s);
-}
-
-// The demo databases, built once for the whole test program.
-inline QString CarpetaDemo() {
-  static QTemporaryDir carpeta;
-  static const bool hecha = [] {
-    datos::CrearBasesDemo(carpeta.path());
-    return true;
-  }();
-  (void)hecha;
-  return carpeta.path();
-}
 
 class PruebaLookup : public ::testing::Test {
  protected:

@@ -21,30 +21,13 @@
 #include "lookup/ModeloConsulta.h"
 #include "platform/ado/Ado.h"
 #include "platform/tarnelo/Tarnelo.h"
+#include "tests/support/BaseDemoPrueba.h"
 #include "tests/support/CarpetaPrueba.h"
 #include "tests/support/GuionPrueba.h"
 #include "wizard/FrmTA_Interfaces.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+#include "wizard/ReporteInterface.h"
 
 namespace apoyo {
-
-inline QString Q(const char* s) {
-  return QString::fromUtf8(s);
-}
-
-// The demo databases, built once for the whole test program.
-inline QString CarpetaDemo() {
-  static QTemporaryDir carpeta;
-  static const bool hecha = [] {
-    datos::CrearBasesDemo(carpeta.path());
-    return true;
-  }();
-  (void)hecha;
-  return carpeta.path();
-}
 
 // The first column of the rows a list dialog shows.
 inline QStringList FilasLista(lookup::Lib_FrmCons3& frm) {
@@ -67,11 +50,17 @@ class PruebaWizard : public ::testing::Test {
     ModGlobal::EstablecerNombreEjecutable(Q("asistente_interfaces"));
     // No prompt may wait for a person: one that a test does not expect fails it.
     guion_ = std::make_unique<GuionPrueba>();
+    // A report is never handed to the desktop: the tests read which files would have opened.
+    asistente::EstablecerAbridorReportes([this](const QString& ruta) {
+      abiertos << ruta;
+      return true;
+    });
     AbrirDemo();
   }
   void TearDown() override {
     v.reset();
     guion_.reset();
+    asistente::EstablecerAbridorReportes({});
     Reiniciar();
     ModGlobal::EstablecerNombreEjecutable({});
     carpeta_.Soltar();
@@ -113,6 +102,7 @@ class PruebaWizard : public ::testing::Test {
   }
 
   std::unique_ptr<asistente::FrmTA_Interfaces> v;
+  QStringList abiertos;  // the reports the program asked the desktop to open
 
  private:
   static void Reiniciar() {

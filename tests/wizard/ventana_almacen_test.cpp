@@ -36,18 +36,6 @@ using asistente::TEquivalencia;
 
 class VentanaAlmacen : public apoyo::PruebaWizard {
  protected:
-  void SetUp() override {
-    apoyo::PruebaWizard::SetUp();
-    asistente::EstablecerAbridorReportes([this](const QString& ruta) {
-      abiertos << ruta;
-      return true;
-    });
-  }
-  void TearDown() override {
-    asistente::EstablecerAbridorReportes({});
-    apoyo::PruebaWizard::TearDown();
-  }
-
   static QLineEdit* Caja(FrmTA_Interfaces& w, int i) {
     return static_cast<QLineEdit*>(w.txtFields[static_cast<std::size_t>(i)]);
   }
@@ -123,8 +111,6 @@ class VentanaAlmacen : public apoyo::PruebaWizard {
     w.Equiv_DisplayLineas();
     w.Asign_DisplayLineas();
   }
-
-  QStringList abiertos;
 };
 
 QStringList FilasGrilla(const QTableWidget* g) {

@@ -30,15 +30,7 @@ using asistente::FrmTA_Interfaces;
 
 class Comandos : public apoyo::PruebaWizard {
  protected:
-  void SetUp() override {
-    apoyo::PruebaWizard::SetUp();
-    asistente::EstablecerAbridorReportes([this](const QString& ruta) {
-      abiertos << ruta;
-      return true;
-    });
-  }
   void TearDown() override {
-    asistente::EstablecerAbridorReportes({});
     tarnelo::Planilla::EstablecerVisor({});
     apoyo::PruebaWizard::TearDown();
   }
@@ -77,8 +69,6 @@ class Comandos : public apoyo::PruebaWizard {
            Filas(Q("SELECT Nombre_INTERFACE, Operador_Logico FROM V_TA_INTERFACES_FILTROS WHERE "
                    "Nombre_INTERFACE = 'Stock'"));
   }
-
-  QStringList abiertos;
 };
 
 // Browse state leaves NUEVO on and GRABAR off; edit state the other way round.
