@@ -11,7 +11,8 @@
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
 //   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
-//   FrmTA_InterfacesPendiente.cpp  the entry points that the editing work completes
+//   FrmTA_InterfacesEditores.cpp   the field validation, the line editors and their lists
+//   FrmTA_InterfacesFiltros.cpp    the filter grid and its editors
 //   FrmTA_InterfacesAlmacen.cpp    saving, deleting, loading and reporting a definition
 //   FrmTA_InterfacesComandos.cpp   the toolbar commands, the whole-definition checks, the
 //                                  automatic definition
@@ -27,8 +28,11 @@
 
 #include "platform/ado/Ado.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/EditoresLineas.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
+#include "wizard/RejillaFiltros.h"
+#include "wizard/ValidacionCampos.h"
 
 class QCheckBox;
 class QComboBox;
@@ -123,7 +127,7 @@ class FrmTA_Interfaces : public QMainWindow {
   void CmdAvancePagina_Click();
   void CmdRetrocesoPagina_Click();
 
-  // ---- Completed by the editing and storage work (Pendiente) ----
+  // ---- Validation, grid, loading, saving, report, editor keys ----
   void Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje);
   void InicializaGrid();
   void Pradvel1_ClickBoton(QString& Boton);
@@ -277,6 +281,87 @@ class FrmTA_Interfaces : public QMainWindow {
   QPointer<QObject> ultimoReceptor_;
   const QEvent* ultimoEvento_ = nullptr;
   bool terminando_ = false;
+
+  // ---- Editing of the boxes, the line editors' lists and the filter grid ----
+  //   FrmTA_InterfacesEditores.cpp  Campo_Valida and the three line editors with their lists
+  //   FrmTA_InterfacesFiltros.cpp   the filter grid and its in-place editors
+ public:
+  void brwtxt_GotFocus(int Index);
+  void brwtxt_KeyPress(int Index, int& KeyAscii);
+  void brwtxt_LostFocus(int Index);
+  void brwtxt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void EquivTxt_GotFocus(int Index);
+  void EquivTxt_KeyPress(int Index, int& KeyAscii);
+  void EquivTxt_LostFocus(int Index);
+  void EquivTxt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void BrwAsignaCta_GotFocus(int Index);
+  void BrwAsignaCta_KeyPress(int Index, int& KeyAscii);
+  void BrwAsignaCta_LostFocus(int Index);
+  // The in-place lists of the three editors (CmbTipoDato, CmbFormato, CmbCampos, CmbOperador,
+  // CmbCamposArchivo, CmbCamposTablas, CmbOperador2) share one set of handlers; each finds the
+  // box it serves by its Tag.
+  void Lista_Click(QComboBox* Lista);
+  void Lista_KeyDown(QComboBox* Lista, int& KeyCode, int Shift);
+  void Lista_KeyPress(QComboBox* Lista, int& KeyAscii);
+  void Lista_DblClick(QComboBox* Lista);
+  // The filter grid and its editors (TxtEdit and the three filter combos).
+  void MSFlexGrid1_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid1_KeyPress(int& KeyAscii);
+  void MSFlexGrid1_DblClick();
+  void MSFlexGrid1_GotFocus();
+  void MSFlexGrid1_LeaveCell(int Fila, int Columna);
+  void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyPress(int& KeyAscii);
+  void CmbFlt_KeyDown(QComboBox* Combo, int& KeyCode, int Shift);
+  void CmbFlt_KeyPress(QComboBox* Combo, int& KeyAscii);
+  // Opens the editor of the current column over the current cell, started by `KeyAscii`.
+  void MsflexGridEdt(int KeyAscii);
+  // An editing key typed in the open editor `Edt`.
+  void EditKeyCode(QWidget* Edt, int KeyCode, int Shift);
+  // The filter grid's cell text ("" for a cell without one).
+  QString TextMatrix(int Fila, int Columna) const;
+
+ private:
+  // Counts the redraws in progress: a box that loses or gets the focus because a redraw disabled
+  // it is not the operator's doing, and is neither stored nor given a list.
+  class Redibujando {
+   public:
+    explicit Redibujando(int& n) : n_(n) { ++n_; }
+    ~Redibujando() { --n_; }
+    Redibujando(const Redibujando&) = delete;
+    Redibujando& operator=(const Redibujando&) = delete;
+
+   private:
+    int& n_;
+  };
+  void ConectarEditores();
+  void ConectarFiltros();
+  std::vector<QLineEdit*>& CajasDe(TipoEditor t);
+  Paginacion& PaginacionDe(TipoEditor t);
+  EditorLineas& EditorDe(TipoEditor t);
+  QComboBox* ListaDe(ListaEnCaja l) const;
+  std::vector<QComboBox*> ListasDe(TipoEditor t) const;
+  void EntrarCaja(TipoEditor t, int Index);
+  void SalirCaja(TipoEditor t, int Index);
+  void TeclaCaja(TipoEditor t, int Index, int& KeyCode);
+  void PaginaDe(TipoEditor t, ComandoPagina c);
+  void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);
+  void NombreValidado(const ResultadoNombre& r);
+  QStringList CamposBaseElegidos();
+  ado::adox::Catalog& CatalogoBase();
+  void LeerRejilla();
+  void MostrarRejilla();
+  QWidget* EditorFiltroWidget(EditorFiltro e) const;
+  void CerrarEditoresFiltro();
+
+  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones};
+  EditorLineas editorDetalle_{TipoEditor::Estructura, validacion_, aDetalle};
+  EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};
+  EditorLineas editorAsign_{TipoEditor::Asignaciones, validacion_, aDetalle,
+                            [this] { return CamposBaseElegidos(); }};
+  QLineEdit* cajaCubierta_[3] = {};  // per editor, the box its shown list lies over
+  RejillaFiltros rejilla_;
+  int redibujando_ = 0;
 };
 
 // The one window of the run, once created (nullptr before and after).

@@ -53,12 +53,16 @@ QLineEdit* Caja(QWidget* p, const QString& nombre, int indice, const QString& da
   return e;
 }
 
-// A drop-down list laid over a grid box while it serves it: hidden, typing blocked.
+// A drop-down list laid over a grid box or cell while it serves it, hidden until then. Its text
+// may be one that no item holds (a box's text shows as it stands); only the filter grid's lists
+// take keys into their text, and their handlers discard the typed characters.
 QComboBox* ListaEnSitio(QWidget* p, const QString& nombre, const QStringList& items,
-                        bool editable = false) {
+                        bool tecleable = false) {
   auto* c = new QComboBox(p);
   c->setObjectName(nombre);
-  c->setEditable(editable);
+  c->setEditable(true);
+  c->lineEdit()->setReadOnly(!tecleable);
+  c->setInsertPolicy(QComboBox::NoInsert);
   c->addItems(items);
   c->setCurrentIndex(-1);
   tarnelo::EstablecerTag(c, {});

@@ -70,28 +70,6 @@ class EventosCaja : public QObject {
   int i_;
 };
 
-// The key-down events of a grid's boxes, handed to the grid's handler.
-class TeclasGrilla : public QObject {
- public:
-  using Manejador = void (FrmTA_Interfaces::*)(int, int&, int);
-  TeclasGrilla(FrmTA_Interfaces* v, int indice, Manejador m)
-      : QObject(v), v_(v), i_(indice), m_(m) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    int codigo = ui::CodigoTecla(*k);
-    FrmTA_Interfaces::Guardia([&] { (v_->*m_)(i_, codigo, ui::MascaraShift(k->modifiers())); });
-    return false;
-  }
-
- private:
-  FrmTA_Interfaces* v_;
-  int i_;
-  Manejador m_;
-};
-
 }  // namespace
 
 void FrmTA_Interfaces::Conectar() {
@@ -129,13 +107,8 @@ void FrmTA_Interfaces::Conectar() {
           [this](bool) { Guardia([this] { chkAvanzado_Click(); }); });
   for (std::size_t i = 0; i < txtFields.size(); ++i)
     txtFields[i]->installEventFilter(new EventosCaja(this, static_cast<int>(i)));
-  const auto teclas = [this](const std::vector<QLineEdit*>& cajas, TeclasGrilla::Manejador m) {
-    for (std::size_t i = 0; i < cajas.size(); ++i)
-      cajas[i]->installEventFilter(new TeclasGrilla(this, static_cast<int>(i), m));
-  };
-  teclas(brwtxt, &FrmTA_Interfaces::brwtxt_KeyDown);
-  teclas(EquivTxt, &FrmTA_Interfaces::EquivTxt_KeyDown);
-  teclas(BrwAsignaCta, &FrmTA_Interfaces::BrwAsignaCta_KeyDown);
+  ConectarEditores();
+  ConectarFiltros();
   connect(CmdAvPag, &QPushButton::clicked, this, guardado([this] { CmdAvPag_Click(); }));
   connect(CmdRetPag, &QPushButton::clicked, this, guardado([this] { CmdRetPag_Click(); }));
   connect(CmdAvPagina, &QPushButton::clicked, this, guardado([this] { CmdAvPagina_Click(); }));

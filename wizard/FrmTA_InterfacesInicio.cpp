@@ -101,6 +101,9 @@ void FrmTA_Interfaces::AbrirRecordset(const QString& TablaActiva) {
 }
 
 void FrmTA_Interfaces::Inicializa() {
+  // A box that loses the focus while the steps are reset must not store the previous
+  // definition's text into the emptied lines.
+  const Redibujando reinicio(redibujando_);
   bNuevo = bBorrar = bModifica = false;
   pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
   DetalleOn(false);

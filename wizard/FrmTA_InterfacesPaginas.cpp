@@ -11,12 +11,9 @@
 #include "platform/vb/Pasos.h"
 #include "wizard/CatalogoTablas.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/ListasCampos.h"
 
 namespace asistente {
-
-namespace {
-const QString kSinCampo = QStringLiteral("            ");  // twelve blanks: no field
-}
 
 void FrmTA_Interfaces::Cargar_Tablas() {
   aTablas = CatalogoTablas(OptExporta[0]->isChecked());
@@ -26,57 +23,34 @@ void FrmTA_Interfaces::Cargar_Tablas() {
 
 void FrmTA_Interfaces::InsertarCampos_Archivo(QComboBox* Combo, bool ConBlanco) {
   Combo->clear();
-  if (ConBlanco) Combo->addItem(kSinCampo);
-  for (const TDetalleCampo& d : aDetalle)
-    if (!tarnelo::gUtil().EsVacio(d.Nombre_Campo.Texto()) && !d.Nombre_Campo.EnBlanco())
-      Combo->addItem(d.Nombre_Campo.Recortado());
+  Combo->addItems(CamposArchivo(aDetalle, ConBlanco));
+}
+
+// The window's catalog of the database, created on first use over the main connection.
+ado::adox::Catalog& FrmTA_Interfaces::CatalogoBase() {
+  if (!catBase) {
+    catBase = std::make_shared<ado::adox::Catalog>();
+    catBase->SetActiveConnection(gDB_Dll().gCnn);
+  }
+  return *catBase;
+}
+
+// The columns of the tables chosen in the list, read again from the database at every call.
+QStringList FrmTA_Interfaces::CamposBaseElegidos() {
+  std::vector<bool> seleccion(static_cast<std::size_t>(LstTablas->count()));
+  for (int i = 0; i < LstTablas->count(); ++i)
+    seleccion[static_cast<std::size_t>(i)] = LstTablas->item(i)->isSelected();
+  return CamposBase(TablasSeleccionadas(aTablas, seleccion), CatalogoBase(), gDB_Dll());
 }
 
 void FrmTA_Interfaces::InsertarCampos_Base() {
+  const QStringList items = CamposBaseElegidos();
   CmbCamposTablas->clear();
-  CmbCamposTablas->addItem(kSinCampo);
-  for (int i = 0; i < LstTablas->count(); ++i) {
-    if (!LstTablas->item(i)->isSelected()) continue;
-    const QString t = aTablas[static_cast<std::size_t>(i)].Tabla;
-    // A table the database does not hold adds nothing; the others still do.
-    vb::EjecutarSaltando({[&] {
-      if (t.compare(QStringLiteral("VT_PROVEEDORES"), Qt::CaseInsensitive) != 0 &&
-          t.compare(QStringLiteral("VT_CLIENTES"), Qt::CaseInsensitive) != 0) {
-        if (!catBase) {
-          catBase = std::make_shared<ado::adox::Catalog>();
-          catBase->SetActiveConnection(gDB_Dll().gCnn);
-        }
-        const ado::adox::Table tabla = catBase->Tables(t);
-        for (const ado::adox::Column& c : tabla.Columns().items_)
-          CmbCamposTablas->addItem(t.trimmed() + u'.' + c.Name.trimmed());
-        return;
-      }
-      const ado::RecordsetPtr rs = gDB_Dll().gCnn->OpenSchema(
-          ado::adSchemaColumns,
-          {vb::Variant(gDB_Dll().gDBName), vb::Variant(), vb::Variant(t), vb::Variant()});
-      if (rs->BOF()) return;
-      for (; !rs->EOF(); rs->MoveNext())
-        CmbCamposTablas->addItem(
-            t.trimmed() + u'.' +
-            rs->Fields(QStringLiteral("COLUMN_NAME")).Value().ToString().trimmed());
-    }});
-  }
+  CmbCamposTablas->addItems(items);
 }
 
 void FrmTA_Interfaces::Cargar_CamposTablas() {
-  aCamposTablas = QStringList{QString()};
-  for (const QString& tabla : aTablasActualiza) {
-    if (tarnelo::gUtil().EsVacio(tabla) || tabla.trimmed().isEmpty()) continue;
-    if (!catBase) {
-      catBase = std::make_shared<ado::adox::Catalog>();
-      catBase->SetActiveConnection(gDB_Dll().gCnn);
-    }
-    const ado::adox::Table t = catBase->Tables(tabla);
-    for (const ado::adox::Column& c : t.Columns().items_) {
-      aCamposTablas.last() = tabla + QStringLiteral(" - ") + c.Name;
-      aCamposTablas << QString();
-    }
-  }
+  aCamposTablas = asistente::Cargar_CamposTablas(aTablasActualiza, CatalogoBase());
 }
 
 // ---- Paging ----
@@ -84,6 +58,7 @@ void FrmTA_Interfaces::Cargar_CamposTablas() {
 void FrmTA_Interfaces::DibujarPagina(const Paginacion& pag, QLabel* etiqueta,
                                      const std::vector<QLineEdit*>& boxes,
                                      const std::function<void(std::int16_t)>& linea) {
+  const Redibujando redibujo(redibujando_);
   for (QLineEdit* b : boxes) b->clear();
   etiqueta->setText(pag.Etiqueta());
   for (int r = pag.PrimerRegistro(); r <= pag.UltimoRegistro(); ++r)

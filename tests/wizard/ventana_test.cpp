@@ -173,10 +173,16 @@ TEST_F(Ventana, PasosBotonesYFoco) {
     QWidget* foco;
   };
   const Caso casos[] = {
-      {5, false, true, true, nullptr},       {0, true, false, true, w.txtFields[0]},
-      {1, true, true, false, w.brwtxt[0]},   {2, true, true, false, w.LstTablas},
-      {3, true, true, false, w.EquivTxt[0]}, {4, true, true, false, w.BrwAsignaCta[0]},
-      {6, false, true, true, nullptr},       {0, true, false, true, w.txtFields[0]},
+      {5, false, true, true, nullptr},
+      {0, true, false, true, w.txtFields[0]},
+      {1, true, true, false, w.brwtxt[0]},
+      {2, true, true, false, w.LstTablas},
+      // The first box of the equivalences and assignments takes a field: its list lies over it
+      // and takes the focus.
+      {3, true, true, false, w.CmbCampos},
+      {4, true, true, false, w.CmbCamposArchivo},
+      {6, false, true, true, nullptr},
+      {0, true, false, true, w.txtFields[0]},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);

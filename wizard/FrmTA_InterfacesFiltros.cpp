@@ -1,0 +1,267 @@
+// The filter grid: MSFlexGrid1 holds the cells that the loading, the checks and the saving read;
+// RejillaFiltros decides what each key and editor does. Every handler reads the grid into it and
+// shows the outcome back, so the editor's text reaches a cell where the grid commits it, without
+// waiting for focus events.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Dimensiones.h"
+#include "wizard/EventosControl.h"
+#include "wizard/FrmTA_Interfaces.h"
+#include "wizard/ListasCampos.h"
+
+namespace asistente {
+
+QString FrmTA_Interfaces::TextMatrix(int Fila, int Columna) const {
+  const QTableWidgetItem* celda = MSFlexGrid1->item(Fila, Columna);
+  return celda ? celda->text() : QString();
+}
+
+void FrmTA_Interfaces::LeerRejilla() {
+  rejilla_.InicializaGrid();
+  const int filas = std::max(RejillaFiltros::kFixedRows + 1, MSFlexGrid1->rowCount());
+  for (int f = RejillaFiltros::kFixedRows + 1; f < filas; ++f) rejilla_.AddItem(QString());
+  for (int f = RejillaFiltros::kFixedRows; f < filas; ++f)
+    for (int c = 0; c < RejillaFiltros::kCols; ++c) rejilla_.SetTextMatrix(f, c, TextMatrix(f, c));
+  rejilla_.SetRow(std::max(RejillaFiltros::kFixedRows, MSFlexGrid1->currentRow()));
+  rejilla_.SetCol(std::max(0, MSFlexGrid1->currentColumn()));
+}
+
+void FrmTA_Interfaces::MostrarRejilla() {
+  const Redibujando redibujo(redibujando_);
+  MSFlexGrid1->setColumnCount(RejillaFiltros::kCols);
+  MSFlexGrid1->setRowCount(rejilla_.Rows());
+  for (int f = 0; f < rejilla_.Rows(); ++f) {
+    for (int c = 0; c < RejillaFiltros::kCols; ++c) {
+      QTableWidgetItem* celda = MSFlexGrid1->item(f, c);
+      if (!celda) {
+        celda = new QTableWidgetItem;
+        MSFlexGrid1->setItem(f, c, celda);
+      }
+      celda->setText(rejilla_.TextMatrix(f, c));
+      if (f < RejillaFiltros::kFixedRows) {
+        celda->setFlags(Qt::ItemIsEnabled);
+        celda->setBackground(MSFlexGrid1->palette().button());
+      } else {
+        celda->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      }
+    }
+  }
+  MSFlexGrid1->setCurrentCell(rejilla_.Row(), rejilla_.Col());
+}
+
+QWidget* FrmTA_Interfaces::EditorFiltroWidget(EditorFiltro e) const {
+  switch (e) {
+    case EditorFiltro::Campos:
+      return CmbFltCampos;
+    case EditorFiltro::Operadores:
+      return CmbFltOperadores;
+    case EditorFiltro::Valor:
+      return TxtEdit;
+    case EditorFiltro::OperadoresLogicos:
+      return CmbFltOperadoresLogicos;
+    case EditorFiltro::Ninguno:
+      break;
+  }
+  return nullptr;
+}
+
+// Hides every editor but the one the grid has open.
+void FrmTA_Interfaces::CerrarEditoresFiltro() {
+  QWidget* abierto = EditorFiltroWidget(rejilla_.EditorAbierto());
+  for (QWidget* e : std::initializer_list<QWidget*>{TxtEdit, CmbFltCampos, CmbFltOperadores,
+                                                    CmbFltOperadoresLogicos})
+    if (e != abierto) e->hide();
+}
+
+void FrmTA_Interfaces::InicializaGrid() {
+  // An editor left open over the previous definition's grid must not write into the new one.
+  rejilla_.Cancelar();
+  CerrarEditoresFiltro();
+  rejilla_.InicializaGrid();
+  {
+    // Emptying the cells resets the grid's current cell: no cell is left, nothing is read back.
+    const Redibujando vaciado(redibujando_);
+    MSFlexGrid1->clearContents();
+  }
+  MostrarRejilla();
+  for (int c = 0; c < RejillaFiltros::kCols; ++c)
+    MSFlexGrid1->setColumnWidth(c, ui::Twips(RejillaFiltros::ColWidth(c)));
+}
+
+void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
+  LeerRejilla();
+  const RejillaFiltros::Apertura a = rejilla_.AbrirEditor(KeyAscii, CamposArchivo(aDetalle, false));
+  QWidget* editor = EditorFiltroWidget(a.editor);
+  if (!editor) return;
+  const QRect celda =
+      MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(rejilla_.Row(), rejilla_.Col()));
+  const QPoint esquina = MSFlexGrid1->viewport()->mapTo(editor->parentWidget(), celda.topLeft());
+  if (auto* texto = qobject_cast<QLineEdit*>(editor)) {
+    texto->setText(a.texto);
+    texto->setCursorPosition(a.cursor);
+    texto->setGeometry(QRect(esquina, celda.size()));
+  } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setGeometry(esquina.x(), esquina.y(), celda.width(), combo->sizeHint().height());
+    combo->clear();
+    combo->addItems(a.items);
+    // Refilling the list keeps the text the editor was opened with; the arrows go on from the
+    // item it names.
+    combo->setCurrentIndex(combo->findText(a.texto, Qt::MatchFixedString));
+    combo->setEditText(a.texto);
+    combo->lineEdit()->setCursorPosition(a.cursor);
+  }
+  tarnelo::EstablecerDataField(editor, QString::number(rejilla_.Col()));
+  CerrarEditoresFiltro();
+  editor->show();
+  editor->raise();
+  editor->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTA_Interfaces::EditKeyCode(QWidget* Edt, int KeyCode, int) {
+  LeerRejilla();
+  if (!rejilla_.EditKeyCode(KeyCode, tarnelo::TextoControl(Edt))) return;
+  MostrarRejilla();
+  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+  CerrarEditoresFiltro();
+}
+
+// ---- Grid events ----
+
+void FrmTA_Interfaces::MSFlexGrid1_KeyDown(int& KeyCode, int) {
+  LeerRejilla();
+  if (rejilla_.TeclaRejilla(KeyCode)) MostrarRejilla();
+}
+
+void FrmTA_Interfaces::MSFlexGrid1_KeyPress(int& KeyAscii) {
+  MsflexGridEdt(KeyAscii);
+}
+
+void FrmTA_Interfaces::MSFlexGrid1_DblClick() {
+  MsflexGridEdt(ui::vbKeySpace);
+}
+
+void FrmTA_Interfaces::MSFlexGrid1_GotFocus() {
+  if (!rejilla_.EditorVisible()) return;
+  LeerRejilla();
+  rejilla_.Confirmar(tarnelo::TextoControl(EditorFiltroWidget(rejilla_.EditorAbierto())));
+  MostrarRejilla();
+  CerrarEditoresFiltro();
+}
+
+// The current cell moved away from (Fila, Columna): an editor still open over it commits there.
+void FrmTA_Interfaces::MSFlexGrid1_LeaveCell(int Fila, int Columna) {
+  LeerRejilla();
+  const int fila = rejilla_.Row();
+  const int columna = rejilla_.Col();
+  if (rejilla_.EditorVisible()) {
+    rejilla_.SetRow(Fila);
+    rejilla_.SetCol(Columna);
+    rejilla_.Confirmar(tarnelo::TextoControl(EditorFiltroWidget(rejilla_.EditorAbierto())));
+    rejilla_.SetRow(fila);
+    rejilla_.SetCol(columna);
+  }
+  MostrarRejilla();
+  CerrarEditoresFiltro();
+}
+
+// ---- Editor events ----
+
+void FrmTA_Interfaces::TxtEdit_KeyDown(int& KeyCode, int Shift) {
+  EditKeyCode(TxtEdit, KeyCode, Shift);
+}
+
+void FrmTA_Interfaces::TxtEdit_KeyPress(int& KeyAscii) {
+  LeerRejilla();
+  const QString separador = tarnelo::gControles().SeparadorDecimal();
+  KeyAscii = rejilla_.CaracterValor(KeyAscii, TxtEdit->text(),
+                                    separador.isEmpty() ? QChar(u'.') : separador.front());
+}
+
+void FrmTA_Interfaces::CmbFlt_KeyDown(QComboBox* Combo, int& KeyCode, int) {
+  if (KeyCode != ui::vbKeyReturn) return;
+  LeerRejilla();
+  const bool abierto = rejilla_.EditorVisible();
+  rejilla_.TeclaCombo(KeyCode, Combo->currentText(), validacion_, bValidando);
+  bErrorValidacion = abierto && rejilla_.EditorVisible();
+  if (!abierto || bErrorValidacion) return;
+  MostrarRejilla();
+  MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+  CerrarEditoresFiltro();
+}
+
+void FrmTA_Interfaces::CmbFlt_KeyPress(QComboBox*, int& KeyAscii) {
+  KeyAscii = RejillaFiltros::CaracterCombo(KeyAscii);
+}
+
+// ---- Binding ----
+
+void FrmTA_Interfaces::ConectarFiltros() {
+  // Tab leaves the grid for the next control, as on the grid the suite designed.
+  MSFlexGrid1->setTabKeyNavigation(false);
+  MSFlexGrid1->installEventFilter(new EventosControl(this, [this](QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+      if (redibujando_ == 0 && FocoInterno(e)) Guardia([&] { MSFlexGrid1_GotFocus(); });
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    int codigo = ui::CodigoTecla(*k);
+    Guardia([&] { MSFlexGrid1_KeyDown(codigo, ui::MascaraShift(k->modifiers())); });
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+    int caracter = ui::CaracterTecla(*k);
+    if (caracter == 0) return false;
+    Guardia([&] { MSFlexGrid1_KeyPress(caracter); });
+    return true;
+  }));
+  MSFlexGrid1->viewport()->installEventFilter(new EventosControl(this, [this](QEvent* e) {
+    if (e->type() != QEvent::MouseButtonDblClick) return false;
+    Guardia([&] { MSFlexGrid1_DblClick(); });
+    return true;
+  }));
+  connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this,
+          [this](int fila, int columna, int filaAnterior, int columnaAnterior) {
+            if (redibujando_ > 0) return;
+            // The heading is no cell of a condition.
+            if (fila < RejillaFiltros::kFixedRows && fila >= 0) {
+              const Redibujando redibujo(redibujando_);
+              MSFlexGrid1->setCurrentCell(RejillaFiltros::kFixedRows, columna);
+            }
+            if (filaAnterior < 0 || columnaAnterior < 0) return;
+            Guardia([&] { MSFlexGrid1_LeaveCell(filaAnterior, columnaAnterior); });
+          });
+  TxtEdit->installEventFilter(new EventosControl(this, [this](QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    int codigo = ui::CodigoTecla(*k);
+    Guardia([&] { TxtEdit_KeyDown(codigo, ui::MascaraShift(k->modifiers())); });
+    if (TxtEdit->isHidden()) return true;
+    const int tecleado = ui::CaracterTecla(*k);
+    if (tecleado < ' ') return false;
+    int caracter = tecleado;
+    Guardia([&] { TxtEdit_KeyPress(caracter); });
+    if (caracter == tecleado) return false;
+    // The separator of the user's locale goes in place of the one typed, or nothing does.
+    if (caracter != 0) TxtEdit->insert(QString(QChar(caracter)));
+    return true;
+  }));
+  for (QComboBox* combo : {CmbFltCampos, CmbFltOperadores, CmbFltOperadoresLogicos}) {
+    combo->installEventFilter(new EventosControl(this, [this, combo](QEvent* e) {
+      if (e->type() != QEvent::KeyPress) return false;
+      auto* k = static_cast<QKeyEvent*>(e);
+      int codigo = ui::CodigoTecla(*k);
+      Guardia([&] { CmbFlt_KeyDown(combo, codigo, ui::MascaraShift(k->modifiers())); });
+      if (codigo == ui::vbKeyReturn) return true;
+      int caracter = ui::CaracterTecla(*k);
+      if (caracter == 0) return false;
+      Guardia([&] { CmbFlt_KeyPress(combo, caracter); });
+      return caracter == 0;
+    }));
+  }
+}
+
+}  // namespace asistente
