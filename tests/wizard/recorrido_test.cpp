@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -660,6 +661,27 @@ TEST_F(FaseRecorrido, Segunda) {
   Comando("BORRAR", Qt::Key_F4, teclas_);
   EXPECT_EQ(Guardada(carpeta_), QStringList());
   EXPECT_FALSE(v.bModifica);
+}
+
+// The window taken down while an in-place list holds the focus with a text other than its
+// current item's: the list, losing the focus, would report that text as chosen, and its handler
+// would store it into lines the window has already freed. No choice reaches a handler.
+class Cierre : public apoyo::PruebaWizard {};
+
+TEST_F(Cierre, ListaEnfocadaNoEligeAlCerrarLaVentana) {
+  FrmTA_Interfaces& w = Cargar();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.SSTab1->setCurrentIndex(1);
+  QTest::keyClicks(w.brwtxt[0], Q("FECHA"));
+  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), w.CmbTipoDato);
+  w.CmbTipoDato->setCurrentIndex(0);
+  w.CmbTipoDato->lineEdit()->setText(w.CmbTipoDato->itemText(1));
+  QSignalSpy elegido(w.CmbTipoDato, &QComboBox::activated);
+  v.reset();
+  EXPECT_EQ(elegido.count(), 0);
 }
 
 }  // namespace
