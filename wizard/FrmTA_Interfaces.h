@@ -28,9 +28,11 @@
 
 #include "platform/ado/Ado.h"
 #include "wizard/AlmacenInterfaces.h"
-#include "wizard/EditoresLineas.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
+
+// The editing of the boxes, lists and filter grid.
+#include "wizard/EditoresLineas.h"
 #include "wizard/RejillaFiltros.h"
 #include "wizard/ValidacionCampos.h"
 

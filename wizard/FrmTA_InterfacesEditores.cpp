@@ -400,7 +400,12 @@ void FrmTA_Interfaces::ConectarEditores() {
             Guardia([&] { (this->*m.entrar)(i); });
             return true;
           case QEvent::FocusOut:
-            if (redibujando_ == 0 && FocoInterno(e)) Guardia([&] { (this->*m.salir)(i); });
+            if (!FocoInterno(e)) return false;
+            if (redibujando_ == 0) Guardia([&] { (this->*m.salir)(i); });
+            // Left for another control, the box is no longer the one its step gives the focus
+            // back to when shown again: that would enter (and leave, storing it) a box whose
+            // text may be the previous definition's before the step is drawn.
+            static_cast<QWidget*>(caja)->clearFocus();
             return false;
           case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);

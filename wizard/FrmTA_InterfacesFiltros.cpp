@@ -79,15 +79,12 @@ void FrmTA_Interfaces::CerrarEditoresFiltro() {
 }
 
 void FrmTA_Interfaces::InicializaGrid() {
+  const Redibujando redibujo(redibujando_);
   // An editor left open over the previous definition's grid must not write into the new one.
   rejilla_.Cancelar();
   CerrarEditoresFiltro();
   rejilla_.InicializaGrid();
-  {
-    // Emptying the cells resets the grid's current cell: no cell is left, nothing is read back.
-    const Redibujando vaciado(redibujando_);
-    MSFlexGrid1->clearContents();
-  }
+  MSFlexGrid1->clearContents();
   MostrarRejilla();
   for (int c = 0; c < RejillaFiltros::kCols; ++c)
     MSFlexGrid1->setColumnWidth(c, ui::Twips(RejillaFiltros::ColWidth(c)));
@@ -155,16 +152,15 @@ void FrmTA_Interfaces::MSFlexGrid1_GotFocus() {
 
 // The current cell moved away from (Fila, Columna): an editor still open over it commits there.
 void FrmTA_Interfaces::MSFlexGrid1_LeaveCell(int Fila, int Columna) {
+  if (!rejilla_.EditorVisible()) return;
   LeerRejilla();
   const int fila = rejilla_.Row();
   const int columna = rejilla_.Col();
-  if (rejilla_.EditorVisible()) {
-    rejilla_.SetRow(Fila);
-    rejilla_.SetCol(Columna);
-    rejilla_.Confirmar(tarnelo::TextoControl(EditorFiltroWidget(rejilla_.EditorAbierto())));
-    rejilla_.SetRow(fila);
-    rejilla_.SetCol(columna);
-  }
+  rejilla_.SetRow(Fila);
+  rejilla_.SetCol(Columna);
+  rejilla_.Confirmar(tarnelo::TextoControl(EditorFiltroWidget(rejilla_.EditorAbierto())));
+  rejilla_.SetRow(fila);
+  rejilla_.SetCol(columna);
   MostrarRejilla();
   CerrarEditoresFiltro();
 }
