@@ -180,6 +180,7 @@ class FaseRecorrido : public ::testing::Test {
     w_->Form_Load();
     w_->show();
     QApplication::setActiveWindow(w_);
+    w_->activateWindow();  // no window manager gives it the focus under a bare X server
     ASSERT_TRUE(QTest::qWaitForWindowActive(w_));
   }
   void TearDown() override {
@@ -188,6 +189,16 @@ class FaseRecorrido : public ::testing::Test {
   }
 
   FrmTA_Interfaces& w() { return *w_; }
+  // A picture of the window as the road leaves it, when CAPTURAS_WIZARD names a folder (see
+  // capturas_test.cpp): for looking at each step by eye.
+  void Foto(const char* nombre) {
+    const QString carpeta = qEnvironmentVariable("CAPTURAS_WIZARD");
+    if (carpeta.isEmpty()) return;
+    QDir().mkpath(carpeta);
+    QTest::qWait(50);
+    EXPECT_TRUE(w_->grab().save(
+        QStringLiteral("%1/%2_%3.png").arg(carpeta, qEnvironmentVariable(kVarVia), Q(nombre))));
+  }
   static QWidget* Foco() { return QApplication::focusWidget(); }
 
   // ---- The operator's hands ----
@@ -338,6 +349,7 @@ TEST_F(FaseRecorrido, Primera) {
   EXPECT_TRUE(v.Pradvel1->Boton(Q("GRABAR"))->isEnabled());
   Escribir(v.txtFields[1], Q("/datos/recorrido.txt"));
   Tecla(Qt::Key_Return);
+  Foto("1_paso0_nombre");
   // Export and delimited first, then import and fixed width: the catalogue and the separators
   // follow each choice.
   Opcion(v.OptExporta[0]);
@@ -346,6 +358,7 @@ TEST_F(FaseRecorrido, Primera) {
   EXPECT_EQ(v.LstTablas->count(), 33);
   Opcion(v.OptTipoDatos[0]);
   EXPECT_FALSE(v.FrmSeparadores->isHidden());
+  Foto("1_paso0_delimitado");
   Opcion(v.OptTipoDatos[1]);
   EXPECT_TRUE(v.OptExporta[1]->isChecked() && !v.OptExporta[0]->isChecked());
   EXPECT_TRUE(v.OptTipoDatos[1]->isChecked());
@@ -407,6 +420,7 @@ TEST_F(FaseRecorrido, Primera) {
     EXPECT_EQ(l.Longitud.Recortado(), Q(c.longitud));
     EXPECT_EQ(l.Formato.Recortado(), Q(c.formato ? c.formato : ""));
   }
+  Foto("1_paso1_cinco_campos");
 
   // Step 2: two tables; the automatic definition replaces the five fields with their columns.
   Pulsar(v.CmdSiguiente);
@@ -432,6 +446,7 @@ TEST_F(FaseRecorrido, Primera) {
       Q("Se creará automaticamente la Definición de la estructura del Archivo para las Tablas "
         "seleccionadas:\r\nTabla de Unidades de Medida,Tabla de Rubros de Artículos,"),
       ui::vbYesNo + ui::vbQuestion, Q("Atención"), ui::vbYes);
+  Foto("1_paso2_tablas");
   Pulsar(v.CmdCrearDefault);
   ASSERT_EQ(asistente::UBound(v.aDetalle), 7);
   ASSERT_EQ(asistente::UBound(v.aAsignaciones), 7);
@@ -458,6 +473,7 @@ TEST_F(FaseRecorrido, Primera) {
   EXPECT_TRUE(v.aDetalle[5].Nombre_Campo.EnBlanco());
   EXPECT_EQ(v.brwtxt[12]->text(), Q("V_TA_Unidad.Decimales"));
   EXPECT_EQ(v.brwtxt[16]->text(), Q(""));
+  Foto("1_paso1_recortada");
 
   // Step 3: two equivalences, fields from the lists.
   Pulsar(v.CmdSiguiente);
@@ -466,6 +482,7 @@ TEST_F(FaseRecorrido, Primera) {
   Linea(v.EquivTxt, 0, {"V_TA_Rubros.IdRubro", "GENERAL", "V_TA_Unidad.IdUnidad", "=", "UN"},
         false);
   Linea(v.EquivTxt, 5, {"V_TA_Unidad.IdUnidad", "KG", "V_TA_Rubros.Comision", "<>", "0"}, true);
+  Foto("1_paso3_equivalencias");
 
   // Step 4: the two assignments of the trimmed fields become others, and one more; the database
   // field is a "table.column" of the list.
@@ -477,6 +494,7 @@ TEST_F(FaseRecorrido, Primera) {
         {"V_TA_Unidad.IdUnidad", "V_TA_Unidad.Descripcion", "V_TA_Rubros.Comision", "<>", "0"},
         false);
   Linea(v.BrwAsignaCta, 30, {"V_TA_Unidad.Decimales", "V_TA_Rubros.Comision"}, true);
+  Foto("1_paso4_asignaciones");
 
   // Step 5: two filter rows, the last ending in the marker.
   Pulsar(v.CmdSiguiente);
@@ -496,6 +514,7 @@ TEST_F(FaseRecorrido, Primera) {
   Celda(2, 2, "2", false);
   Celda(2, 3, "(Fin Condición)", false);
   EXPECT_EQ(v.MSFlexGrid1->rowCount(), 3);
+  Foto("1_paso5_filtros");
 
   // Finished: stored, and the window starts again on a new definition.
   if (teclas_) {
@@ -546,6 +565,7 @@ TEST_F(FaseRecorrido, Segunda) {
   }
   ASSERT_EQ(tarnelo::TextoControl(v.txtFields[0]), kNombre);
   ASSERT_TRUE(v.bModifica);
+  Foto("2_paso0_cargada");
 
   // Every step shows what was saved.
   EXPECT_EQ(tarnelo::TextoControl(v.txtFields[1]), Q("/datos/recorrido.txt"));
@@ -554,6 +574,7 @@ TEST_F(FaseRecorrido, Segunda) {
   EXPECT_TRUE(v.FrmSeparadores->isHidden());
   Pulsar(v.CmdSiguiente);
   ASSERT_EQ(v.SSTab1->currentIndex(), 1);
+  Foto("2_paso1_cargada");
   const QStringList estructura = {Q("V_TA_Rubros.IdRubro"),
                                   Q("TEXTO"),
                                   Q("4"),
@@ -607,6 +628,7 @@ TEST_F(FaseRecorrido, Segunda) {
   ASSERT_EQ(g->rowCount(), 3);
   EXPECT_EQ(g->item(1, 0)->text(), Q("V_TA_Rubros.IdRubro"));
   EXPECT_EQ(g->item(2, 3)->text(), Q("(Fin Condición)"));
+  Foto("2_paso5_cargada");
 
   // A filter value and a field's length changed, and saved.
   if (teclas_) {
@@ -633,6 +655,7 @@ TEST_F(FaseRecorrido, Segunda) {
   Escribir(v.brwtxt[2], Q("6"));
   Tecla(Qt::Key_Return);
   EXPECT_EQ(v.aDetalle[1].Longitud.Recortado(), Q("6"));
+  Foto("2_paso1_cambiada");
   Comando("GRABAR", Qt::Key_F9, teclas_);
   QStringList esperada = kGuardadaPrimera;
   esperada[1] = Q("D|V_TA_Rubros.IdRubro|TEXTO|6||1");
