@@ -287,7 +287,7 @@ class FaseRecorrido : public ::testing::Test {
         Elegir(lista, Indice(lista, Q(valor)), conTeclas);
       } else {
         ASSERT_EQ(Foco(), caja);
-        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(caja, Q(valor));
       }
       ++k;
@@ -546,7 +546,15 @@ TEST_F(FaseRecorrido, Segunda) {
     EXPECT_GE(fila, 0);
     QTableView* lista = frm.ListView1();
     if (teclas_) {
-      lista->setFocus();
+      // The dialog shown takes the keyboard (no window manager does it here); Tab reaches its
+      // list.
+      d.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+      for (int i = 0; i < 20 && QApplication::focusWidget() != lista; ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && d.isAncestorOf(foco) ? foco : &d, Qt::Key_Tab);
+      }
+      EXPECT_EQ(QApplication::focusWidget(), lista);
       for (int i = 0; i < fila + 1 && lista->currentIndex().row() < fila; ++i)
         QTest::keyClick(lista, Qt::Key_Down);
       EXPECT_EQ(lista->currentIndex().row(), fila);
@@ -563,6 +571,9 @@ TEST_F(FaseRecorrido, Segunda) {
   } else {
     QTest::mouseClick(v.txtFields[0], Qt::RightButton);
   }
+  // The window takes the keyboard back from the closed dialog, as the window manager gives it.
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
   ASSERT_EQ(tarnelo::TextoControl(v.txtFields[0]), kNombre);
   ASSERT_TRUE(v.bModifica);
   Foto("2_paso0_cargada");
