@@ -583,6 +583,8 @@ TEST_F(FaseRecorrido, Segunda) {
   EXPECT_TRUE(v.OptExporta[1]->isChecked());
   EXPECT_TRUE(v.OptTipoDatos[1]->isChecked());
   EXPECT_TRUE(v.FrmSeparadores->isHidden());
+  EXPECT_FALSE(v.chkAvanzado->isChecked());
+  EXPECT_EQ(tarnelo::TextoControl(v.txtFields[3]), Q(""));  // step 6: no SQL of its own
   Pulsar(v.CmdSiguiente);
   ASSERT_EQ(v.SSTab1->currentIndex(), 1);
   Foto("2_paso1_cargada");
@@ -695,6 +697,8 @@ TEST_F(FaseRecorrido, Segunda) {
   Comando("BORRAR", Qt::Key_F4, teclas_);
   EXPECT_EQ(Guardada(carpeta_), QStringList());
   EXPECT_FALSE(v.bModifica);
+  EXPECT_EQ(tarnelo::TextoControl(v.txtFields[0]), Q(""));
+  EXPECT_FALSE(v.Pradvel1->Boton(Q("BORRAR"))->isEnabled());
 }
 
 // The window taken down while an in-place list holds the focus with a text other than its
