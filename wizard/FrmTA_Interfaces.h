@@ -11,9 +11,8 @@
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
 //   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
-//   FrmTA_InterfacesEditores.cpp   field validation of every box, the three line editors and their
-//                                  in-place lists
-//   FrmTA_InterfacesFiltros.cpp    the filter grid and its cell editors
+//   FrmTA_InterfacesEditores.cpp   the field validation, the line editors and their lists
+//   FrmTA_InterfacesFiltros.cpp    the filter grid and its editors
 //   FrmTA_InterfacesAlmacen.cpp    saving, deleting, loading and reporting a definition
 //   FrmTA_InterfacesComandos.cpp   the toolbar commands, the whole-definition checks, the
 //                                  automatic definition
@@ -130,8 +129,7 @@ class FrmTA_Interfaces : public QMainWindow {
   void CmdAvancePagina_Click();
   void CmdRetrocesoPagina_Click();
 
-  // ---- Field validation and editors (Editores, Filtros); storage and commands (Almacen, Comandos)
-  // ----
+  // ---- Validation, grid, loading, saving, report, editor keys ----
   void Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje);
   void InicializaGrid();
   void Pradvel1_ClickBoton(QString& Boton);

@@ -184,10 +184,11 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
 
 void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
   lblPaso[1] = Titulo(p, QStringLiteral("Definición de la estructura del Archivo de Origen"));
-  // Columns: name, type (1005) and length (795) side by side, so that a type box widened over
-  // its length box covers it exactly; format.
-  const int x[] = {240, 4860, 5865, 6780};
-  const int w[] = {4560, 1005, 795, 2400};
+  // Columns: name, type (1755) and length (795) side by side, so that a type box widened over
+  // its length box covers it exactly; format. The type box is as wide as its list needs to show
+  // its longest type ("Autonumerico") beside the drop-down arrow.
+  const int x[] = {240, 4860, 6615, 7530};
+  const int w[] = {4560, 1755, 795, 2400};
   const char* titulos[] = {"Nombre del Campo", "Tipo", "Longitud", "Formato"};
   const char* campos[] = {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"};
   const int maximos[] = {100, 10, 8, 0};

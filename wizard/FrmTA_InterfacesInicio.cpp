@@ -44,6 +44,12 @@ FrmTA_Interfaces::FrmTA_Interfaces(QWidget* padre) : QMainWindow(padre) {
 FrmTA_Interfaces::~FrmTA_Interfaces() {
   if (qApp) qApp->removeEventFilter(this);
   if (Unica() == this) Unica() = nullptr;
+  // The controls would go after this window's own members: they go now, their signals blocked
+  // and the boxes' focus handlers held, so that no handler reaches a member already gone (an
+  // editable list that loses the focus reports its text as chosen).
+  const Redibujando cierre(redibujando_);
+  for (QObject* o : findChildren<QObject*>()) o->blockSignals(true);
+  delete centralWidget();
 }
 
 void FrmTA_Interfaces::Guardia(const std::function<void()>& cuerpo) {

@@ -45,7 +45,7 @@ class Cabecera : public apoyo::PruebaWizard {
 TEST_F(Cabecera, TipoDeArchivoIdempotente) {
   FrmTA_Interfaces& w = Cargar();
   const QList<int> diseno = Anchos(w);
-  const int tipo = ui::Twips(1005), largo = ui::Twips(795);
+  const int tipo = ui::Twips(1755), largo = ui::Twips(795);
   EXPECT_EQ(diseno.mid(0, 2), (QList<int>{tipo, 1}));
   for (int vez = 0; vez < 2; ++vez) {
     w.OptTipoDatos[0]->click();

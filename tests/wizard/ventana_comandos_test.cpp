@@ -213,6 +213,13 @@ TEST_F(Comandos, BorrarSinDefinicionGuardada) {
   }
 }
 
+namespace {
+// An operator box hands the focus to the list laid over it: the list, when it serves box `caja`.
+QWidget* ListaSobre(QComboBox* lista, int caja) {
+  return tarnelo::Tag(lista) == QString::number(caja) ? lista : nullptr;
+}
+}  // namespace
+
 // The save refuses a definition that a check or an editor would refuse, with its message, on
 // the step (and page) that shows the fault; nothing is stored and the modes stay.
 TEST_F(Comandos, GrabarRechazado) {
@@ -230,6 +237,7 @@ TEST_F(Comandos, GrabarRechazado) {
       asistente::Redim(w.aDetalle, 9);
       w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("13"), Q("")};
       w.aDetalle[static_cast<std::size_t>(n)] = l;
+      w.Brw_DisplayLineas();
     };
   };
   const QString aviso = Q("Aviso al Operador");
@@ -268,17 +276,19 @@ TEST_F(Comandos, GrabarRechazado) {
        [](FrmTA_Interfaces& w) {
          asistente::Redim(w.aEquivalencias, 11);
          w.aEquivalencias[10] = {Q("A"), Q("B"), Q("A"), Q("<"), Q("1")};
+         w.Equiv_DisplayLineas();
        },
        // The operator box's in-place list takes the focus that lands on it.
        Q(" Debe informar el operador "), exclamacion, aviso, 3,
-       [](FrmTA_Interfaces& w) { return w.CmbOperador; }},
+       [](FrmTA_Interfaces& w) { return ListaSobre(w.CmbOperador, 8); }},
       {"operador de asignación",
        [](FrmTA_Interfaces& w) {
          asistente::Redim(w.aAsignaciones, 3);
          w.aAsignaciones[2] = {Q("A"), Q("T.C"), Q("A"), Q("=="), Q("1")};
+         w.Asign_DisplayLineas();
        },
        Q(" Debe informar el operador "), exclamacion, aviso, 4,
-       [](FrmTA_Interfaces& w) { return w.CmbOperador2; }},
+       [](FrmTA_Interfaces& w) { return ListaSobre(w.CmbOperador2, 8); }},
   };
   FrmTA_Interfaces& w = Cargar();
   Mostrar(w);
