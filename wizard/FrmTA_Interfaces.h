@@ -345,6 +345,7 @@ class FrmTA_Interfaces : public QMainWindow {
   std::vector<QComboBox*> ListasDe(TipoEditor t) const;
   void EntrarCaja(TipoEditor t, int Index);
   void SalirCaja(TipoEditor t, int Index);
+  void GuardarEdicionEnCurso();
   void TeclaCaja(TipoEditor t, int Index, int& KeyCode);
   void PaginaDe(TipoEditor t, ComandoPagina c);
   void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);

@@ -74,6 +74,7 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
     DetalleOn(false);
     txtFields[1]->setFocus();
   } else if (b == QStringLiteral("GRABAR")) {
+    GuardarEdicionEnCurso();
     if (chkAvanzado->isChecked() && !SQLAvanzado_Valido()) {
       SSTab1->setCurrentIndex(6);
       // The box is on that step: only now can it show the selected word with the focus.

@@ -1,12 +1,14 @@
 // The storing of every edited box (Campo_Valida) and the three line editors bound to their boxes
 // and in-place lists. What a box, key or list does is decided by ValidacionCampos and
 // EditorLineas; here it reaches the widgets: lists laid over boxes, focus, redraws, modes.
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Tarnelo.h"
@@ -214,6 +216,22 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
 
 void FrmTA_Interfaces::SalirCaja(TipoEditor t, int Index) {
   Campo_Valida(CajasDe(t)[static_cast<std::size_t>(Index)], Index, false);
+}
+
+// A command run from its key leaves the focus where it is: what is being typed in a line box or
+// in a filter cell's editor is stored first, as leaving it would store it.
+void FrmTA_Interfaces::GuardarEdicionEnCurso() {
+  QWidget* foco = QApplication::focusWidget();
+  for (TipoEditor t :
+       {TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones}) {
+    const std::vector<QLineEdit*>& cajas = CajasDe(t);
+    const auto caja = std::find(cajas.begin(), cajas.end(), foco);
+    if (caja != cajas.end()) {
+      SalirCaja(t, static_cast<int>(caja - cajas.begin()));
+      return;
+    }
+  }
+  MSFlexGrid1_GotFocus();  // an editor still open over a filter cell commits there
 }
 
 void FrmTA_Interfaces::TeclaCaja(TipoEditor t, int Index, int& KeyCode) {

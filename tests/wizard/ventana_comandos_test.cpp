@@ -346,6 +346,23 @@ TEST_F(Comandos, DelimitadoSinLongitudNiModoAvanzadoSeGraba) {
             QStringList{Q("WHERE CODIGO <> ''")});
 }
 
+// F9 leaves the focus where it is: the text typed in a line box or a filter cell was lost unless
+// the operator had left the box before saving.
+TEST_F(Comandos, GrabarConLaTeclaGuardaLoQueSeEstabaEscribiendo) {
+  FrmTA_Interfaces& w = Cargar();
+  Mostrar(w);
+  Nombrar(w, Q("DesdeLaCaja"));
+  w.OptTipoDatos[0]->setChecked(true);
+  w.SSTab1->setCurrentIndex(1);
+  w.brwtxt[0]->setFocus();
+  QTest::keyClicks(w.brwtxt[0], Q("CODIGO"));
+  ASSERT_EQ(QApplication::focusWidget(), w.brwtxt[0]);
+  QTest::keyClick(w.brwtxt[0], Qt::Key_F9);
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE = "
+                    "'DesdeLaCaja'")),
+            QStringList{Q("CODIGO")});
+}
+
 // The automatic definition asks first; No keeps the lines, Yes replaces the structure and the
 // assignments with the columns of the chosen tables, the same lines however often it runs.
 TEST_F(Comandos, DefinicionAutomatica) {
