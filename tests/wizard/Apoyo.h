@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -28,6 +32,33 @@
 #include "wizard/ReporteInterface.h"
 
 namespace apoyo {
+
+// The rows of a recordset, columns joined by "|", Null shown as "<null>".
+inline QStringList FilasTexto(const ado::RecordsetPtr& rs) {
+  QStringList filas;
+  for (; rs->State() == ado::adStateOpen && !rs->EOF(); rs->MoveNext()) {
+    QStringList celdas;
+    for (int i = 0; i < rs->GetFields().Count(); ++i) {
+      const vb::Variant v = rs->Fields(i).Value();
+      celdas << (v.IsNull() ? Q("<null>") : v.ToString());
+    }
+    filas << celdas.join(u'|');
+  }
+  return filas;
+}
+
+// Opens a list's drop-down with the mouse and clicks item `i` of it.
+inline void ElegirConRaton(QComboBox* lista, int i) {
+  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
+  QAbstractItemView* vista = lista->view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+  // A release right after the drop-down opened is taken as the end of the opening click.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QPoint centro = vista->visualRect(lista->model()->index(i, 0)).center();
+  QTest::mouseMove(vista->viewport(), centro);
+  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+}
 
 // The first column of the rows a list dialog shows.
 inline QStringList FilasLista(lookup::Lib_FrmCons3& frm) {

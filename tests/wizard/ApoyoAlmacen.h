@@ -58,16 +58,7 @@ class PruebaAlmacen : public ::testing::Test {
   QStringList Filas(const QString& sql) const {
     ado::ConnectionPtr c = ado::Connection::Crear();
     c->Open(datos::CadenaConexionDemo(carpeta_.path(), Q(datos::kBasePrincipal)));
-    ado::RecordsetPtr rs = c->Execute(sql);
-    QStringList filas;
-    for (; rs->State() == ado::adStateOpen && !rs->EOF(); rs->MoveNext()) {
-      QStringList celdas;
-      for (int i = 0; i < rs->GetFields().Count(); ++i) {
-        const vb::Variant v = rs->Fields(i).Value();
-        celdas << (v.IsNull() ? Q("<null>") : v.ToString());
-      }
-      filas << celdas.join(u'|');
-    }
+    const QStringList filas = FilasTexto(c->Execute(sql));
     return filas;
   }
 

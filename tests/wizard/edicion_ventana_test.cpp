@@ -42,18 +42,6 @@ class EdicionVentana : public apoyo::PruebaWizard {
       w.aDetalle[static_cast<std::size_t>(++n)].Nombre_Campo = Q(nombre);
     w.Brw_DisplayLineas();
   }
-  // Opens a list's drop-down with the mouse and clicks item `i` of it.
-  static void ElegirConRaton(QComboBox* lista, int i) {
-    QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
-    QAbstractItemView* vista = lista->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-    // A release right after the drop-down opened is taken as the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint centro = vista->visualRect(lista->model()->index(i, 0)).center();
-    QTest::mouseMove(vista->viewport(), centro);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
-  }
   static QWidget* Foco() { return QApplication::focusWidget(); }
 };
 
@@ -69,7 +57,7 @@ TEST_F(EdicionVentana, TipoElegidoConRatonQuedaEnLaLinea) {
   ASSERT_EQ(Foco(), w.CmbTipoDato);
   EXPECT_EQ(w.CmbTipoDato->geometry(), w.brwtxt[1]->geometry());
   EXPECT_EQ(tarnelo::Tag(w.CmbTipoDato), Q("1"));
-  ElegirConRaton(w.CmbTipoDato, 1);
+  apoyo::ElegirConRaton(w.CmbTipoDato, 1);
   EXPECT_EQ(w.brwtxt[1]->text(), Q("Fecha"));
   QTest::mouseClick(w.brwtxt[2], Qt::LeftButton);
   EXPECT_EQ(Foco(), w.brwtxt[2]);

@@ -73,15 +73,7 @@ QStringList Guardada(const QString& carpeta) {
         Q("SELECT 'F', Campo, Operador, Valor, Operador_Logico FROM V_TA_INTERFACES_FILTROS WHERE "
           "Nombre_INTERFACE = '") +
             n + Q("' ORDER BY ID")}) {
-    ado::RecordsetPtr rs = c->Execute(sql);
-    for (; !rs->EOF(); rs->MoveNext()) {
-      QStringList celdas;
-      for (int i = 0; i < rs->GetFields().Count(); ++i) {
-        const vb::Variant v = rs->Fields(i).Value();
-        celdas << (v.IsNull() ? Q("<null>") : v.ToString());
-      }
-      t << celdas.join(u'|');
-    }
+    t << apoyo::FilasTexto(c->Execute(sql));
   }
   return t;
 }
@@ -256,15 +248,7 @@ class FaseRecorrido : public ::testing::Test {
       ASSERT_EQ(lista->currentIndex(), i);
       return;
     }
-    QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
-    QAbstractItemView* vista = lista->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-    // A release right after the drop-down opened is taken as the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint centro = vista->visualRect(lista->model()->index(i, 0)).center();
-    QTest::mouseMove(vista->viewport(), centro);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+    apoyo::ElegirConRaton(lista, i);
   }
   // Boxes `primera`.. of a line editor filled in turn: a box under an in-place list through the
   // list (the mouse picks, Enter hands the choice to the box), any other typed; Enter moves on.

@@ -64,15 +64,7 @@ class VentanaAlmacen : public apoyo::PruebaWizard {
           "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
           "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
           "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
-      ado::RecordsetPtr rs = c->Execute(Q(sql));
-      for (; !rs->EOF(); rs->MoveNext()) {
-        QStringList celdas;
-        for (int i = 0; i < rs->GetFields().Count(); ++i) {
-          const vb::Variant v = rs->Fields(i).Value();
-          celdas << (v.IsNull() ? Q("<null>") : v.ToString());
-        }
-        t << celdas.join(u'|');
-      }
+      t << apoyo::FilasTexto(c->Execute(Q(sql)));
     }
     return t;
   }
