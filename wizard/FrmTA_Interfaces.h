@@ -233,9 +233,9 @@ class FrmTA_Interfaces : public QMainWindow {
   int iTxtFieldsActual = -2;
   QString sTablaInterfaces;
   // iLineasDetalle/iTopeDetalle/iCamposDetalle/iPaginaDetalle and their twins.
-  Paginacion pagDetalle{6, 600, 4};
-  Paginacion pagEquiv{8, 800, 5};
-  Paginacion pagAsign{8, 800, 5};
+  Paginacion pagDetalle{kFormaDetalle};
+  Paginacion pagEquiv{kFormaEquiv};
+  Paginacion pagAsign{kFormaAsign};
 
   // The help text of the value functions.
   static QString TextoAyuda();

@@ -8,10 +8,26 @@
 
 namespace asistente {
 
+// The shape of one editor's grid: lines per page, boxes per line, line capacity.
+struct FormaEditor {
+  int lineas;
+  int cajas;
+  int tope;
+  int UltimaCaja() const { return lineas * cajas - 1; }
+  // The line that box `indice` shows on page `pagina`.
+  int Linea(int indice, int pagina) const { return indice / cajas + (pagina - 1) * lineas + 1; }
+};
+inline constexpr FormaEditor kFormaDetalle{6, 4, 600};
+inline constexpr FormaEditor kFormaEquiv{8, 5, 800};
+inline constexpr FormaEditor kFormaAsign{8, 5, 800};
+
 class Paginacion {
  public:
   Paginacion(std::int16_t lineasPorPagina, std::int16_t tope, std::int16_t camposPorLinea)
       : iLineas(lineasPorPagina), iTope(tope), iCampos(camposPorLinea) {}
+  explicit Paginacion(const FormaEditor& f)
+      : Paginacion(static_cast<std::int16_t>(f.lineas), static_cast<std::int16_t>(f.tope),
+                   static_cast<std::int16_t>(f.cajas)) {}
 
   const std::int16_t iLineas;  // lines per page
   const std::int16_t iTope;    // line capacity
@@ -21,7 +37,7 @@ class Paginacion {
   int Casillas() const { return iLineas * iCampos; }
   // The line of box `indice` on the current page.
   std::int16_t Registro(std::int16_t indice) const {
-    return static_cast<std::int16_t>(indice / iCampos + (iPagina - 1) * iLineas + 1);
+    return static_cast<std::int16_t>(FormaEditor{iLineas, iCampos, iTope}.Linea(indice, iPagina));
   }
   // The first box of line `registro` (which must lie on the current page).
   int PrimeraCasilla(int registro) const {

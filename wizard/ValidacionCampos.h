@@ -9,6 +9,7 @@
 
 #include "platform/ado/Ado.h"
 #include "wizard/Modelo.h"
+#include "wizard/Paginacion.h"
 
 namespace asistente {
 
@@ -22,19 +23,6 @@ enum class ControlValidado {
   FiltroCombo,  // CmbFltCampos, CmbFltOperadores, CmbFltOperadoresLogicos
 };
 ControlValidado ControlPorNombre(const QString& nombreControl);
-
-// The shape of a paged editor: lines per page, boxes per line, line capacity.
-struct FormaEditor {
-  int lineas;
-  int cajas;
-  int tope;
-  int UltimaCaja() const { return lineas * cajas - 1; }
-  // The line that box `indice` shows on page `pagina`.
-  int Linea(int indice, int pagina) const { return indice / cajas + (pagina - 1) * lineas + 1; }
-};
-inline constexpr FormaEditor kFormaDetalle{6, 4, 600};
-inline constexpr FormaEditor kFormaEquiv{8, 5, 800};
-inline constexpr FormaEditor kFormaAsign{8, 5, 800};
 
 // Texts of the refusals, as the operator reads them.
 namespace aviso {
