@@ -42,16 +42,7 @@ class PruebaLookup : public ::testing::Test {
   QString Ruta(const char* nombre) const { return carpeta_.filePath(Q(nombre)); }
 
   // The main connection on the demo database, as start-up leaves it.
-  DB_Dll& AbrirDemo() {
-    DB_Dll& d = gDB_Dll();
-    d.gServidor = carpeta_.path();
-    d.gDBName = Q(datos::kBasePrincipal);
-    d.gUsuario = Q("ana");
-    d.gUserPassWord = Q("clave");
-    d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
-    EXPECT_TRUE(d.gOpenFlag);
-    return d;
-  }
+  DB_Dll& AbrirDemo() { return AbrirDemoPrincipal(carpeta_.path()); }
   void Ejecutar(std::initializer_list<QString> sentencias) {
     for (const QString& s : sentencias) gDB_Dll().gCnn->Execute(s);
   }

@@ -36,13 +36,7 @@ class PruebaAlmacen : public ::testing::Test {
   // The main connection on the copy, as start-up leaves it (again, after a test broke it).
   void AbrirPrincipal() {
     ReiniciarInstanciasDB();
-    DB_Dll& d = gDB_Dll();
-    d.gServidor = carpeta_.path();
-    d.gDBName = Q(datos::kBasePrincipal);
-    d.gUsuario = Q("ana");
-    d.gUserPassWord = Q("clave");
-    d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
-    ASSERT_TRUE(d.gOpenFlag);
+    ASSERT_TRUE(AbrirDemoPrincipal(carpeta_.path()).gOpenFlag);
   }
   void TearDown() override {
     Reiniciar();
