@@ -85,6 +85,14 @@ const QStringList& OperadoresAsignacion() {
   return l;
 }
 
+int ItemInicial(const QStringList& items, const QString& texto) {
+  const QString buscado = vb::Trim(texto);
+  if (buscado.isEmpty()) return !items.isEmpty() && vb::Trim(items.front()).isEmpty() ? 0 : -1;
+  for (int i = 0; i < items.size(); ++i)
+    if (vb::Iguales(vb::Trim(items[i]), buscado)) return i;
+  return -1;
+}
+
 ListaFormatos FormatosDeTipo(const QString& tipo, const QString& textoFormato) {
   ListaFormatos f;
   if (Es(tipo, "FECHA")) {
@@ -132,8 +140,9 @@ EntradaCaja EditorLineas::Colocar(ListaEnCaja lista, QStringList items, int indi
       e.reconstruida = true;
       break;
   }
+  e.actual = ItemInicial(items, textoCaja);
   const QString recortado = vb::Trim(textoCaja);
-  e.textoLista = !recortado.isEmpty() ? recortado : items.value(0);
+  e.textoLista = recortado.isEmpty() && e.actual >= 0 ? items[e.actual] : recortado;
   e.items = std::move(items);
   return e;
 }
@@ -153,8 +162,9 @@ EntradaCaja EditorLineas::Entrar(int indice, const QString& dataField, const QSt
       tag_ = indice;
       dataFieldTag_ = dataField;
       e.lista = lista_;
-      QString& texto = tipo ? textoTipo_ : textoFormato_;
-      if (!vb::Trim(textoCaja).isEmpty()) texto = vb::Trim(textoCaja);
+      // The type list shows the box's own type: a type chosen on another line is not offered
+      // as this line's. The format list starts where its type says.
+      QString texto = vb::Trim(textoCaja);
       if (tipo) {
         e.items = TiposDato();
       } else {
@@ -162,10 +172,10 @@ EntradaCaja EditorLineas::Entrar(int indice, const QString& dataField, const QSt
         e.reconstruida = true;
         e.items = f.items;
         // A list without items shows no text: a line with no formats keeps no format.
-        texto = f.items.isEmpty() ? (f.vaciarCaja ? QString() : vb::Trim(textoCaja))
-                                  : f.texto.value_or(texto);
+        texto = f.items.isEmpty() ? (f.vaciarCaja ? QString() : texto) : f.texto.value_or(texto);
       }
       e.textoLista = texto;
+      e.actual = ItemInicial(e.items, texto);
       e.textoCaja = vb::Trim(texto);
       if (*e.textoCaja != vb::Trim(textoCaja))
         e.guardado = Guardar(*e.textoCaja, pagina, bValidando);
@@ -235,18 +245,7 @@ RespuestaLista EditorLineas::TeclaEnLista(int keyCode, const QString& textoLista
 
 std::optional<QString> EditorLineas::ClicEnLista(const QString& textoLista, int pagina,
                                                  bool bValidando) {
-  switch (lista_) {
-    case ListaEnCaja::TipoDato:
-      textoTipo_ = textoLista;
-      break;
-    case ListaEnCaja::Formato:
-      textoFormato_ = textoLista;
-      break;
-    case ListaEnCaja::Operador:
-      break;
-    default:
-      return std::nullopt;
-  }
+  if (lista_ == ListaEnCaja::Ninguna) return std::nullopt;
   Guardar(textoLista, pagina, bValidando);
   return textoLista;
 }

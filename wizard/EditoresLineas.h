@@ -48,6 +48,11 @@ struct ListaFormatos {
 };
 ListaFormatos FormatosDeTipo(const QString& tipo, const QString& textoFormato);
 
+// The item a list laid over a box starts on: the one its text names (blanks and case aside), -1
+// when none does. An empty text chooses nothing: only a list whose first item is the blank one
+// starts there, which is the same absence of a choice.
+int ItemInicial(const QStringList& items, const QString& texto);
+
 // Page commands an editor asks the window to run.
 enum class ComandoPagina { Ninguno, Siguiente, Anterior };
 
@@ -59,6 +64,7 @@ struct EntradaCaja {
   bool reconstruida = false;
   QStringList items;
   QString textoLista;
+  int actual = -1;  // the item the list starts on (ItemInicial)
   std::optional<QString> textoCaja;
   std::optional<ResultadoValidacion> guardado;
 };
@@ -114,9 +120,9 @@ class EditorLineas {
   // DblClick of the shown list: the box's Enter handling on the box's own text.
   static RespuestaLista DobleClicEnLista() { return {AccionLista::EnterEnCaja, std::nullopt}; }
 
-  // Click of the shown list (mouse or arrows): the structure lists and the equivalence operator
-  // list write their text into the box, which is stored at once (silently); the other lists
-  // reach the box only with Enter (nullopt).
+  // Click of the shown list (mouse or arrows): every list writes its text into the box, which is
+  // stored at once (silently), so that a choice is kept however the list is then left. nullopt
+  // when no list is laid.
   std::optional<QString> ClicEnLista(const QString& textoLista, int pagina, bool bValidando);
 
   // The box the shown list serves (its Tag), -1 when none was laid yet.
@@ -135,8 +141,6 @@ class EditorLineas {
   ListaEnCaja lista_ = ListaEnCaja::Ninguna;
   int tag_ = -1;
   QString dataFieldTag_;
-  QString textoTipo_;     // what CmbTipoDato last showed
-  QString textoFormato_;  // what CmbFormato last showed
 };
 
 }  // namespace asistente

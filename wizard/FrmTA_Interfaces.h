@@ -270,6 +270,10 @@ class FrmTA_Interfaces : public QMainWindow {
                       const std::function<void()>& dibujar, const std::vector<QLineEdit*>& boxes,
                       QLabel* etiqueta);
   static bool Prueba(Paginacion& pag, QPushButton* boton, bool permitido);
+  // The six page buttons enabled as their grids' pages allow.
+  void BotonesPagina();
+  // A new definition: no line, no filter row of the one shown before is kept.
+  void VaciarLineas();
   void DibujarPagina(const Paginacion& pag, QLabel* etiqueta, const std::vector<QLineEdit*>& boxes,
                      const std::function<void(std::int16_t)>& linea);
   void Cerrar();

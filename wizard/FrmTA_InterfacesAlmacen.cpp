@@ -174,6 +174,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
       Brw_DisplayLineas();
       Equiv_DisplayLineas();
       Asign_DisplayLineas();
+      BotonesPagina();
       break;
     case ResultadoCarga::Estado::Cargada:
       try {
@@ -241,10 +242,7 @@ void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
   Brw_DisplayLineas();
   Equiv_DisplayLineas();
   Asign_DisplayLineas();
-  for (auto prueba : {&FrmTA_Interfaces::BRW_PrimeraPag, &FrmTA_Interfaces::Equiv_PrimeraPag,
-                      &FrmTA_Interfaces::Asign_PrimeraPag, &FrmTA_Interfaces::BRW_UltimaPag,
-                      &FrmTA_Interfaces::Equiv_UltimaPag, &FrmTA_Interfaces::Asign_UltimaPag})
-    (this->*prueba)();
+  BotonesPagina();
 }
 
 // ---- Report ----

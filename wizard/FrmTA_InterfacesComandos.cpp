@@ -179,7 +179,8 @@ bool FrmTA_Interfaces::LineasValidas() {
     return false;
   };
 
-  // A length is typed only for a fixed-width file: a delimited one hides its length boxes.
+  // A length is typed only for a fixed-width file: a delimited one hides its length boxes. A
+  // length its column cannot hold is refused in either.
   const bool anchoFijo = OptTipoDatos[1]->isChecked();
   for (int i = 1; i <= UBound(aDetalle); ++i) {
     const TDetalleCampo& l = aDetalle[static_cast<std::size_t>(i)];
@@ -187,7 +188,7 @@ bool FrmTA_Interfaces::LineasValidas() {
     anteriores.push_back(l);
     if (nombres.NombreCampo_Repetido(l.Nombre_Campo.Recortado()))
       return refusar(1, i, 0, aviso::kNombreRepetido);
-    if (!anchoFijo) continue;
+    if (!anchoFijo && l.Longitud.Recortado().size() <= kDigitosLongitud) continue;
     const QString m =
         rechazo("brwtxt", kFormaDetalle, i, 2, QStringLiteral("LONGITUD"), l.Longitud.Recortado());
     if (!m.isEmpty()) return refusar(1, i, 2, m);

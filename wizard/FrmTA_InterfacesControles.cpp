@@ -18,6 +18,7 @@
 #include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Controles.h"
 #include "platform/ui/Dimensiones.h"
+#include "platform/ui/LimiteTecleo.h"
 #include "wizard/FrmTA_Interfaces.h"
 
 namespace asistente {
@@ -49,7 +50,7 @@ QLineEdit* Caja(QWidget* p, const QString& nombre, int indice, const QString& da
   tarnelo::EnArreglo(e, nombre, indice);
   tarnelo::EstablecerDataField(e, dataField);
   tarnelo::EstablecerTag(e, {});
-  if (maximo > 0) e->setMaxLength(maximo);
+  if (maximo > 0) ui::LimitarTecleo(e, maximo);
   return e;
 }
 
@@ -191,7 +192,7 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
   const int w[] = {4560, 1755, 795, 2400};
   const char* titulos[] = {"Nombre del Campo", "Tipo", "Longitud", "Formato"};
   const char* campos[] = {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"};
-  const int maximos[] = {100, 10, 8, 0};
+  const int maximos[] = {100, decltype(TDetalleCampo::Tipo_Dato)::ancho, 8, 0};
   for (int c = 0; c < 4; ++c) {
     lblTitulo[5 + c] = Etiqueta(p, QString::fromUtf8(titulos[c]), x[c], 660, w[c]);
     lblTitulo[5 + c]->setObjectName(QStringLiteral("lblTitulo"));

@@ -21,13 +21,10 @@ namespace asistente {
 
 namespace {
 
-// The list's text: the item it names (blanks and case aside) becomes current, and the text stays
-// as given even when no item names it.
-void TextoDeLista(QComboBox* lista, const QString& texto) {
-  int actual = -1;
-  for (int i = 0; i < lista->count() && actual < 0; ++i)
-    if (vb::Iguales(vb::Trim(lista->itemText(i)), vb::Trim(texto))) actual = i;
-  lista->setCurrentIndex(actual);
+// The list starts on item `actual` (-1: none) with the text given, which stays as given even
+// when no item names it.
+void TextoDeLista(QComboBox* lista, int actual, const QString& texto) {
+  lista->setCurrentIndex(actual < lista->count() ? actual : -1);
   lista->setEditText(texto);
   lista->lineEdit()->setSelection(0, static_cast<int>(vb::Trim(texto).size()));
 }
@@ -76,6 +73,8 @@ void FrmTA_Interfaces::NombreValidado(const ResultadoNombre& r) {
     if (r.existe) {
       ModificarInterface();
       DetalleOn(true);
+    } else {
+      VaciarLineas();
     }
   }
   DetalleOn(true);
@@ -84,6 +83,19 @@ void FrmTA_Interfaces::NombreValidado(const ResultadoNombre& r) {
     CmdTerminar->setEnabled(true);
     CmdAnterior->setEnabled(false);
   }
+}
+
+void FrmTA_Interfaces::VaciarLineas() {
+  const Redibujando vaciado(redibujando_);
+  Redim(aDetalle, 0);
+  Redim(aEquivalencias, 0);
+  Redim(aAsignaciones, 0);
+  InicializaGrid();
+  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
+  Brw_DisplayLineas();
+  Equiv_DisplayLineas();
+  Asign_DisplayLineas();
+  BotonesPagina();
 }
 
 void FrmTA_Interfaces::RedibujarEditor(TipoEditor t, const ResultadoValidacion& r) {
@@ -199,7 +211,7 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
     lista->setGeometry(caja->geometry());
     lista->setToolTip(caja->toolTip());
     tarnelo::EstablecerTag(lista, QString::number(Index));
-    TextoDeLista(lista, e.textoLista);
+    TextoDeLista(lista, e.actual, e.textoLista);
     if (e.textoCaja) caja->setText(*e.textoCaja);
     caja->setFocusPolicy(Qt::ClickFocus);
     cubierta = caja;

@@ -138,6 +138,7 @@ void FrmTA_Interfaces::Inicializa() {
   // definition stays on screen.
   Equiv_LimpiaTxt();
   Asign_LimpiaTxt();
+  BotonesPagina();
 }
 
 void FrmTA_Interfaces::InicializaDetalle() {

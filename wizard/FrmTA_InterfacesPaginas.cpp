@@ -144,6 +144,15 @@ bool FrmTA_Interfaces::Asign_PrimeraPag() {
   return Prueba(pagAsign, CmdRetrocesoPagina, pagAsign.PuedeRetroceder());
 }
 
+void FrmTA_Interfaces::BotonesPagina() {
+  BRW_PrimeraPag();
+  Equiv_PrimeraPag();
+  Asign_PrimeraPag();
+  BRW_UltimaPag();
+  Equiv_UltimaPag();
+  Asign_UltimaPag();
+}
+
 void FrmTA_Interfaces::Brw_LimpiaTxt() {
   for (QLineEdit* b : brwtxt) b->clear();
 }
@@ -163,7 +172,8 @@ void FrmTA_Interfaces::PaginaSiguiente(Paginacion& pag, QPushButton* siguiente,
       [&] { dibujar(); },
       [&] { boxes[0]->setFocus(); },
       [&] { etiqueta->setText(pag.Etiqueta()); },
-      [&] { anterior->setEnabled(true); },
+      [&] { anterior->setEnabled(pag.PuedeRetroceder()); },
+      [&] { siguiente->setEnabled(pag.PuedeAvanzar()); },
   });
 }
 
@@ -176,7 +186,8 @@ void FrmTA_Interfaces::PaginaAnterior(Paginacion& pag, QPushButton* siguiente,
       [&] { dibujar(); },
       [&] { boxes[static_cast<std::size_t>(pag.CasillaTrasRetroceso())]->setFocus(); },
       [&] { etiqueta->setText(pag.Etiqueta()); },
-      [&] { siguiente->setEnabled(true); },
+      [&] { siguiente->setEnabled(pag.PuedeAvanzar()); },
+      [&] { anterior->setEnabled(pag.PuedeRetroceder()); },
   });
 }
 

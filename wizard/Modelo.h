@@ -38,11 +38,16 @@ class CampoFijo {
   QString valor_;
 };
 
-// One line of the file-structure editor.
+// Digits of a valid length: the stored column's width.
+inline constexpr int kDigitosLongitud = 4;
+
+// One line of the file-structure editor. The length member is as wide as its box takes typing,
+// so that a length too long to be valid stays in the line as typed and is refused before a save,
+// never cut into a valid one.
 struct TDetalleCampo {
   CampoFijo<100> Nombre_Campo;
   CampoFijo<20> Tipo_Dato;
-  CampoFijo<4> Longitud;
+  CampoFijo<8> Longitud;
   CampoFijo<20> Formato;
   friend bool operator==(const TDetalleCampo&, const TDetalleCampo&) = default;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The paging of one line editor: a fixed grid of boxes (lines per page × boxes per line) showing
 // one page of a line array at a time. Lines are numbered from 1; the last page that can be shown
-// is the one before capacity ÷ lines per page (99 for every grid of the wizard).
+// is capacity ÷ lines per page (100 for every grid of the wizard), so that every line the
+// definition can hold is on a page.
 
 #include <QString>
 #include <cstdint>
@@ -46,7 +47,7 @@ class Paginacion {
   int PrimerRegistro() const { return (iPagina - 1) * iLineas + 1; }
   int UltimoRegistro() const { return (iPagina - 1) * iLineas + iLineas; }
   // Whether the next page may be shown, and the previous one.
-  bool PuedeAvanzar() const { return iPagina + 1 < iTope / iLineas; }
+  bool PuedeAvanzar() const { return iPagina < iTope / iLineas; }
   bool PuedeRetroceder() const { return iPagina > 1; }
   // The box that takes the focus after a move back: the first box of the page's last line.
   int CasillaTrasRetroceso() const { return (iLineas - 1) * iCampos; }

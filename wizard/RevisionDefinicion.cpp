@@ -22,13 +22,17 @@ std::optional<AvisoSQLAvanzado> SQLAvanzado_Valido(const QString& texto) {
 }
 
 std::optional<AvisoFinCondicion> FinCondicionValido(const std::vector<FilaFiltro>& filas) {
-  if (filas.empty()) return std::nullopt;
-  const QString ultimo = vb::Trim(filas.back().Operador_Logico);
+  // Rows without a field are not conditions and are not saved: an empty row left after the
+  // last condition must not hide how that condition ends.
+  auto ultima = filas.size();
+  while (ultima > 0 && vb::Trim(filas[ultima - 1].Campo).isEmpty()) --ultima;
+  if (ultima == 0) return std::nullopt;
+  const QString ultimo = vb::Trim(filas[ultima - 1].Operador_Logico);
   if (ultimo.isEmpty() || vb::Iguales(ultimo, kFinCondicion)) return std::nullopt;
   return AvisoFinCondicion{
       QStringLiteral("La ultima fila del criterio debe contener la clausula ") + kFinCondicion +
           QStringLiteral(", completela y vuelva a intentarlo"),
-      static_cast<int>(filas.size())};
+      static_cast<int>(ultima)};
 }
 
 }  // namespace asistente

@@ -31,8 +31,9 @@ struct AvisoFinCondicion {
   int fila = 0;     // the grid row (from 1)
 };
 
-// The last grid row's logical operator must be empty or "(Fin Condición)" (trimmed, case
-// ignored); the rows before it are not looked at. nullopt when the rows may be saved.
+// The logical operator of the last row that holds a condition (a field) must be empty or
+// "(Fin Condición)" (trimmed, case ignored); the rows before it are not looked at. nullopt when
+// the rows may be saved.
 std::optional<AvisoFinCondicion> FinCondicionValido(const std::vector<FilaFiltro>& filas);
 
 }  // namespace asistente

@@ -98,15 +98,17 @@ void AplicarModos(const ResultadoNombre& r, ModosDefinicion& modos) {
   modos.bBorrar = false;
 }
 
-bool LongitudValida(const QString& valor) {
+QString AvisoLongitud(const QString& valor) {
   const QString v = vb::Trim(valor);
-  if (v.isEmpty() || v.size() > CampoFijo<4>::ancho) return false;
-  int n = 0;
+  if (v.isEmpty()) return aviso::kLongitud;
+  long long n = 0;
   for (QChar c : v) {
-    if (c < u'0' || c > u'9') return false;
-    n = n * 10 + (c.unicode() - u'0');
+    if (c < u'0' || c > u'9') return aviso::kLongitudCero;
+    if (n <= 9999) n = n * 10 + (c.unicode() - u'0');
   }
-  return n > 0;
+  if (n == 0) return aviso::kLongitudCero;
+  // The stored column holds four characters: a fifth digit is refused whatever its value.
+  return v.size() > kDigitosLongitud ? aviso::kLongitudMayor : QString();
 }
 
 ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int pagina,
@@ -168,9 +170,11 @@ ResultadoValidacion ValidacionCampos::Estructura(const QString& columna, const Q
     if (valor.isEmpty()) return Rechazo(aviso::kTipoDato);
     d.Tipo_Dato = valor;
   } else if (Es(columna, "LONGITUD")) {
-    if (valor.isEmpty()) return Rechazo(aviso::kLongitud);
+    // The line holds what the box shows, refused or not: the whole check before a save refuses
+    // it again, so that no value the operator never saw is written.
     d.Longitud = valor;
-    if (!LongitudValida(valor)) return Rechazo(aviso::kLongitudCero);
+    const QString m = AvisoLongitud(valor);
+    if (!m.isEmpty()) return Rechazo(m);
   } else if (Es(columna, "FORMATO")) {
     d.Formato = valor;
   }

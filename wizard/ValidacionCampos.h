@@ -32,6 +32,8 @@ inline const QString kNombreRepetido = QStringLiteral("El nombre de este campo y
 inline const QString kTipoDato = QStringLiteral("Debe informar el tipo de dato");
 inline const QString kLongitud = QStringLiteral("Debe informar la longitud");
 inline const QString kLongitudCero = QStringLiteral("La longitud del campo debe ser mayor a Cero");
+inline const QString kLongitudMayor =
+    QStringLiteral("La longitud del campo no puede ser mayor a 9999");
 inline const QString kOperador = QStringLiteral(" Debe informar el operador ");
 inline const QString kCampoFiltro = QStringLiteral("Debe Informar el Campo");
 }  // namespace aviso
@@ -122,7 +124,12 @@ class ValidacionCampos {
   ArregloLineas<TAsignacionCampo>& aAsignaciones_;
 };
 
-// A length is a whole number of one to four digits greater than zero.
-bool LongitudValida(const QString& valor);
+// A length is a whole number of one to four digits greater than zero. The refusal's text for
+// `valor` (trimmed): "" when it is one, kLongitud when empty, kLongitudMayor for more than four
+// digits, kLongitudCero for anything else (zero, a sign, a letter).
+QString AvisoLongitud(const QString& valor);
+inline bool LongitudValida(const QString& valor) {
+  return AvisoLongitud(valor).isEmpty();
+}
 
 }  // namespace asistente

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Controles.h"
@@ -78,8 +79,9 @@ TEST_F(EdicionVentana, TipoElegidoConRatonQuedaEnLaLinea) {
   EXPECT_EQ(w.aDetalle[1].Formato.Recortado(), Q("MMDDAA"));
 }
 
-// Enter in an in-place list: the field list hands its text to the box only then, the operator
-// list at every change of item; both go to the line and the focus moves on past the list.
+// Enter in an in-place list: every list hands its item to the box and the line at every change
+// of item; Enter validates it and the focus moves on past the list. An empty operator box shows
+// no operator chosen.
 TEST_F(EdicionVentana, EnterEnListaDeEquivalencias) {
   FrmTA_Interfaces& w = Cargar();
   Estructura(w, {"FECHA", "IMPORTE"});
@@ -92,7 +94,7 @@ TEST_F(EdicionVentana, EnterEnListaDeEquivalencias) {
   EXPECT_EQ(w.CmbCampos->currentText(), asistente::kItemSinCampo);
   QTest::keyClick(w.CmbCampos, Qt::Key_Down);
   EXPECT_EQ(w.CmbCampos->currentText(), Q("FECHA"));
-  EXPECT_EQ(w.EquivTxt[0]->text(), Q(""));
+  EXPECT_EQ(w.EquivTxt[0]->text(), Q("FECHA"));
   QTest::keyClick(w.CmbCampos, Qt::Key_Return);
   EXPECT_EQ(w.EquivTxt[0]->text(), Q("FECHA"));
   EXPECT_EQ(w.aEquivalencias[1].Campo_Origen.Recortado(), Q("FECHA"));
@@ -105,7 +107,10 @@ TEST_F(EdicionVentana, EnterEnListaDeEquivalencias) {
   QTest::keyClick(w.CmbCampos, Qt::Key_Down);
   QTest::keyClick(w.CmbCampos, Qt::Key_Return);
   ASSERT_EQ(Foco(), w.CmbOperador);
-  EXPECT_EQ(w.CmbOperador->currentText(), Q(" ="));
+  EXPECT_EQ(w.CmbOperador->currentIndex(), -1);
+  EXPECT_EQ(w.CmbOperador->currentText(), Q(""));
+  QTest::keyClick(w.CmbOperador, Qt::Key_Down);
+  EXPECT_EQ(w.EquivTxt[3]->text(), Q("="));
   QTest::keyClick(w.CmbOperador, Qt::Key_Down);
   EXPECT_EQ(w.EquivTxt[3]->text(), Q("<>"));
   EXPECT_EQ(w.aEquivalencias[1].Operador.Recortado(), Q("<>"));
@@ -119,9 +124,9 @@ TEST_F(EdicionVentana, EnterEnListaDeEquivalencias) {
   EXPECT_EQ(Foco(), w.CmbOperador);
 }
 
-// A double click on a list runs the box's Enter on the box's own text: the item the arrows
-// reached in an assignment list is not copied.
-TEST_F(EdicionVentana, DobleClicEnListaUsaElTextoDeLaCaja) {
+// The item the arrows reach in an assignment list is in the box and the line at once; a double
+// click on the list then runs the box's Enter.
+TEST_F(EdicionVentana, DobleClicEnListaValidaLoElegido) {
   FrmTA_Interfaces& w = Cargar();
   asistente::Redim(w.aAsignaciones, 1);
   w.aAsignaciones[1].Campo_Origen = Q("FECHA");
@@ -136,10 +141,11 @@ TEST_F(EdicionVentana, DobleClicEnListaUsaElTextoDeLaCaja) {
   EXPECT_EQ(w.CmbOperador2->currentText(), Q("<>"));
   QTest::keyClick(w.CmbOperador2, Qt::Key_Down);
   EXPECT_EQ(w.CmbOperador2->currentText(), Q(">="));
-  EXPECT_EQ(w.BrwAsignaCta[3]->text(), Q("<>"));
+  EXPECT_EQ(w.BrwAsignaCta[3]->text(), Q(">="));
+  EXPECT_EQ(w.aAsignaciones[1].Operador.Recortado(), Q(">="));
   QTest::mouseDClick(w.CmbOperador2->lineEdit(), Qt::LeftButton);
-  EXPECT_EQ(w.BrwAsignaCta[3]->text(), Q("<>"));
-  EXPECT_EQ(w.aAsignaciones[1].Operador.Recortado(), Q("<>"));
+  EXPECT_EQ(w.BrwAsignaCta[3]->text(), Q(">="));
+  EXPECT_EQ(w.aAsignaciones[1].Operador.Recortado(), Q(">="));
   EXPECT_EQ(Foco(), w.BrwAsignaCta[4]);
   EXPECT_TRUE(w.CmbOperador2->isHidden());
 }
@@ -320,6 +326,223 @@ TEST_F(EdicionVentana, ReinicioNoGuardaLaCajaEnfocada) {
   EXPECT_EQ(w.SSTab1->currentIndex(), 0);
   EXPECT_EQ(asistente::UBound(w.aEquivalencias), 0);
   EXPECT_EQ(w.EquivTxt[1]->text(), Q(""));
+}
+
+// ---- What the operator sees is what the lines hold ----
+
+// A box's typing limit stops typing only: a type the list writes, a loaded type and a loaded
+// value longer than their boxes' limits are shown whole and stay whole after passing through the
+// box; typing and pasting stop at the limit, and a longer text may still be shortened.
+TEST_F(EdicionVentana, LimiteDeCajaSoloDetieneElTecleo) {
+  FrmTA_Interfaces& w = Abrir(1);
+  QTest::keyClicks(w.brwtxt[0], Q("ID"));
+  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  apoyo::ElegirConRaton(w.CmbTipoDato, 4);
+  EXPECT_EQ(w.brwtxt[1]->text(), Q("Autonumerico"));
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+  EXPECT_EQ(w.aDetalle[1].Tipo_Dato.Recortado(), Q("Autonumerico"));
+
+  w.aDetalle.push_back({Q("N"), Q("Autonumerico"), Q("5"), Q("")});
+  w.Brw_DisplayLineas();
+  EXPECT_EQ(w.brwtxt[5]->text(), Q("Autonumerico"));
+  QTest::mouseClick(w.brwtxt[5], Qt::LeftButton);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  QTest::mouseClick(w.brwtxt[4], Qt::LeftButton);
+  EXPECT_EQ(w.aDetalle[2].Tipo_Dato.Recortado(), Q("Autonumerico"));
+  EXPECT_EQ(w.brwtxt[5]->text(), Q("Autonumerico"));
+
+  // The name box takes 100 characters typed; a longer text set by the program stays whole and
+  // may be shortened, never lengthened.
+  QTest::mouseClick(w.brwtxt[8], Qt::LeftButton);
+  QTest::keyClicks(w.brwtxt[8], QString(105, u'x'));
+  EXPECT_EQ(w.brwtxt[8]->text().size(), 100);
+  w.brwtxt[8]->setText(QString(120, u'y'));
+  EXPECT_EQ(w.brwtxt[8]->text().size(), 120);
+  QTest::keyClick(w.brwtxt[8], Qt::Key_End);
+  QTest::keyClick(w.brwtxt[8], Qt::Key_Backspace);
+  QTest::keyClicks(w.brwtxt[8], Q("zz"));
+  EXPECT_EQ(w.brwtxt[8]->text(), QString(119, u'y'));
+
+  const QString largo = QString(150, u'7');
+  asistente::Redim(w.aEquivalencias, 1);
+  w.aEquivalencias[1] = {Q("ID"), Q("X"), Q("ID"), Q("="), largo};
+  w.Equiv_DisplayLineas();
+  w.SSTab1->setCurrentIndex(3);
+  EXPECT_EQ(w.EquivTxt[4]->text(), largo);
+  QTest::mouseClick(w.EquivTxt[4], Qt::LeftButton);
+  ASSERT_EQ(Foco(), w.EquivTxt[4]);
+  QTest::keyClick(w.EquivTxt[4], Qt::Key_Return);
+  EXPECT_EQ(w.aEquivalencias[1].Valor, largo);
+  EXPECT_EQ(w.EquivTxt[4]->text(), largo);
+}
+
+// A length refused as typed stays in the line as the box shows it, and the save refuses it again
+// with the box focused: more than four digits, then an emptied box. A valid one saves.
+TEST_F(EdicionVentana, LongitudRechazadaNoSeGuardaCortadaNiVieja) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  nombre->setText(Q("Longitudes"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  w.OptTipoDatos[1]->setChecked(true);
+  asistente::Redim(w.aDetalle, 1);
+  w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("13"), Q("")};
+  w.SSTab1->setCurrentIndex(1);
+  w.Brw_DisplayLineas();
+  QLineEdit* longitud = w.brwtxt[2];
+  QTest::mouseClick(longitud, Qt::LeftButton);
+  QTest::keyClick(longitud, Qt::Key_A, Qt::ControlModifier);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbExclamation,
+                         asistente::aviso::kTitulo, ui::vbOK);
+    QTest::keyClicks(longitud, Q("12345"));
+    QTest::keyClick(longitud, Qt::Key_Return);
+  }
+  EXPECT_EQ(Foco(), longitud);
+  EXPECT_EQ(w.aDetalle[1].Longitud.Recortado(), Q("12345"));
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbExclamation,
+                         asistente::aviso::kTitulo, ui::vbOK);
+    QTest::keyClick(longitud, Qt::Key_F9);
+  }
+  EXPECT_EQ(nombre->text(), Q("Longitudes"));  // not saved: the window was not reset
+  EXPECT_EQ(Foco(), longitud);
+  EXPECT_EQ(longitud->text(), Q("12345"));
+
+  QTest::keyClick(longitud, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(longitud, Qt::Key_Delete);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kLongitud, ui::vbExclamation, asistente::aviso::kTitulo,
+                         ui::vbOK);
+    QTest::keyClick(longitud, Qt::Key_F9);
+  }
+  EXPECT_EQ(nombre->text(), Q("Longitudes"));
+  EXPECT_EQ(Foco(), longitud);
+  EXPECT_TRUE(w.aDetalle[1].Longitud.EnBlanco());
+
+  QTest::keyClicks(longitud, Q("9999"));
+  QTest::keyClick(longitud, Qt::Key_F9);
+  EXPECT_EQ(nombre->text(), Q(""));  // saved, and the window starts again
+}
+
+// A new name after a loaded definition starts with no lines and no filter rows: the save cannot
+// store under it what the screen no longer shows.
+TEST_F(EdicionVentana, NombreNuevoTrasUnaCargaEmpiezaVacio) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  nombre->setText(Q("Cargada"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  asistente::Redim(w.aDetalle, 1);
+  w.aDetalle[1] = {Q("C"), Q("Texto"), Q("5"), Q("")};
+  asistente::Redim(w.aEquivalencias, 1);
+  w.aEquivalencias[1] = {Q("C"), Q("X"), Q("C"), Q("="), Q("1")};
+  asistente::Redim(w.aAsignaciones, 1);
+  w.aAsignaciones[1] = {Q("C"), Q("VT_CLIENTES.FechaAlta"), Q(""), Q(""), Q("")};
+  w.PonerFiltros({{Q("C"), Q("="), Q("1"), Q("(Fin Condición)")}});
+  QTest::keyClick(nombre, Qt::Key_F9);
+  ASSERT_EQ(nombre->text(), Q(""));
+  nombre->setText(Q("Cargada"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bModifica);
+  const auto conNombre = [](const auto& lineas, auto miembro) {
+    return std::count_if(lineas.begin(), lineas.end(),
+                         [&](const auto& l) { return !(l.*miembro).EnBlanco(); });
+  };
+  ASSERT_EQ(conNombre(w.aDetalle, &asistente::TDetalleCampo::Nombre_Campo), 1);
+  ASSERT_EQ(conNombre(w.aEquivalencias, &asistente::TEquivalencia::Campo_Origen), 1);
+  ASSERT_EQ(conNombre(w.aAsignaciones, &asistente::TAsignacionCampo::Campo_Origen), 1);
+  ASSERT_EQ(w.MSFlexGrid1->rowCount(), 2);
+  w.pagDetalle.iPagina = 2;
+  nombre->setFocus();
+  nombre->setText(Q("OTRA NUEVA"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  EXPECT_EQ(conNombre(w.aDetalle, &asistente::TDetalleCampo::Nombre_Campo), 0);
+  EXPECT_EQ(conNombre(w.aEquivalencias, &asistente::TEquivalencia::Campo_Origen), 0);
+  EXPECT_EQ(conNombre(w.aAsignaciones, &asistente::TAsignacionCampo::Campo_Origen), 0);
+  EXPECT_EQ(w.MSFlexGrid1->rowCount(), 2);
+  ASSERT_EQ(w.FilasFiltro().size(), 1u);
+  EXPECT_EQ(w.FilasFiltro().front(), asistente::FilaFiltro{});
+  EXPECT_EQ(w.pagDetalle.iPagina, 1);
+  EXPECT_EQ(w.brwtxt[0]->text(), Q(""));
+}
+
+// A list laid over an empty box chooses nothing: the type of the line before is not carried
+// into it, Tab leaves it without storing a type, and the first Down gives the first item.
+TEST_F(EdicionVentana, ListaSobreCajaVaciaNoEligeNada) {
+  FrmTA_Interfaces& w = Abrir(1);
+  QTest::keyClicks(w.brwtxt[0], Q("FECHA"));
+  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  EXPECT_EQ(w.CmbTipoDato->currentIndex(), -1);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+  EXPECT_EQ(w.aDetalle[1].Tipo_Dato.Recortado(), Q("Fecha"));
+  QTest::mouseClick(w.brwtxt[4], Qt::LeftButton);
+  QTest::keyClicks(w.brwtxt[4], Q("OTRO"));
+  QTest::keyClick(w.brwtxt[4], Qt::Key_Return);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  EXPECT_EQ(w.CmbTipoDato->currentIndex(), -1);
+  EXPECT_EQ(w.CmbTipoDato->currentText(), Q(""));
+  EXPECT_EQ(w.brwtxt[5]->text(), Q(""));
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Tab);
+  EXPECT_NE(Foco(), w.CmbTipoDato);
+  EXPECT_TRUE(w.aDetalle[2].Tipo_Dato.EnBlanco());
+  EXPECT_EQ(w.brwtxt[5]->text(), Q(""));
+  QTest::mouseClick(w.brwtxt[5], Qt::LeftButton);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+  EXPECT_EQ(w.brwtxt[5]->text(), Q("Texto"));
+  EXPECT_EQ(w.aDetalle[2].Tipo_Dato.Recortado(), Q("Texto"));
+}
+
+// A field picked with the mouse in the equivalence and assignment lists is kept when the
+// operator then leaves the list with Tab, as in the structure lists.
+TEST_F(EdicionVentana, EleccionConRatonSeGuardaAlSalirConTab) {
+  FrmTA_Interfaces& w = Cargar();
+  Estructura(w, {"FECHA", "IMPORTE"});
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.SSTab1->setCurrentIndex(3);
+  ASSERT_EQ(Foco(), w.CmbCampos);
+  apoyo::ElegirConRaton(w.CmbCampos, 2);
+  QTest::keyClick(w.CmbCampos, Qt::Key_Tab);
+  EXPECT_EQ(w.EquivTxt[0]->text(), Q("IMPORTE"));
+  EXPECT_EQ(w.aEquivalencias[1].Campo_Origen.Recortado(), Q("IMPORTE"));
+
+  w.SSTab1->setCurrentIndex(4);
+  QTest::mouseClick(w.BrwAsignaCta[0], Qt::LeftButton);
+  ASSERT_EQ(Foco(), w.CmbCamposArchivo);
+  apoyo::ElegirConRaton(w.CmbCamposArchivo, 1);
+  QTest::keyClick(w.CmbCamposArchivo, Qt::Key_Tab);
+  EXPECT_EQ(w.BrwAsignaCta[0]->text(), Q("FECHA"));
+  EXPECT_EQ(w.aAsignaciones[1].Campo_Origen.Recortado(), Q("FECHA"));
+}
+
+// The end marker is read on the last row that holds a condition: an empty row after a "(Y)"
+// does not let the save through.
+TEST_F(EdicionVentana, FilaVaciaTrasLaUltimaCondicionNoEvitaElMarcador) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  nombre->setText(Q("Filtrada"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  w.PonerFiltros({{Q("C"), Q("="), Q("1"), Q("(Y)")}, {}});
+  ASSERT_EQ(w.MSFlexGrid1->rowCount(), 3);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("La ultima fila del criterio debe contener la clausula (Fin "
+                           "Condición), completela y vuelva a intentarlo"),
+                         ui::vbCritical, Q("Aviso al operador"), ui::vbOK);
+    QTest::keyClick(nombre, Qt::Key_F9);
+  }
+  EXPECT_EQ(nombre->text(), Q("Filtrada"));
 }
 
 }  // namespace

@@ -80,10 +80,15 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   EXPECT_EQ(b.estructura.Tag(), 1);
   EXPECT_EQ(e.textoLista, "Fecha");
   EXPECT_FALSE(e.guardado.has_value());  // unchanged: the box stores itself when it is left
-  // The next empty type box takes what the list last showed, and its line holds it.
+  EXPECT_EQ(e.actual, 1);
+  // The next empty type box is not given the type the list showed on another line: the list
+  // starts on no item and the line stays without a type.
   e = b.estructura.Entrar(5, Q("TIPO"), Q(""), {}, 1, false);
-  EXPECT_EQ(e.textoCaja, Q("Fecha"));
-  EXPECT_EQ(b.a[2].Tipo_Dato.Recortado(), "Fecha");
+  EXPECT_EQ(e.textoCaja, Q(""));
+  EXPECT_EQ(e.textoLista, Q(""));
+  EXPECT_EQ(e.actual, -1);
+  EXPECT_FALSE(e.guardado.has_value());
+  EXPECT_TRUE(b.a[2].Tipo_Dato.EnBlanco());
   // The format list is built for the line entered.
   e = b.estructura.Entrar(3, Q("FORMATO"), Q(""), Q("Fecha"), 1, false);
   EXPECT_EQ(e.lista, ListaEnCaja::Formato);
@@ -211,7 +216,8 @@ TEST(EditoresLineas, TeclasEnLasListas) {
 }
 
 // Entering an equivalence or assignment box lays the column's list over it, holding the box's
-// text or, for an empty box, the list's first item.
+// text. Over an empty box nothing is chosen: a list that starts with the blank item shows it,
+// the operator lists show no item.
 TEST(EditoresLineas, ListaDeCadaColumna) {
   struct Caso {
     TipoEditor editor;
@@ -220,25 +226,31 @@ TEST(EditoresLineas, ListaDeCadaColumna) {
     ListaEnCaja lista;
     QString textoLista;
     QStringList items;
+    int actual;
   };
   using enum TipoEditor;
   const QStringList archivo{kItemSinCampo, "FECHA", "IMPORTE", "CUIT"};
   const Caso casos[] = {
-      {Equivalencias, "CAMPO_ORIGEN", Q(""), ListaEnCaja::Campos, kItemSinCampo, archivo},
-      {Equivalencias, "campo", Q(" CUIT "), ListaEnCaja::Campos, Q("CUIT"), archivo},
-      {Equivalencias, "OPERADOR", Q(""), ListaEnCaja::Operador, Q(" ="), OperadoresEquivalencia()},
-      {Equivalencias, "NUEVO_VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
-      {Equivalencias, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
-      {Asignaciones, "CAMPO_ORIGEN", Q("   "), ListaEnCaja::CamposArchivo, kItemSinCampo, archivo},
-      {Asignaciones, "CAMPO", Q("FECHA"), ListaEnCaja::CamposArchivo, Q("FECHA"), archivo},
+      {Equivalencias, "CAMPO_ORIGEN", Q(""), ListaEnCaja::Campos, kItemSinCampo, archivo, 0},
+      {Equivalencias, "campo", Q(" CUIT "), ListaEnCaja::Campos, Q("CUIT"), archivo, 3},
+      {Equivalencias, "OPERADOR", Q(""), ListaEnCaja::Operador, Q(""), OperadoresEquivalencia(),
+       -1},
+      {Equivalencias, "OPERADOR", Q("<>"), ListaEnCaja::Operador, Q("<>"), OperadoresEquivalencia(),
+       1},
+      {Equivalencias, "NUEVO_VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
+      {Equivalencias, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
+      {Asignaciones, "CAMPO_ORIGEN", Q("   "), ListaEnCaja::CamposArchivo, kItemSinCampo, archivo,
+       0},
+      {Asignaciones, "CAMPO", Q("FECHA"), ListaEnCaja::CamposArchivo, Q("FECHA"), archivo, 1},
       {Asignaciones,
        "CAMPO_BASE",
        Q(""),
        ListaEnCaja::CamposTablas,
        kItemSinCampo,
-       {kItemSinCampo, "VT_CLIENTES.CODIGO"}},
-      {Asignaciones, "OPERADOR", Q(""), ListaEnCaja::Operador2, Q("="), OperadoresAsignacion()},
-      {Asignaciones, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}},
+       {kItemSinCampo, "VT_CLIENTES.CODIGO"},
+       0},
+      {Asignaciones, "OPERADOR", Q(""), ListaEnCaja::Operador2, Q(""), OperadoresAsignacion(), -1},
+      {Asignaciones, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.columna);
@@ -247,15 +259,17 @@ TEST(EditoresLineas, ListaDeCadaColumna) {
     EXPECT_EQ(NombreLista(e.lista), NombreLista(c.lista));
     EXPECT_EQ(e.textoLista, c.textoLista);
     EXPECT_EQ(e.items, c.items);
-    EXPECT_FALSE(e.textoCaja.has_value());  // the box keeps its text until Enter
+    EXPECT_EQ(e.actual, c.actual);
+    EXPECT_FALSE(e.textoCaja.has_value());  // the box keeps its text until a choice
     if (c.lista != ListaEnCaja::Ninguna) {
       EXPECT_EQ(b.De(c.editor).Tag(), 7);
     }
   }
 }
 
-// The equivalence operator list writes into the box at every change and the line follows; the
-// field lists reach the box only with Enter.
+// Every list of the equivalence and assignment editors writes into the box at every change and
+// the line follows at once, as the structure lists do: a choice is kept however the list is
+// left.
 TEST(EditoresLineas, ClicEnLasListasDeEquivalenciasYAsignaciones) {
   Banco b;
   b.equiv.Entrar(3, Q("OPERADOR"), Q(""), {}, 1, false);
@@ -264,8 +278,19 @@ TEST(EditoresLineas, ClicEnLasListasDeEquivalenciasYAsignaciones) {
   b.equiv.ClicEnLista(Q(" ="), 1, false);
   EXPECT_EQ(b.e[1].Operador.Recortado(), "=");
   b.equiv.Entrar(0, Q("CAMPO_ORIGEN"), Q(""), {}, 1, false);
-  EXPECT_FALSE(b.equiv.ClicEnLista(Q("FECHA"), 1, false).has_value());
-  b.asign.Entrar(3, Q("OPERADOR"), Q(""), {}, 1, false);
-  EXPECT_FALSE(b.asign.ClicEnLista(Q(">"), 1, false).has_value());
-  EXPECT_EQ(UBound(b.s), 0);
+  EXPECT_EQ(b.equiv.ClicEnLista(Q("FECHA"), 1, false), Q("FECHA"));
+  EXPECT_EQ(b.e[1].Campo_Origen.Recortado(), "FECHA");
+  b.asign.Entrar(5, Q("CAMPO_ORIGEN"), Q(""), {}, 1, false);
+  EXPECT_EQ(b.asign.ClicEnLista(Q("IMPORTE"), 1, false), Q("IMPORTE"));
+  b.asign.Entrar(6, Q("CAMPO_BASE"), Q(""), {}, 1, false);
+  b.asign.ClicEnLista(Q("VT_CLIENTES.CODIGO"), 1, false);
+  b.asign.Entrar(8, Q("OPERADOR"), Q(""), {}, 1, false);
+  EXPECT_EQ(b.asign.ClicEnLista(Q(">"), 1, false), Q(">"));
+  ASSERT_EQ(UBound(b.s), 2);
+  EXPECT_EQ(b.s[2].Campo_Origen.Recortado(), "IMPORTE");
+  EXPECT_EQ(b.s[2].Campo_Base.Recortado(), "VT_CLIENTES.CODIGO");
+  EXPECT_EQ(b.s[2].Operador.Recortado(), ">");
+  // A name or value box lays no list: a click reaches nothing.
+  b.asign.Entrar(9, Q("VALOR"), Q(""), {}, 1, false);
+  EXPECT_FALSE(b.asign.ClicEnLista(Q("x"), 1, false).has_value());
 }

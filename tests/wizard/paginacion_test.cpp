@@ -8,7 +8,8 @@ namespace {
 
 using asistente::Paginacion;
 
-// Box to line, first box of a line, the page's lines and the moves allowed, for the three grids.
+// Box to line, first box of a line, the page's lines and the moves allowed, for the three grids:
+// the last page shows the last line the editor can hold.
 TEST(Paginacion, AritmeticaDeLasTresGrillas) {
   struct Caso {
     int lineas, tope, campos, pagina, casilla, linea, primeraDeLinea, desde, hasta;
@@ -19,10 +20,12 @@ TEST(Paginacion, AritmeticaDeLasTresGrillas) {
       {6, 600, 4, 1, 0, 1, 0, 1, 6, true, false, 20},
       {6, 600, 4, 2, 23, 12, 20, 7, 12, true, true, 20},
       {6, 600, 4, 98, 4, 584, 4, 583, 588, true, true, 20},
-      {6, 600, 4, 99, 23, 594, 20, 589, 594, false, true, 20},
+      {6, 600, 4, 99, 23, 594, 20, 589, 594, true, true, 20},
+      {6, 600, 4, 100, 23, 600, 20, 595, 600, false, true, 20},
       {8, 800, 5, 1, 39, 8, 35, 1, 8, true, false, 35},
       {8, 800, 5, 3, 7, 18, 5, 17, 24, true, true, 35},
-      {8, 800, 5, 99, 39, 792, 35, 785, 792, false, true, 35},
+      {8, 800, 5, 99, 39, 792, 35, 785, 792, true, true, 35},
+      {8, 800, 5, 100, 39, 800, 35, 793, 800, false, true, 35},
   };
   for (const Caso& c : casos) {
     Paginacion p(static_cast<std::int16_t>(c.lineas), static_cast<std::int16_t>(c.tope),

@@ -26,33 +26,60 @@ class Paginas : public apoyo::PruebaWizard {
   }
 };
 
-// Forward to page 99, where the next-page button is still enabled; one more press disables it
-// and leaves the page; back at page 1 the previous-page button stays enabled until pressed.
+// Every line a definition can hold is on a page: the structure's lines 595 to 600 on page 100,
+// the other editors' 793 to 800. Each page move leaves both buttons as the new page allows: no
+// next page after the last, no previous page on the first, also after a reset.
 TEST_F(Paginas, LimitesDePagina) {
   FrmTA_Interfaces& w = Cargar();
+  asistente::Redim(w.aDetalle, 600);
+  w.aDetalle[595].Nombre_Campo = Q("L595");
+  w.aDetalle[600].Nombre_Campo = Q("L600");
+  asistente::Redim(w.aAsignaciones, 800);
+  w.aAsignaciones[800].Campo_Origen = Q("L800");
   w.pagDetalle.iPagina = 98;
   w.CmdAvPag_Click();
   EXPECT_EQ(w.pagDetalle.iPagina, 99);
-  EXPECT_EQ(w.lblPagina->text(), Q("Página: 99"));
   EXPECT_TRUE(w.CmdAvPag->isEnabled());
   EXPECT_TRUE(w.CmdRetPag->isEnabled());
   w.CmdAvPag_Click();
-  EXPECT_EQ(w.pagDetalle.iPagina, 99);
+  EXPECT_EQ(w.pagDetalle.iPagina, 100);
+  EXPECT_EQ(w.lblPagina->text(), Q("Página: 100"));
+  EXPECT_EQ(w.brwtxt[0]->text(), Q("L595"));
+  EXPECT_EQ(w.brwtxt[20]->text(), Q("L600"));
   EXPECT_FALSE(w.CmdAvPag->isEnabled());
+  EXPECT_TRUE(w.CmdRetPag->isEnabled());
+  w.CmdAvPag_Click();
+  EXPECT_EQ(w.pagDetalle.iPagina, 100);
+  w.pagAsign.iPagina = 99;
+  QTest::keyClick(w.BrwAsignaCta[12], Qt::Key_PageDown);
+  EXPECT_EQ(w.pagAsign.iPagina, 100);
+  EXPECT_EQ(w.BrwAsignaCta[35]->text(), Q("L800"));
+  EXPECT_FALSE(w.CmdAvancePagina->isEnabled());
+
   w.pagEquiv.iPagina = 2;
   w.CmdRetPagina_Click();
   EXPECT_EQ(w.pagEquiv.iPagina, 1);
-  EXPECT_TRUE(w.CmdRetPagina->isEnabled());
+  EXPECT_FALSE(w.CmdRetPagina->isEnabled());
   EXPECT_TRUE(w.CmdAvPagina->isEnabled());
   w.CmdRetPagina_Click();
   EXPECT_EQ(w.pagEquiv.iPagina, 1);
-  EXPECT_FALSE(w.CmdRetPagina->isEnabled());
+  w.pagAsign.iPagina = 1;
   QTest::keyClick(w.BrwAsignaCta[12], Qt::Key_PageDown);
   EXPECT_EQ(w.pagAsign.iPagina, 2);
   EXPECT_EQ(w.lblPagina3->text(), Q("Página: 2"));
   EXPECT_TRUE(w.CmdRetrocesoPagina->isEnabled());
   QTest::keyClick(w.BrwAsignaCta[0], Qt::Key_PageUp);
   EXPECT_EQ(w.pagAsign.iPagina, 1);
+  EXPECT_FALSE(w.CmdRetrocesoPagina->isEnabled());
+  EXPECT_TRUE(w.CmdAvancePagina->isEnabled());
+
+  // A reset goes back to page 1 with its buttons.
+  w.pagDetalle.iPagina = 3;
+  w.CmdRetPag->setEnabled(true);
+  w.CmdAvPag->setEnabled(false);
+  w.Inicializa();
+  EXPECT_FALSE(w.CmdRetPag->isEnabled());
+  EXPECT_TRUE(w.CmdAvPag->isEnabled());
 }
 
 // Lines drawn on their page, trimmed; format box by type; blank names disable the line; lines

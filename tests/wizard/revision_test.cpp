@@ -57,3 +57,18 @@ TEST(FinCondicionValido, SoloLaUltimaFilaYConElMarcadorReal) {
                             "Condición), completela y vuelva a intentarlo"));
   }
 }
+
+// Rows without a field hold no condition and are not saved: the check reads the last row that
+// holds one, whatever empty rows follow it.
+TEST(FinCondicionValido, FilasVaciasAlFinalNoOcultanLaUltimaCondicion) {
+  const FilaFiltro y{Q("C"), Q("="), Q("1"), Q("(Y)")};
+  const FilaFiltro fin{Q("C"), Q("="), Q("1"), kFinCondicion};
+  const FilaFiltro vacia{};
+  const FilaFiltro sinCampo{Q(" "), Q("="), Q("2"), Q("(O)")};
+  const auto a = FinCondicionValido({fin, y, vacia});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->fila, 2);
+  EXPECT_TRUE(FinCondicionValido({y, vacia, sinCampo, vacia}));
+  EXPECT_FALSE(FinCondicionValido({y, fin, vacia, vacia}));
+  EXPECT_FALSE(FinCondicionValido({vacia, sinCampo}));
+}

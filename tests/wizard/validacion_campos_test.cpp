@@ -38,13 +38,19 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
       {"Tipo", Q("   "), aviso::kTipoDato, Q("Texto")},  // refused before storing
       {"lONGITUD", Q("8"), {}, Q("8")},
       {"LONGITUD", Q("0012"), {}, Q("0012")},
-      {"LONGITUD", Q(""), aviso::kLongitud, Q("10")},
+      {"LONGITUD", Q("9999"), {}, Q("9999")},
+      // A refused length stays in the line as typed, an emptied one included.
+      {"LONGITUD", Q(""), aviso::kLongitud, Q("")},
       {"LONGITUD", Q("0"), aviso::kLongitudCero, Q("0")},
+      {"LONGITUD", Q("00000"), aviso::kLongitudCero, Q("00000")},
       {"LONGITUD", Q("-5"), aviso::kLongitudCero, Q("-5")},
       {"LONGITUD", Q("x9"), aviso::kLongitudCero, Q("x9")},
-      {"LONGITUD", Q("12abc"), aviso::kLongitudCero, Q("12ab")},
-      {"LONGITUD", Q("12345"), aviso::kLongitudCero, Q("1234")},  // not cut and accepted
+      {"LONGITUD", Q("12abc"), aviso::kLongitudCero, Q("12abc")},
       {"LONGITUD", Q("1.5"), aviso::kLongitudCero, Q("1.5")},
+      {"LONGITUD", Q("10000"), aviso::kLongitudMayor, Q("10000")},
+      {"LONGITUD", Q("12345"), aviso::kLongitudMayor, Q("12345")},
+      {"LONGITUD", Q("32767"), aviso::kLongitudMayor, Q("32767")},
+      {"LONGITUD", Q("99999999"), aviso::kLongitudMayor, Q("99999999")},
       {"FORMATO", Q("DDMMAAAA"), {}, Q("DDMMAAAA")},
       {"OTRA", Q("x"), {}, Q("B")},  // unknown column: nothing stored, still accepted
   };
@@ -101,9 +107,9 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(UBound(a), 7);
   EXPECT_EQ(v.iRegistroDetalle, 7);
-  // Box 23 on page 99 is the last line the editor reaches.
-  v.Campo_Valida(Caja("brwtxt", "FORMATO", "x", 23), 99, false, false);
-  EXPECT_EQ(UBound(a), 594);
+  // Box 23 on page 100 is the last line the editor reaches.
+  v.Campo_Valida(Caja("brwtxt", "FORMATO", "x", 23), 100, false, false);
+  EXPECT_EQ(UBound(a), 600);
 }
 
 TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
