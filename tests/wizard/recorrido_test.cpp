@@ -85,6 +85,7 @@ const QStringList kGuardadaPrimera = {
     Q("D|V_TA_Rubros.Comision|NUMÉRICO|15|S.Dec(Punto)|2"),
     Q("D|V_TA_Unidad.IdUnidad|TEXTO|5||3"),
     Q("D|V_TA_Unidad.Decimales|NUMÉRICO|15|S.Dec(Punto)|4"),
+    Q("D|NUMERO|Autonumerico|6||5"),
     Q("E|V_TA_Rubros.IdRubro|GENERAL|V_TA_Unidad.IdUnidad|=|UN|1"),
     Q("E|V_TA_Unidad.IdUnidad|KG|V_TA_Rubros.Comision|<>|0|2"),
     Q("A|V_TA_Rubros.IdRubro|IdRubro|V_TA_Rubros||||1"),
@@ -458,6 +459,12 @@ TEST_F(FaseRecorrido, Primera) {
   EXPECT_EQ(v.brwtxt[12]->text(), Q("V_TA_Unidad.Decimales"));
   EXPECT_EQ(v.brwtxt[16]->text(), Q(""));
   Foto("1_paso1_recortada");
+  // A field of its own after them: the list's longest type, whole in its box and its line.
+  Linea(v.brwtxt, 16, {"NUMERO", "Autonumerico", "6"}, true);
+  ASSERT_TRUE(Cubre(Foco(), 19));
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(v.aDetalle[5].Tipo_Dato.Recortado(), Q("Autonumerico"));
+  EXPECT_EQ(v.brwtxt[17]->text(), Q("Autonumerico"));
 
   // Step 3: two equivalences, fields from the lists.
   Pulsar(v.CmdSiguiente);
@@ -588,6 +595,10 @@ TEST_F(FaseRecorrido, Segunda) {
                                   Q("NUMÉRICO"),
                                   Q("15"),
                                   Q("S.Dec(Punto)"),
+                                  Q("NUMERO"),
+                                  Q("Autonumerico"),
+                                  Q("6"),
+                                  Q(""),
                                   Q("")};
   for (int i = 0; i < estructura.size(); ++i)
     EXPECT_EQ(v.brwtxt[static_cast<std::size_t>(i)]->text().toUpper().toStdString(),
@@ -638,6 +649,24 @@ TEST_F(FaseRecorrido, Segunda) {
   }
   ASSERT_EQ(Foco(), g);
   Celda(2, 2, "3", false);
+  // The last condition ending in "(Y)" adds an empty row: the save still reads that condition.
+  Celda(2, 3, "(Y)", false);
+  ASSERT_EQ(g->rowCount(), 4);
+  (*guion_)->EsperarMsgBox(Q("La ultima fila del criterio debe contener la clausula (Fin "
+                             "Condición), completela y vuelva a intentarlo"),
+                           ui::vbCritical, Q("Aviso al operador"), ui::vbOK);
+  Comando("GRABAR", Qt::Key_F9, teclas_);
+  EXPECT_EQ(SinCaso(Guardada(carpeta_)), SinCaso(kGuardadaPrimera));
+  if (teclas_) {
+    TabHasta(g);
+    while (g->currentRow() > 2) QTest::keyClick(g, Qt::Key_Up);
+    while (g->currentColumn() < 3) QTest::keyClick(g, Qt::Key_Right);
+  } else {
+    const QPoint centro = g->visualRect(g->model()->index(2, 3)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+  }
+  ASSERT_EQ(Foco(), g);
+  Celda(2, 3, "(Fin Condición)", false);
   Pulsar(v.CmdAnterior);
   Pulsar(v.CmdAnterior);
   Pulsar(v.CmdAnterior);
@@ -648,15 +677,45 @@ TEST_F(FaseRecorrido, Segunda) {
   } else {
     Clic(v.brwtxt[2]);
   }
+  // A length of five digits and an emptied length are refused as typed and again by the save,
+  // with the box focused; nothing is stored.
   Tecla(Qt::Key_A, Qt::ControlModifier);
+  Escribir(v.brwtxt[2], Q("12345"));
+  const QString mayor = Q("La longitud del campo no puede ser mayor a 9999");
+  (*guion_)->EsperarMsgBox(mayor, ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(Foco(), v.brwtxt[2]);
+  EXPECT_EQ(v.aDetalle[1].Longitud.Recortado(), Q("12345"));
+  (*guion_)->EsperarMsgBox(mayor, ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+  Comando("GRABAR", Qt::Key_F9, teclas_);
+  ASSERT_EQ(Foco(), v.brwtxt[2]);
+  EXPECT_EQ(v.brwtxt[2]->text(), Q("12345"));
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  Tecla(Qt::Key_Delete);
+  (*guion_)->EsperarMsgBox(Q("Debe informar la longitud"), ui::vbExclamation,
+                           Q("Aviso al Operador"), ui::vbOK);
+  Comando("GRABAR", Qt::Key_F9, teclas_);
+  ASSERT_EQ(Foco(), v.brwtxt[2]);
+  EXPECT_EQ(SinCaso(Guardada(carpeta_)), SinCaso(kGuardadaPrimera));
   Escribir(v.brwtxt[2], Q("6"));
   Tecla(Qt::Key_Return);
   EXPECT_EQ(v.aDetalle[1].Longitud.Recortado(), Q("6"));
+  // The loaded "Autonumerico" passes through its box and its list unchanged.
+  if (teclas_) {
+    for (int i = 0; i < 40 && !Cubre(Foco(), 17); ++i) Tecla(Qt::Key_Tab);
+  } else {
+    Clic(v.brwtxt[17]);
+  }
+  ASSERT_TRUE(Cubre(Foco(), 17));
+  EXPECT_EQ(v.CmbTipoDato->currentText(), Q("Autonumerico"));
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(v.brwtxt[17]->text(), Q("Autonumerico"));
+  EXPECT_EQ(v.aDetalle[5].Tipo_Dato.Recortado(), Q("Autonumerico"));
   Foto("2_paso1_cambiada");
   Comando("GRABAR", Qt::Key_F9, teclas_);
   QStringList esperada = kGuardadaPrimera;
   esperada[1] = Q("D|V_TA_Rubros.IdRubro|TEXTO|6||1");
-  esperada[15] = Q("F|V_TA_Unidad.Decimales|>=|3|(Fin Condición)");
+  esperada[16] = Q("F|V_TA_Unidad.Decimales|>=|3|(Fin Condición)");
   EXPECT_EQ(SinCaso(Guardada(carpeta_)), SinCaso(esperada));
 
   // The report of the stored definition: named again, then F7 or the toolbar's button.
