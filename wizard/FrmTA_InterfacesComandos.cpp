@@ -87,10 +87,18 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
     if (Datosvalidos()) {
       // A save never deletes, whatever an interrupted delete left in the flags.
       bBorrar = false;
+      const bool nuevo = bNuevo, modifica = bModifica;
       GrabarInterface();
+      if (bErrorValidacion) {
+        // Nothing was written: the window keeps the definition and the mode it had, so that F9
+        // again saves it as what it is.
+        bNuevo = nuevo;
+        bModifica = modifica;
+        return;
+      }
       bNuevo = true;
       bBorrar = bModifica = false;
-      if (!bErrorValidacion) Inicializa();
+      Inicializa();
     }
   } else if (b == QStringLiteral("PLANILLA")) {
     tarnelo::gPlanilla().MostrarPlanilla(

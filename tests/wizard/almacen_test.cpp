@@ -163,8 +163,10 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
   EXPECT_EQ(almacen.Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
 }
 
-// Characters 0 and 255 never reach a column, Nuevo_Valor and the assignment's origin included.
-TEST_F(Almacen, CaracteresCeroY255QuitadosDeCadaColumna) {
+// Character 0 reaches no column. Character 255 ("ÿ", a letter in the suite's code page) goes
+// only from the columns of field names, operators and compared values; free text keeps it: an
+// "ÿ" in the SQL text, the file name, the qualifier or a filter value was lost without a word.
+TEST_F(Almacen, CaracterCeroDeTodasLasColumnasY255SoloDeLasSuyas) {
   const QString sucio = QString(QChar(0)) + Q("A") + QChar(0xFF) + Q("B");
   DefinicionInterface d;
   d.cabecera.Nombre = Q("Sucia");
@@ -179,13 +181,16 @@ TEST_F(Almacen, CaracteresCeroY255QuitadosDeCadaColumna) {
   Linea(d.aAsignaciones, 1, {sucio, sucio + Q(".") + sucio, sucio, sucio, sucio});
   d.filtros = {{sucio, sucio, sucio, sucio}};
   ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
-  EXPECT_EQ(De(Q("Sucia")), QStringList({
-                                Q("Sucia|D|AB|AB|AB|0|AB|AB"),
-                                Q("Sucia|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB"),
-                            }));
+  const QString y = Q("AÿB");
+  // Per row, the columns after the name, in the order they are written.
+  const QStringList esperadas = {
+      Q("Sucia|D|") + QStringList({y, y, y, Q("0"), y, y}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({Q("AB"), y, Q("AB"), Q("AB"), Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, Q("AB"), Q("AB"), Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, y}).join(u'|'),
+  };
+  EXPECT_EQ(De(Q("Sucia")), esperadas);
 }
 
 TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
@@ -323,9 +328,10 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
   };
   const auto guardar = contar(ModoGrabacion::Modifica);
   ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica).fallo);
-  ASSERT_EQ(guardar.size(), 1u + 5u + 11u + 1u);
+  // Begin, the check of the name, five removals, eleven rows, commit.
+  ASSERT_EQ(guardar.size(), 1u + 1u + 5u + 11u + 1u);
   const auto borrar = contar(ModoGrabacion::Borra);
-  ASSERT_EQ(borrar.size(), 1u + 5u + 1u);
+  ASSERT_EQ(borrar.size(), 1u + 1u + 5u + 1u);
   ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   ASSERT_EQ(De(Q("Vieja")), Guardada(Q("Vieja")));
@@ -344,8 +350,15 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
         ResultadoGrabacion r;
         {
           GuionPrueba guion;
-          guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
-                               ui::TituloAplicacion(), ui::vbOK);
+          // A link lost at the commit: the store is read again and the operator told it holds
+          // the old definition.
+          if (enlace && op == ado::Operacion::ConfirmarTransaccion)
+            guion->EsperarMsgBoxQueContiene(Q("no quedó grabada: Vieja"),
+                                            ui::vbOKOnly + ui::vbExclamation,
+                                            ui::TituloAplicacion(), ui::vbOK);
+          else
+            guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
+                                 ui::TituloAplicacion(), ui::vbOK);
           r = almacen.Grabar(nueva, modo);
         }
         EXPECT_TRUE(r.fallo);

@@ -363,7 +363,9 @@ TEST_F(VentanaAlmacen, GrabacionQueFallaConservaLaVentana) {
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
   EXPECT_TRUE(w.bErrorValidacion);
-  EXPECT_TRUE(w.bNuevo);  // as the command leaves a failed save
+  // Nothing was written: the loaded definition is still one to modify.
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.bNuevo);
   EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
   EXPECT_EQ(w.aDetalle[1].Nombre_Campo.Recortado(), Q("CAMBIADO"));
   EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 3);
