@@ -524,3 +524,32 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
     EXPECT_EQ(Guardadas(), antes);
   }
 }
+
+// The last guard: the header table takes no second row of a name (letter case and trailing
+// blanks aside, as the database compares names), and a save the key stops is told as a name
+// already stored, not as an abort.
+TEST_F(Almacen, LaClaveUnicaDelNombreEsLaUltimaGuardia) {
+  Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('Doble')"));
+  try {
+    Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('DOBLE ')"));
+    ADD_FAILURE() << "a second header row of one name was stored";
+  } catch (const vb::Error&) {
+    EXPECT_EQ(gDB_Dll().gCnn->Errors().Item(0).NativeError, 2627);
+  }
+
+  const QStringList antes = Guardadas();
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(ado::GuionFallos::Numero(ado::Operacion::Insertar, 1,
+                                           vb::err::AdoViolacionIntegridad, 2627, Q("23000")));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  ResultadoGrabacion r;
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Otra"),
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+    r = almacen.Grabar(Completa(Q("Otra")), ModoGrabacion::Nuevo);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_TRUE(r.yaExiste);
+  EXPECT_EQ(Guardadas(), antes);
+}
