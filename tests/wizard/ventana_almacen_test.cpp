@@ -458,25 +458,34 @@ TEST_F(VentanaAlmacen, BusquedaQueFallaAlGrabarNoGrabaNada) {
   EXPECT_NE(De(Q("Completa")).find("CAMBIADO"), std::string::npos);
 }
 
-// Another operator stored the name after this one typed it as new: nothing is written, the
-// operator is told, and the window keeps what was typed.
+// Another operator stored the name after this one typed it as new: F9's check of the name
+// finds it stored, but this window never loaded it, so nothing is written over it; the operator
+// is told and the window keeps what was typed, still new.
 TEST_F(VentanaAlmacen, NombreGuardadoPorOtroMientrasTantoNoSeGraba) {
   FrmTA_Interfaces& w = Cargar();
   Nombrar(w, Q("Completa"));
   ASSERT_TRUE(w.bNuevo);
   Completa(w);
   Ejecutar({Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Completa', 'F')")});
-  // Stored after the name was looked up: the window still holds it as new.
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Completa"),
                          ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-    w.GrabarInterface();
+    Tecla(w, Qt::Key_F9);
   }
   EXPECT_TRUE(w.bErrorValidacion);
   EXPECT_EQ(De(Q("Completa")), "Completa|F|<null>|<null>|<null>|<null>|<null>|<null>");
   EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
   EXPECT_EQ(asistente::UBound(w.aDetalle), 4);
+  EXPECT_TRUE(w.bNuevo);
+  EXPECT_FALSE(w.bModifica);
+
+  // Loaded (Enter on the name), it is a modification and F9 replaces it.
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bModifica);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
 }
 
 // Lines left under a name that has no header row never join the definition saved under it: a
