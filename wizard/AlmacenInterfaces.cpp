@@ -19,16 +19,24 @@ const QString kEquivalencia = QStringLiteral("_EQUIVALENCIA");
 const QString kAsignaciones = QStringLiteral("_ASIGNACIONCAMPOS");
 const QString kFiltros = QStringLiteral("_FILTROS");
 
-// Characters of code 0 and 255 never reach a stored column.
-QString Limpio(const QString& texto) {
+// A character of code 0 reaches no stored column: no statement could select it again.
+QString SinNul(const QString& texto) {
   QString t = texto;
   t.remove(QChar(0));
-  t.remove(QChar(0xFF));
   return t;
 }
 
 QString Guardable(const QString& texto) {
-  return Limpio(vb::Trim(texto));
+  return SinNul(vb::Trim(texto));
+}
+
+// The columns of field names, operators and compared values lose character 255 as well, as
+// they always did; free text (names of files, SQL, values given to a field) keeps it: in the
+// suite's code page it is the letter "ÿ".
+QString GuardableSin255(const QString& texto) {
+  QString t = Guardable(texto);
+  t.remove(QChar(0xFF));
+  return t;
 }
 
 QString Recortado(const QString& s) {
@@ -42,6 +50,17 @@ QString Recortado(const QString& s) {
 QString NombreEnLiteral(const QString& nombre) {
   QString n = nombre;
   return n.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString SinCaracteresDeControl(const QString& texto) {
+  QString t = texto;
+  t.removeIf(
+      [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+  return t;
+}
+
+QString NombreInterface(const QString& nombre) {
+  return vb::Trim(SinCaracteresDeControl(nombre));
 }
 
 QStringList SentenciasBorrado(const QString& nombre) {
@@ -211,11 +230,28 @@ EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c) {
 
 namespace {
 
+const QString kTablasDefinicion[5] = {
+    kTablaInterfaces, kTablaInterfaces + kDetalle, kTablaInterfaces + kEquivalencia,
+    kTablaInterfaces + kAsignaciones, kTablaInterfaces + kFiltros};
+
+// The columns a save writes in each table, in the order it writes them, its name column first.
+const char* const kColumnasEscritas[5][8] = {
+    {"NOMBRE", "TIPO_ARCHIVO", "SEPARADOR", "NOMBRE_ARCHIVO", "CALIFICADOR", "EXPORTA",
+     "TABLAS_QUE_ACTUALIZA", "SQLAvanzado"},
+    {"INTERFACE", "Nombre_Campo", "Tipo_Dato", "LONGITUD", "Formato", "Secuencia"},
+    {"INTERFACE", "Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor", "Secuencia"},
+    {"INTERFACE", "Campo_Origen", "Campo_Tabla", "Tabla_Origen", "Campo", "Operador", "Valor",
+     "Secuencia"},
+    {"Nombre_INTERFACE", "Campo", "Operador", "Valor", "Operador_Logico"},
+};
+
 // Where the save was when an error arose, for "En el campo: ".
 struct Posicion {
   QString tabla;
   QString columna;
   int linea = -1;
+  // The first column of the row being written whose value is longer than the column holds.
+  QString larga;
   QString Texto() const {
     if (!columna.isEmpty()) return tabla + u'/' + columna;
     if (linea >= 0) return tabla + u'/' + QString::number(linea);
@@ -232,27 +268,46 @@ QString CajaDeColumna(const Posicion& p) {
   return QStringLiteral("nombre");
 }
 
+// A value as the comparison of written and stored rows sees it.
+QString TextoDe(const vb::Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) return QStringLiteral("<null>");
+  if (v.Tipo() == vb::VarType::Boolean)
+    return v.ToBool() ? QStringLiteral("1") : QStringLiteral("0");
+  return v.ToString();
+}
+
+// Appends the rows of one table and keeps them as text, so that a save whose outcome is unknown
+// can compare them with what the store holds.
 class Escritor {
  public:
-  Escritor(ado::Recordset& rs, QString tabla, Posicion& pos)
-      : rs_(rs), tabla_(std::move(tabla)), pos_(pos) {}
+  Escritor(ado::Recordset& rs, QString tabla, Posicion& pos, QStringList& filas)
+      : rs_(rs), tabla_(std::move(tabla)), pos_(pos), filas_(filas) {}
   void Nueva(int linea) {
-    pos_ = {tabla_, {}, linea};
+    pos_ = {tabla_, {}, linea, {}};
+    fila_.clear();
     rs_.AddNew();
   }
   void Poner(const char* columna, const vb::Variant& valor) {
     pos_.columna = QString::fromLatin1(columna);
-    rs_.Fields(pos_.columna).SetValue(valor);
+    ado::Field& f = rs_.Fields(pos_.columna);
+    if (pos_.larga.isEmpty() && valor.Tipo() == vb::VarType::String &&
+        valor.ToString().size() > f.DefinedSize())
+      pos_.larga = pos_.columna;
+    f.SetValue(valor);
+    fila_ << TextoDe(valor);
   }
   void Grabar() {
     pos_.columna.clear();
     rs_.Update();
+    filas_ << fila_.join(u'\x1f');
   }
 
  private:
   ado::Recordset& rs_;
   QString tabla_;
   Posicion& pos_;
+  QStringList& filas_;
+  QStringList fila_;
 };
 
 QString TextoConversion(const QString& campo) {
@@ -268,35 +323,86 @@ void Mostrar(ResultadoGrabacion& r) {
   ui::MsgBox(r.mensaje, r.botones, r.titulo);
 }
 
+void YaExiste(ResultadoGrabacion& r, const QString& nombre) {
+  r.fallo = true;
+  r.yaExiste = true;
+  r.botones = ui::vbOKOnly + ui::vbExclamation;
+  r.titulo = ui::TituloAplicacion();
+  r.mensaje = QStringLiteral("Ya existe una Interface grabada con el nombre: ") + nombre;
+  r.cajaFoco = QStringLiteral("nombre");
+  Mostrar(r);
+}
+
+// Whether a header row of the name is stored, read inside the save's transaction so that it
+// holds until the commit: on SQL Server with update and range locks (no other save of the name
+// can slip in between the check and the insert), on the embedded engine under the write lock the
+// transaction took when it began. A failure raises: the save fails with it.
+bool ExisteBajoBloqueo(DB_Dll& db, const QString& nombre) {
+  const QString s = db.ORACLE_Dicc(QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
+                                   QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE "
+                                                  "RTRIM(LTRIM(NOMBRE)) = '") +
+                                   NombreEnLiteral(nombre) + u'\'');
+  ado::RecordsetPtr rs = db.gCnn->Execute(s, nullptr, -1);
+  return rs && rs->State() == ado::adStateOpen && !rs->EOF();
+}
+
+enum class Comprobacion { Grabada, NoGrabada, Desconocida };
+
+// After a commit whose outcome is unknown: do the five tables hold, under the name, exactly the
+// rows the save wrote (none, for a delete)?
+Comprobacion ComprobarGrabada(DB_Dll& db, const QString& nombre,
+                              const std::array<QStringList, 5>& escritas) {
+  try {
+    for (std::size_t t = 0; t < 5; ++t) {
+      QStringList columnas;
+      for (const char* c : kColumnasEscritas[t])
+        if (c) columnas << QString::fromLatin1(c);
+      const QString s = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM ") + kTablasDefinicion[t] +
+                        QStringLiteral(" WHERE RTRIM(LTRIM(") + columnas[0] +
+                        QStringLiteral(")) = '") + NombreEnLiteral(nombre) + u'\'';
+      ado::RecordsetPtr rs = db.gCnn->Execute(db.ORACLE_Dicc(s), nullptr, -1);
+      QStringList guardadas;
+      for (; !rs->EOF(); rs->MoveNext()) {
+        QStringList fila;
+        for (int c = 0; c < columnas.size(); ++c) fila << TextoDe(rs->Fields(c).Value());
+        guardadas << fila.join(u'\x1f');
+      }
+      QStringList esperadas = escritas[t];
+      guardadas.sort();
+      esperadas.sort();
+      if (guardadas != esperadas) return Comprobacion::NoGrabada;
+    }
+    return Comprobacion::Grabada;
+  } catch (...) {
+    return Comprobacion::Desconocida;
+  }
+}
+
 }  // namespace
 
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
   DB_Dll& db = gDB_Dll();
-  const QString nombre = Recortado(d.cabecera.Nombre);
+  const QString nombre = NombreInterface(d.cabecera.Nombre);
 
-  if (modo == ModoGrabacion::Borra && (nombre.isEmpty() || !Existe(nombre))) {
+  if (nombre.isEmpty()) {
     r.fallo = true;
     r.botones = ui::vbOKOnly + ui::vbExclamation;
     r.titulo = QStringLiteral("Aviso al Operador");
-    r.mensaje = nombre.isEmpty()
-                    ? QStringLiteral("Debe informar un Nombre")
-                    : QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre;
+    r.mensaje = QStringLiteral("Debe informar un Nombre");
     r.cajaFoco = QStringLiteral("nombre");
     Mostrar(r);
     return r;
   }
 
-  const std::array<QString, 5> tablas = {
-      kTablaInterfaces, kTablaInterfaces + kDetalle, kTablaInterfaces + kEquivalencia,
-      kTablaInterfaces + kAsignaciones, kTablaInterfaces + kFiltros};
   std::array<ado::RecordsetPtr, 5> rs;
   auto cerrar = [&] {
     for (auto& x : rs)
       if (x) db.CierraRecordset(x);
   };
   for (std::size_t i = 0; i < rs.size(); ++i) {
-    QString fuente = tablas[i];
+    QString fuente = kTablasDefinicion[i];
     rs[i] = ado::Recordset::Crear();
     db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
     if (!rs[i] || rs[i]->State() != ado::adStateOpen) {
@@ -308,20 +414,42 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
   }
 
   Posicion pos;
+  std::array<QStringList, 5> escritas;
   bool iniciada = false;
+  bool existe = false;
   long numero = 0;
   try {
     db.gCnn->BeginTrans();
     iniciada = true;
-    if (modo != ModoGrabacion::Nuevo) {
-      for (const QString& s : SentenciasBorrado(nombre)) {
-        pos = {QStringLiteral("DELETE"), {}, -1};
-        db.gCnn->Execute(s, nullptr, -1);
+    // New or modification is decided here, under the lock, not by a look-up made before: two
+    // operators saving one new name at once would both have found it free.
+    pos = {QStringLiteral("SELECT"), {}, -1, {}};
+    existe = ExisteBajoBloqueo(db, nombre);
+    if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
+      db.gCnn->RollbackTrans();
+      iniciada = false;
+      cerrar();
+      if (existe) {
+        YaExiste(r, nombre);
+      } else {
+        r.fallo = true;
+        r.botones = ui::vbOKOnly + ui::vbExclamation;
+        r.titulo = QStringLiteral("Aviso al Operador");
+        r.mensaje = QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre;
+        r.cajaFoco = QStringLiteral("nombre");
+        Mostrar(r);
       }
+      return r;
+    }
+    // Every row under the name goes, whatever the mode: lines left by another program or an
+    // old fault under a name without a header would otherwise join the new definition.
+    for (const QString& s : SentenciasBorrado(nombre)) {
+      pos = {QStringLiteral("DELETE"), {}, -1, {}};
+      db.gCnn->Execute(s, nullptr, -1);
     }
     if (modo != ModoGrabacion::Borra) {
       const CabeceraInterface& c = d.cabecera;
-      Escritor cab(*rs[0], tablas[0], pos);
+      Escritor cab(*rs[0], kTablasDefinicion[0], pos, escritas[0]);
       cab.Nueva(-1);
       cab.Poner("NOMBRE", nombre);
       cab.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
@@ -333,7 +461,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       cab.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
       cab.Grabar();
 
-      Escritor det(*rs[1], tablas[1], pos);
+      Escritor det(*rs[1], kTablasDefinicion[1], pos, escritas[1]);
       for (int i = 0; i <= UBound(d.aDetalle); ++i) {
         const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
         if (l.Nombre_Campo.EnBlanco()) continue;
@@ -342,27 +470,27 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         det.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
         det.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
         det.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
-        det.Poner("Formato", Guardable(l.Formato.Texto()));
+        det.Poner("Formato", GuardableSin255(l.Formato.Texto()));
         det.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
         det.Grabar();
       }
 
-      Escritor equ(*rs[2], tablas[2], pos);
+      Escritor equ(*rs[2], kTablasDefinicion[2], pos, escritas[2]);
       for (int i = 0; i <= UBound(d.aEquivalencias); ++i) {
         const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
         if (l.Campo_Origen.EnBlanco()) continue;
         equ.Nueva(i);
         equ.Poner("INTERFACE", nombre);
-        equ.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+        equ.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
         equ.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
-        equ.Poner("Campo", Guardable(l.Campo.Texto()));
-        equ.Poner("Operador", Guardable(l.Operador.Texto()));
-        equ.Poner("Valor", Guardable(l.Valor));
+        equ.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+        equ.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+        equ.Poner("Valor", GuardableSin255(l.Valor));
         equ.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
         equ.Grabar();
       }
 
-      Escritor asi(*rs[3], tablas[3], pos);
+      Escritor asi(*rs[3], kTablasDefinicion[3], pos, escritas[3]);
       for (int i = 0; i <= UBound(d.aAsignaciones); ++i) {
         const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
         if (l.Campo_Origen.EnBlanco()) continue;
@@ -373,14 +501,14 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         asi.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
         asi.Poner("Campo_Tabla", Guardable(columna));
         asi.Poner("Tabla_Origen", Guardable(tabla));
-        asi.Poner("Campo", Guardable(l.Campo.Texto()));
-        asi.Poner("Operador", Guardable(l.Operador.Texto()));
-        asi.Poner("Valor", Guardable(l.Valor));
+        asi.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+        asi.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+        asi.Poner("Valor", GuardableSin255(l.Valor));
         asi.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
         asi.Grabar();
       }
 
-      Escritor fil(*rs[4], tablas[4], pos);
+      Escritor fil(*rs[4], kTablasDefinicion[4], pos, escritas[4]);
       int fila = 0;
       for (const FilaFiltro& f : d.filtros) {
         ++fila;
@@ -394,7 +522,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         fil.Grabar();
       }
     }
-    pos = {QStringLiteral("COMMIT"), {}, -1};
+    pos = {QStringLiteral("COMMIT"), {}, -1, {}};
     db.gCnn->CommitTrans();
     iniciada = false;
   } catch (const vb::Error& e) {
@@ -413,34 +541,69 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 
   r.numero = numero;
   long nativo = 0;
+  QString textoProveedor;
   try {
     ado::Errors& errores = db.gCnn->Errors();
-    if (errores.Count() > 0) nativo = errores.Item(0).NativeError;
+    if (errores.Count() > 0) {
+      nativo = errores.Item(0).NativeError;
+      textoProveedor = errores.Item(0).Description;
+    }
   } catch (...) {
   }
+  const bool enlacePerdido = nativo == 11;
   // Rolled back before anything is shown, so that no lock is held while the operator reads.
-  bool confirmada = false;
   if (iniciada) {
     try {
       db.gCnn->RollbackTrans();
     } catch (...) {
-      // A lost link has ended the transaction on the server side already. A commit that raised
-      // after it was done leaves no transaction to roll back (3903): the definition is saved.
-      try {
-        ado::Errors& errores = db.gCnn->Errors();
-        confirmada = pos.tabla == QStringLiteral("COMMIT") && errores.Count() > 0 &&
-                     errores.Item(0).NativeError == 3903;
-      } catch (...) {
-      }
+      // A lost link has ended the transaction on the server side already, and a commit that
+      // raised after it was done leaves none to roll back: the read-back below tells.
     }
   }
-  if (confirmada) {
-    r = {};
-    cerrar();
-    return r;
+
+  if (pos.tabla == QStringLiteral("COMMIT")) {
+    // Whether the commit took effect is read from the store, on a link opened again if it was
+    // lost: the operator is told what the store holds, not that the save was abandoned.
+    if (enlacePerdido) db.ReintentaConectar();
+    const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
+                                                          : ComprobarGrabada(db, nombre, escritas);
+    if (c == Comprobacion::Grabada) {
+      r = {};
+      if (enlacePerdido) {
+        r.botones = ui::vbOKOnly + ui::vbInformation;
+        r.titulo = ui::TituloAplicacion();
+        r.mensaje = QStringLiteral(
+                        "Se perdió la conexión con la base de datos al confirmar la grabación. "
+                        "La Interface quedó grabada: ") +
+                    nombre;
+        Mostrar(r);
+      }
+      cerrar();
+      return r;
+    }
+    if (enlacePerdido) {
+      r.botones = ui::vbOKOnly + ui::vbExclamation;
+      r.titulo = ui::TituloAplicacion();
+      r.mensaje = c == Comprobacion::NoGrabada
+                      ? QStringLiteral(
+                            "Se perdió la conexión con la base de datos al confirmar la "
+                            "grabación. La Interface no quedó grabada: ") +
+                            nombre
+                      : QStringLiteral(
+                            "Se perdió la conexión con la base de datos al confirmar la "
+                            "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
+                            nombre;
+      Mostrar(r);
+      cerrar();
+      return r;
+    }
   }
+
   r.campo = pos.Texto();
-  if (numero == 3421 || nativo == 1010) {
+  if (nativo == 2627 && pos.tabla == kTablaInterfaces) {
+    // The name's unique key refused a second header row: another save was faster.
+    YaExiste(r, nombre);
+  } else if (numero == 3421 || nativo == 1010) {
     r.botones = ui::vbOKOnly + ui::vbCritical;
     r.mensaje = TextoConversion(r.campo);
     r.titulo = numero == 3421 ? QStringLiteral("Error en conversion de datos")
@@ -455,7 +618,17 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
   } else {
     QString texto = vb::MensajeEstandar(numero);
-    if (texto.isEmpty()) texto = QStringLiteral("Error ") + QString::number(numero);
+    if (nativo == 8152 || !pos.larga.isEmpty()) {
+      // A value longer than its column: which one, and what the database said.
+      texto = QStringLiteral("El valor de la columna ") +
+              (pos.larga.isEmpty() ? QStringLiteral("?") : pos.larga) +
+              QStringLiteral(" de la tabla ") + pos.tabla +
+              QStringLiteral(" es más largo de lo que admite: ") +
+              (textoProveedor.isEmpty() ? texto : textoProveedor);
+    } else if (texto.isEmpty()) {
+      texto = textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(numero)
+                                       : textoProveedor;
+    }
     r.botones = ui::vbOKOnly;
     r.titulo.clear();
     r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
@@ -488,7 +661,7 @@ bool AlmacenInterfaces::Existe(const QString& nombre) {
   DB_Dll& db = gDB_Dll();
   QString s = QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
               QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") +
-              NombreEnLiteral(Recortado(nombre)) + u'\'';
+              NombreEnLiteral(NombreInterface(nombre)) + u'\'';
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   try {
     db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
@@ -525,7 +698,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
   try {
-    QStringList s = SentenciasCarga(Recortado(nombre), conClave);
+    QStringList s = SentenciasCarga(NombreInterface(nombre), conClave);
     db.AbrirRecordset(s[0], rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
     if (rs->BOF()) {
       db.CierraRecordset(rs);

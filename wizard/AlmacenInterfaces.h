@@ -19,6 +19,12 @@ namespace asistente {
 // The name as an SQL literal's content: quotes doubled, so that a name only ever selects itself.
 QString NombreEnLiteral(const QString& nombre);
 
+// The text without control characters (codes 0 to 31 and 127 to 159).
+QString SinCaracteresDeControl(const QString& texto);
+// The name a definition is stored, found and removed under: without control characters and
+// trimmed, so that every stored name can be typed and reached again.
+QString NombreInterface(const QString& nombre);
+
 // The five removals of one definition (detail, equivalences, assignments, filters, header), in the
 // order they run.
 QStringList SentenciasBorrado(const QString& nombre);
@@ -88,6 +94,8 @@ enum class ModoGrabacion { Nuevo, Modifica, Borra };
 
 struct ResultadoGrabacion {
   bool fallo = false;
+  // A new definition found another one stored under its name: nothing was written.
+  bool yaExiste = false;
   bool mostrado = false;  // a message was shown to the operator (once, after the rollback)
   QString mensaje;
   QString titulo;

@@ -369,6 +369,10 @@ class FrmTA_Interfaces : public QMainWindow {
   QLineEdit* cajaCubierta_[3] = {};  // per editor, the box its shown list lies over
   RejillaFiltros rejilla_;
   int redibujando_ = 0;
+  // The name of the stored definition the window shows, "" when it shows none: only that
+  // definition is saved as a modification. The modes alone would let a name another operator
+  // stored after this one named it new be taken for a modification at the check before a save.
+  QString nombreCargado_;
 };
 
 // The one window of the run, once created (nullptr before and after).

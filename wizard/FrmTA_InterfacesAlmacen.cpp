@@ -112,10 +112,12 @@ void FrmTA_Interfaces::EnfocarCaja(const QString& dataField) {
 }
 
 void FrmTA_Interfaces::GrabarInterface() {
-  const ModoGrabacion modo = bModifica ? ModoGrabacion::Modifica
-                             : bBorrar ? ModoGrabacion::Borra
-                                       : ModoGrabacion::Nuevo;
   const DefinicionInterface d = DefinicionEnVentana();
+  const bool cargada =
+      !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
+  const ModoGrabacion modo = bModifica && cargada ? ModoGrabacion::Modifica
+                             : bBorrar            ? ModoGrabacion::Borra
+                                                  : ModoGrabacion::Nuevo;
   AlmacenInterfaces almacen;
   const ResultadoGrabacion r = almacen.Grabar(d, modo);
   if (r.fallo) {
@@ -156,6 +158,7 @@ void FrmTA_Interfaces::FalloDeCarga(const QString& mensaje) {
 void FrmTA_Interfaces::Cargar_Interface() {
   // Nothing of a definition shown earlier is carried into this one, found or not.
   TXTAVANZADO->setPlainText({});
+  nombreCargado_.clear();
   Redim(aDetalle, 1);
   Redim(aEquivalencias, 1);
   Redim(aAsignaciones, 1);
@@ -179,6 +182,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
     case ResultadoCarga::Estado::Cargada:
       try {
         MostrarDefinicion(carga.definicion);
+        nombreCargado_ = NombreInterface(carga.definicion.cabecera.Nombre);
       } catch (const vb::Error& e) {
         QString texto = vb::MensajeEstandar(e.Number());
         if (texto.isEmpty()) texto = e.Description();

@@ -83,14 +83,22 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
           ->setFocus();
       return;
     }
+    const bool nuevo = bNuevo, modifica = bModifica;
     Bandera validando(bValidando);
     if (Datosvalidos()) {
       // A save never deletes, whatever an interrupted delete left in the flags.
       bBorrar = false;
       GrabarInterface();
+      if (bErrorValidacion) {
+        // Nothing was written: the window keeps the definition and the mode it had before F9,
+        // so that F9 again saves it as what it is.
+        bNuevo = nuevo;
+        bModifica = modifica;
+        return;
+      }
       bNuevo = true;
       bBorrar = bModifica = false;
-      if (!bErrorValidacion) Inicializa();
+      Inicializa();
     }
   } else if (b == QStringLiteral("PLANILLA")) {
     tarnelo::gPlanilla().MostrarPlanilla(

@@ -19,6 +19,7 @@
 #include "platform/tarnelo/Controles.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/LimiteTecleo.h"
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 
 namespace asistente {
@@ -129,12 +130,24 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
 
   lblNombre = Etiqueta(p, QStringLiteral("Nombre de la Interface:"), 240, 660, 2880);
   txtFields.assign(4, nullptr);
-  txtFields[0] = Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600, 7260);
+  // Each box bound to a stored column takes no more characters than the column holds.
+  QLineEdit* nombre =
+      Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600, 7260, 100);
+  txtFields[0] = nombre;
   tarnelo::EstablecerTag(txtFields[0], QStringLiteral("MA_INTERFACES"));
+  // A control character typed or pasted into the name is dropped: a name holding one could not
+  // be typed again to load, report or delete its definition.
+  connect(nombre, &QLineEdit::textEdited, nombre, [nombre](const QString& texto) {
+    const QString limpio = SinCaracteresDeControl(texto);
+    if (limpio == texto) return;
+    const auto cursor = SinCaracteresDeControl(texto.left(nombre->cursorPosition())).size();
+    nombre->setText(limpio);
+    nombre->setCursorPosition(static_cast<int>(cursor));
+  });
   lblArchivo = Etiqueta(p, QStringLiteral("Nombre del archivo de origen:"), 240, 1110, 2880);
   lblArchivo->setObjectName(QStringLiteral("lblArchivo"));
-  txtFields[1] =
-      Caja(p, QStringLiteral("txtFields"), 1, QStringLiteral("Nombre_Archivo"), 3180, 1050, 7260);
+  txtFields[1] = Caja(p, QStringLiteral("txtFields"), 1, QStringLiteral("Nombre_Archivo"), 3180,
+                      1050, 7260, 255);
 
   Frame1 = Poner(new QGroupBox(QStringLiteral("Tipo de Archivo"), p), 240, 1560, 10200, 1800);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -168,7 +181,7 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
       Poner(new QCheckBox(QStringLiteral("Otro"), FrmSeparadores), 5040, 240, 900, 285);
   ChkOtroSeparador->setObjectName(QStringLiteral("ChkOtroSeparador"));
   txtFields[2] = Caja(FrmSeparadores, QStringLiteral("txtFields"), 2, QStringLiteral("SEPARADOR"),
-                      6000, 225, 1560);
+                      6000, 225, 1560, 10);
 
   lblTitulo[2] = Etiqueta(p, QStringLiteral("Calificador de Texto"), 240, 3600, 2520);
   lblTitulo[2]->setObjectName(QStringLiteral("lblTitulo"));
@@ -176,6 +189,7 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
   CmbCalificador->setObjectName(QStringLiteral("CmbCalificador"));
   CmbCalificador->setEditable(true);
   CmbCalificador->addItems({QStringLiteral("\""), QStringLiteral("'"), QStringLiteral("     ")});
+  ui::LimitarTecleo(CmbCalificador->lineEdit(), 5);
   CmbCalificador->setEditText({});
   tarnelo::EstablecerDataField(CmbCalificador, QStringLiteral("Calificador"));
 
@@ -192,7 +206,10 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
   const int w[] = {4560, 1755, 795, 2400};
   const char* titulos[] = {"Nombre del Campo", "Tipo", "Longitud", "Formato"};
   const char* campos[] = {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"};
-  const int maximos[] = {100, decltype(TDetalleCampo::Tipo_Dato)::ancho, 8, 0};
+  const int maximos[] = {decltype(TDetalleCampo::Nombre_Campo)::ancho,
+                         decltype(TDetalleCampo::Tipo_Dato)::ancho,
+                         decltype(TDetalleCampo::Longitud)::ancho,
+                         decltype(TDetalleCampo::Formato)::ancho};
   for (int c = 0; c < 4; ++c) {
     lblTitulo[5 + c] = Etiqueta(p, QString::fromUtf8(titulos[c]), x[c], 660, w[c]);
     lblTitulo[5 + c]->setObjectName(QStringLiteral("lblTitulo"));
@@ -257,7 +274,7 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   const char* tags[] = {" ", " ", " ", "", ""};
   const char* cajaTips[] = {"Cuando el Campo Origen", "", "Cuando el Campo Origen", "Sea",
                             "Al Valor Destino"};
-  const int maximos[] = {100, 100, 100, 2, 100};
+  const int maximos[] = {200, 200, 200, 4, 0};
   Cabezas(f, titulos, caps, tips, 0, 300);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
@@ -303,12 +320,13 @@ void FrmTA_Interfaces::CrearPaso4(QWidget* p) {
   const char* const tips[] = {"Cuando el Campo", "Cuando el Campo", "Cuando el Campo", "Sea",
                               "Al Valor Destino"};
   const char* campos[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
+  const int maximos[] = {100, 100, 100, 4, 0};
   Cabezas(p, titulos, caps, tips, 120, 600);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
     BrwAsignaCta.push_back(Caja(p, QStringLiteral("BrwAsignaCta"), i,
                                 QString::fromLatin1(campos[c]), kXGrilla[c] + 120,
-                                960 + (i / 5) * 345, kWGrilla[c]));
+                                960 + (i / 5) * 345, kWGrilla[c], maximos[c]));
   }
   CmbCamposArchivo = ListaEnSitio(p, QStringLiteral("CmbCamposArchivo"), {});
   CmbCamposTablas = ListaEnSitio(p, QStringLiteral("CmbCamposTablas"), {});
@@ -336,6 +354,7 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(ui::Twips(285));
   TxtEdit = new QLineEdit(p);
   TxtEdit->setObjectName(QStringLiteral("TxtEdit"));
+  ui::LimitarTecleo(TxtEdit, 255);  // the filter's value column
   TxtEdit->hide();
   CmbFltCampos = ListaEnSitio(p, QStringLiteral("CmbFltCampos"), {}, true);
   CmbFltOperadores = ListaEnSitio(p, QStringLiteral("CmbFltOperadores"), {}, true);

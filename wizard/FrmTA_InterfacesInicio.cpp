@@ -111,6 +111,7 @@ void FrmTA_Interfaces::Inicializa() {
   // definition's text into the emptied lines.
   const Redibujando reinicio(redibujando_);
   bNuevo = bBorrar = bModifica = false;
+  nombreCargado_.clear();
   pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
   DetalleOn(false);
   iTxtFieldsActual = -2;

@@ -84,7 +84,19 @@ QString NombreArchivoReporte(const QString& nombre) {
   n.replace(QStringLiteral(".."), QStringLiteral("_"));
   for (QChar& c : n)
     if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'_';
-  return QStringLiteral("Definición de ") + n + QStringLiteral(".htm");
+  const QString inicio = QStringLiteral("Definición de ");
+  const QString fin = QStringLiteral(".htm");
+  // A file name holds at most 255 bytes: the name is cut, at a whole character, to fit.
+  qsizetype libres = 255 - (inicio + fin).toUtf8().size();
+  qsizetype corte = 0;
+  while (corte < n.size()) {
+    const qsizetype largo = n[corte].isHighSurrogate() && corte + 1 < n.size() ? 2 : 1;
+    const qsizetype bytes = n.mid(corte, largo).toUtf8().size();
+    if (bytes > libres) break;
+    libres -= bytes;
+    corte += largo;
+  }
+  return inicio + n.left(corte) + fin;
 }
 
 QStringList LineasReporte(const QString& nombre, const QString& empresa, const QString& carpeta,

@@ -18,7 +18,8 @@ QString EspaciosHTML(int n);
 // &, <, >, " and ' written as entities.
 QString EscaparHTML(const QString& texto);
 // "Definición de " + the trimmed name + ".htm", with path separators, ".." and characters that
-// file names cannot hold replaced by "_", so that no name writes outside the program folder.
+// file names cannot hold replaced by "_", so that no name writes outside the program folder; the
+// name is cut at a whole character so that the file name fits 255 bytes.
 QString NombreArchivoReporte(const QString& nombre);
 
 // The report's lines. `definicion` is null when no header row of that name is stored.

@@ -88,6 +88,7 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   nombre.existe = gDB_Dll().ExisteEnTabla(kTablaInterfaces, QString(), QString(), rsInterface,
                                           vb::Variant(8), condicion, true);
   nombre.soloTerminar = EsNombreSoloTerminar(valor);
+  nombre.fallo = !rsInterface || rsInterface->State() != ado::adStateOpen;
   r.nombre = nombre;
   return r;
 }
@@ -121,6 +122,12 @@ ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int 
       if (Es(columna, "NOMBRE")) {
         ado::RecordsetPtr propio;
         r = ValidarNombreInterface(valor, rsInterface ? *rsInterface : propio);
+        // Before a save a look-up that failed is no answer: taken for "not stored" it would
+        // save a stored definition as a new one. The modes stay as they were.
+        if (bValidando && r.nombre && r.nombre->fallo) {
+          r.nombre.reset();
+          r.bErrorValidacion = true;
+        }
       }
       break;
     case ControlValidado::Estructura: {

@@ -53,6 +53,7 @@ enum class Redibujo { Nada, Linea, Pagina };
 struct ResultadoNombre {
   bool existe = false;        // stored definition: modify mode; else new mode
   bool soloTerminar = false;  // a predefined name that offers only the finishing button
+  bool fallo = false;         // the look-up could not be made (the database class told why)
 };
 
 struct ResultadoValidacion {
@@ -69,7 +70,7 @@ bool EsNombreSoloTerminar(const QString& nombre);
 // The name box: "" refuses with "Debe informar un Nombre"; otherwise whether the trimmed name is
 // stored in V_TA_INTERFACES (through gDB_Dll, into `rsInterface`, created when unset) and whether
 // it is one of the three predefined names. A failed lookup answers "not stored", as the database
-// class leaves it.
+// class leaves it, and says it failed: during a validation the box is then refused.
 ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface);
 
 // The window's side of a stored name, in order: modes, then (outside validation) the reset of the

@@ -1162,6 +1162,10 @@ CREATE TABLE V_TA_INTERFACES (
 )
 GO
 
+-- One header row per name: the last guard of the rule that a name holds one definition.
+CREATE UNIQUE INDEX UQ_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (NOMBRE)
+GO
+
 CREATE TABLE V_TA_INTERFACES_DETALLE (
   ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
   INTERFACE varchar(100) NOT NULL,

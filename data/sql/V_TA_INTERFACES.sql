@@ -1,7 +1,9 @@
 -- The five tables that hold the interface definitions of the wizard, for an installation's
 -- SQL Server database. Safe to run again: a table that exists is left as it is, and a filter
 -- table made before its identity key existed gets the key (the wizard reads filter rows in the
--- order of that key, which is the order they were saved in).
+-- order of that key, which is the order they were saved in). The header table gets a unique key
+-- on the name, so that a name holds one definition; while some name is stored twice the key is
+-- not added, and the script says which names they are.
 
 IF OBJECT_ID(N'dbo.V_TA_INTERFACES', N'U') IS NULL
 CREATE TABLE dbo.V_TA_INTERFACES (
@@ -69,4 +71,18 @@ GO
 
 IF COL_LENGTH(N'dbo.V_TA_INTERFACES_FILTROS', N'ID') IS NULL
 ALTER TABLE dbo.V_TA_INTERFACES_FILTROS ADD ID int IDENTITY(1,1) NOT NULL PRIMARY KEY
+GO
+
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE object_id = OBJECT_ID(N'dbo.V_TA_INTERFACES')
+               AND name = N'UQ_V_TA_INTERFACES_NOMBRE')
+BEGIN
+  DECLARE @repetidos nvarchar(2000);
+  SELECT @repetidos = COALESCE(@repetidos + N', ', N'') + N'"' + NOMBRE + N'"'
+  FROM (SELECT MIN(NOMBRE) AS NOMBRE FROM dbo.V_TA_INTERFACES GROUP BY NOMBRE
+        HAVING COUNT(*) > 1) AS r;
+  IF @repetidos IS NULL
+    CREATE UNIQUE INDEX UQ_V_TA_INTERFACES_NOMBRE ON dbo.V_TA_INTERFACES (NOMBRE);
+  ELSE
+    RAISERROR(N'No se agrega la clave unica del nombre a V_TA_INTERFACES: estos nombres estan grabados mas de una vez: %s. Deje una definicion por nombre y ejecute el guion otra vez.', 16, 1, @repetidos);
+END
 GO

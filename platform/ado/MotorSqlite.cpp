@@ -300,7 +300,11 @@ class MotorSqlite final : public Motor {
     Comprobar();
     Sincronizar();
     deshechaSola_ = false;
-    if (nivel_ == 0) Directo("BEGIN");
+    // The write lock is taken when the transaction begins, waiting for another connection's
+    // transaction to end: a deferred one would read first and then fail at its first write
+    // when another connection wrote meanwhile, and what it read could be stale.
+    sqlite3_busy_timeout(db_, esperaMs_);
+    if (nivel_ == 0) Directo("BEGIN IMMEDIATE");
     ++nivel_;
   }
 
@@ -311,6 +315,7 @@ class MotorSqlite final : public Motor {
       Lanzar(
           vb::err::AdoFalloProveedor, 3902, QStringLiteral("25000"),
           QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    sqlite3_busy_timeout(db_, esperaMs_);
     if (nivel_ == 1) Directo("COMMIT");
     --nivel_;
   }
@@ -466,9 +471,11 @@ class MotorSqlite final : public Motor {
     Plazo(MotorSqlite* m, long segundos) : m_(m) {
       m_->conLimite_ = segundos > 0;
       if (m_->conLimite_) m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
-      sqlite3_busy_timeout(
-          m_->db_, segundos > 0 ? static_cast<int>(std::min<long>(segundos, INT_MAX / 1000) * 1000)
-                                : INT_MAX);
+      // Kept for the transaction calls, which get no time-out of their own.
+      m_->esperaMs_ = segundos > 0
+                          ? static_cast<int>(std::min<long>(segundos, INT_MAX / 1000) * 1000)
+                          : INT_MAX;
+      sqlite3_busy_timeout(m_->db_, m_->esperaMs_);
     }
     ~Plazo() { m_->conLimite_ = false; }
 
@@ -939,6 +946,9 @@ class MotorSqlite final : public Motor {
   bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
+  // How long a call waits for another connection's lock: the command time-out of the last
+  // statement, ADO's default of 30 seconds before the first.
+  int esperaMs_ = 30000;
 };
 
 }  // namespace

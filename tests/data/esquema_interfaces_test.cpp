@@ -47,4 +47,15 @@ TEST(EsquemaInterfaces, ElGuionDeInstalacionCreaLasMismasTablasQueLaDemo) {
   EXPECT_TRUE(guion.contains(
       QStringLiteral("IF COL_LENGTH(N'dbo.V_TA_INTERFACES_FILTROS', N'ID') IS NULL\nALTER TABLE "
                      "dbo.V_TA_INTERFACES_FILTROS ADD ID int IDENTITY(1,1) NOT NULL PRIMARY KEY")));
+
+  // The unique key on the name, in both; the script adds it only when no name is stored twice,
+  // and otherwise names the names.
+  EXPECT_TRUE(demo.contains(
+      QStringLiteral("CREATE UNIQUE INDEX UQ_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (NOMBRE)")));
+  const qsizetype repetidos = guion.indexOf(QStringLiteral("HAVING COUNT(*) > 1"));
+  const qsizetype clave = guion.indexOf(
+      QStringLiteral("IF @repetidos IS NULL\n    CREATE UNIQUE INDEX UQ_V_TA_INTERFACES_NOMBRE ON "
+                     "dbo.V_TA_INTERFACES (NOMBRE);\n  ELSE\n    RAISERROR("));
+  EXPECT_GT(repetidos, 0);
+  EXPECT_GT(clave, repetidos);
 }

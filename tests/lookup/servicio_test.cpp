@@ -25,6 +25,8 @@ class Servicio : public apoyo::PruebaLookup {
   void SetUp() override {
     apoyo::PruebaLookup::SetUp();
     AbrirDemo();
+    // A database from before the unique key on the name, holding one name twice.
+    Ejecutar({Q("DROP INDEX UQ_V_TA_INTERFACES_NOMBRE")});
     for (const char* nombre : {"VENTAS DIARIAS", "Afip IVA Ventas", "STOCK", "VENTAS MENSUALES",
                                "STOCK", "2024 CIERRE"}) {
       Ejecutar({Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('") + Q(nombre) + Q("')")});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ado/Fallos.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -163,8 +165,10 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
   EXPECT_EQ(almacen.Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
 }
 
-// Characters 0 and 255 never reach a column, Nuevo_Valor and the assignment's origin included.
-TEST_F(Almacen, CaracteresCeroY255QuitadosDeCadaColumna) {
+// Character 0 reaches no column. Character 255 ("ÿ", a letter in the suite's code page) goes
+// only from the columns of field names, operators and compared values; free text keeps it: an
+// "ÿ" in the SQL text, the file name, the qualifier or a filter value was lost without a word.
+TEST_F(Almacen, CaracterCeroDeTodasLasColumnasY255SoloDeLasSuyas) {
   const QString sucio = QString(QChar(0)) + Q("A") + QChar(0xFF) + Q("B");
   DefinicionInterface d;
   d.cabecera.Nombre = Q("Sucia");
@@ -179,13 +183,16 @@ TEST_F(Almacen, CaracteresCeroY255QuitadosDeCadaColumna) {
   Linea(d.aAsignaciones, 1, {sucio, sucio + Q(".") + sucio, sucio, sucio, sucio});
   d.filtros = {{sucio, sucio, sucio, sucio}};
   ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
-  EXPECT_EQ(De(Q("Sucia")), QStringList({
-                                Q("Sucia|D|AB|AB|AB|0|AB|AB"),
-                                Q("Sucia|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB|AB|AB|1"),
-                                Q("Sucia|AB|AB|AB|AB"),
-                            }));
+  const QString y = Q("AÿB");
+  // Per row, the columns after the name, in the order they are written.
+  const QStringList esperadas = {
+      Q("Sucia|D|") + QStringList({y, y, y, Q("0"), y, y}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({Q("AB"), y, Q("AB"), Q("AB"), Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, Q("AB"), Q("AB"), Q("AB"), Q("1")}).join(u'|'),
+      Q("Sucia|") + QStringList({y, y, y, y}).join(u'|'),
+  };
+  EXPECT_EQ(De(Q("Sucia")), esperadas);
 }
 
 TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
@@ -323,9 +330,10 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
   };
   const auto guardar = contar(ModoGrabacion::Modifica);
   ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica).fallo);
-  ASSERT_EQ(guardar.size(), 1u + 5u + 11u + 1u);
+  // Begin, the check of the name, five removals, eleven rows, commit.
+  ASSERT_EQ(guardar.size(), 1u + 1u + 5u + 11u + 1u);
   const auto borrar = contar(ModoGrabacion::Borra);
-  ASSERT_EQ(borrar.size(), 1u + 5u + 1u);
+  ASSERT_EQ(borrar.size(), 1u + 1u + 5u + 1u);
   ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   ASSERT_EQ(De(Q("Vieja")), Guardada(Q("Vieja")));
@@ -344,8 +352,15 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
         ResultadoGrabacion r;
         {
           GuionPrueba guion;
-          guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
-                               ui::TituloAplicacion(), ui::vbOK);
+          // A link lost at the commit: the store is read again and the operator told it holds
+          // the old definition.
+          if (enlace && op == ado::Operacion::ConfirmarTransaccion)
+            guion->EsperarMsgBoxQueContiene(Q("no quedó grabada: Vieja"),
+                                            ui::vbOKOnly + ui::vbExclamation,
+                                            ui::TituloAplicacion(), ui::vbOK);
+          else
+            guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
+                                 ui::TituloAplicacion(), ui::vbOK);
           r = almacen.Grabar(nueva, modo);
         }
         EXPECT_TRUE(r.fallo);
@@ -376,4 +391,165 @@ TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
   EXPECT_FALSE(r.fallo);
   EXPECT_FALSE(r.mostrado);
   EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+}
+
+// A stored definition saved as new (the window's look-up had failed, or another operator was
+// faster): nothing is written and the operator is told; the old definition stands alone.
+TEST_F(Almacen, NuevaConNombreGuardadoNoEscribeNada) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  const QStringList antes = Guardadas();
+  DefinicionInterface otra = Completa(Q("vieja"));
+  otra.cabecera.Nombre_Archivo = Q("OTRO.TXT");
+  ResultadoGrabacion r;
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: vieja"),
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+    r = almacen.Grabar(otra, ModoGrabacion::Nuevo);
+  }
+  EXPECT_TRUE(r.fallo);
+  EXPECT_TRUE(r.yaExiste);
+  EXPECT_EQ(r.cajaFoco, Q("nombre"));
+  EXPECT_EQ(Guardadas(), antes);
+}
+
+// Lines left under a name that has no header row (another program, an old fault) are removed
+// by the save of that name, new or not: they never join the new definition.
+TEST_F(Almacen, LineasHuerfanasNoSeMezclanConLaNueva) {
+  for (ModoGrabacion modo : {ModoGrabacion::Nuevo, ModoGrabacion::Modifica}) {
+    Ejecutar(Q("DELETE FROM V_TA_INTERFACES WHERE NOMBRE = 'Huerfana'"));
+    Ejecutar(
+        Q("INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, Valor, "
+          "Operador_Logico) VALUES (' Huerfana', 'VIEJO', '=', '1', '(Y)')"));
+    Ejecutar(
+        Q("INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Secuencia) VALUES "
+          "('Huerfana', 'VIEJO', 9)"));
+    Ejecutar(
+        Q("INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
+          "Secuencia) VALUES ('Huerfana ', 'VIEJO', 9)"));
+    ASSERT_FALSE(almacen.Grabar(Completa(Q("Huerfana")), modo).fallo);
+    EXPECT_EQ(De(Q("Huerfana")), Guardada(Q("Huerfana")));
+    EXPECT_TRUE(
+        Filas(Q("SELECT Campo FROM V_TA_INTERFACES_FILTROS WHERE Campo = 'VIEJO'")).isEmpty());
+  }
+}
+
+// A name holding control characters (pasted) is stored, found and removed without them: before,
+// a NUL was stored and every later look-up of the name refused it.
+TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
+  const QString pegado = Q("Nu") + QChar(0) + Q("la\t") + QChar(0x85);
+  ASSERT_FALSE(almacen.Grabar(Completa(pegado), ModoGrabacion::Nuevo).fallo);
+  EXPECT_EQ(De(Q("Nula")), Guardada(Q("Nula")));
+  for (const QString& n : {pegado, Q("Nula")}) {
+    EXPECT_TRUE(almacen.Existe(n));
+    const ResultadoCarga c = almacen.Cargar(n);
+    ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+    EXPECT_EQ(c.definicion.cabecera.Nombre, Q("Nula"));
+  }
+  ASSERT_FALSE(almacen.Grabar(Completa(pegado), ModoGrabacion::Borra).fallo);
+  EXPECT_TRUE(De(Q("Nula")).isEmpty());
+  EXPECT_EQ(NombreInterface(Q(" \ta b\r\n ")), Q("a b"));
+}
+
+// The link is lost right after the commit took effect: the store is read again on a link opened
+// anew, and the operator is told the definition is stored; nothing is taken for a failure.
+// Lost before it took effect: told it is not.
+TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
+  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  const QStringList antes = Guardadas();
+  DefinicionInterface nueva = Completa(Q("Vieja"));
+  nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+  for (bool hecha : {false, true}) {
+    SCOPED_TRACE(hecha);
+    auto fallos = std::make_shared<ado::GuionFallos>();
+    ado::FalloGuionado f = ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion);
+    f.tras = hecha;
+    fallos->Agregar(f);
+    ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+    ResultadoGrabacion r;
+    {
+      GuionPrueba guion;
+      if (hecha)
+        guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar la "
+                               "grabación. La Interface quedó grabada: Vieja"),
+                             ui::vbOKOnly + ui::vbInformation, ui::TituloAplicacion(), ui::vbOK);
+      else
+        guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar la "
+                               "grabación. La Interface no quedó grabada: Vieja"),
+                             ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+      r = almacen.Grabar(nueva, ModoGrabacion::Modifica);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(fallos->Disparados(), 1);
+    EXPECT_EQ(r.fallo, !hecha);
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    if (hecha)
+      EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));  // the separator is "|"
+    else
+      EXPECT_EQ(Guardadas(), antes);
+  }
+}
+
+// A value longer than its column fails the save with a message that names the table and the
+// column and gives the database's own text, never a bare number; nothing is written.
+TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
+  struct Caso {
+    const char* tabla;
+    const char* columna;
+    std::function<void(DefinicionInterface&)> alargar;
+  } casos[] = {
+      {"V_TA_INTERFACES", "NOMBRE",
+       [](DefinicionInterface& d) { d.cabecera.Nombre = QString(101, u'N'); }},
+      {"V_TA_INTERFACES", "CALIFICADOR",
+       [](DefinicionInterface& d) { d.cabecera.Calificador = Q("\"\"\"\"\"\""); }},
+      {"V_TA_INTERFACES_FILTROS", "Valor",
+       [](DefinicionInterface& d) { d.filtros[0].Valor = QString(256, u'v'); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.columna);
+    const QStringList antes = Guardadas();
+    DefinicionInterface d = Completa(Q("Larga"));
+    c.alargar(d);
+    ResultadoGrabacion r;
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(Q("El valor de la columna ") + Q(c.columna) + Q(" de la tabla ") +
+                               Q(c.tabla) +
+                               Q(" es más largo de lo que admite: String or binary data would be "
+                                 "truncated. Grabación abortada! "),
+                           ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+      r = almacen.Grabar(d, ModoGrabacion::Nuevo);
+    }
+    EXPECT_TRUE(r.fallo);
+    EXPECT_EQ(Guardadas(), antes);
+  }
+}
+
+// The last guard: the header table takes no second row of a name (letter case and trailing
+// blanks aside, as the database compares names), and a save the key stops is told as a name
+// already stored, not as an abort.
+TEST_F(Almacen, LaClaveUnicaDelNombreEsLaUltimaGuardia) {
+  Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('Doble')"));
+  try {
+    Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('DOBLE ')"));
+    ADD_FAILURE() << "a second header row of one name was stored";
+  } catch (const vb::Error&) {
+    EXPECT_EQ(gDB_Dll().gCnn->Errors().Item(0).NativeError, 2627);
+  }
+
+  const QStringList antes = Guardadas();
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(ado::GuionFallos::Numero(ado::Operacion::Insertar, 1,
+                                           vb::err::AdoViolacionIntegridad, 2627, Q("23000")));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  ResultadoGrabacion r;
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Otra"),
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+    r = almacen.Grabar(Completa(Q("Otra")), ModoGrabacion::Nuevo);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_TRUE(r.yaExiste);
+  EXPECT_EQ(Guardadas(), antes);
 }

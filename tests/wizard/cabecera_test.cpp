@@ -152,7 +152,9 @@ TEST_F(Cabecera, CajasDeCabecera) {
 
 // The name lookup lists each stored name once; the chosen name is validated as if typed.
 TEST_F(Cabecera, ConsultaDeNombres) {
-  Ejecutar({Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('STOCK')"),
+  // A database from before the unique key on the name, holding one name twice.
+  Ejecutar({Q("DROP INDEX UQ_V_TA_INTERFACES_NOMBRE"),
+            Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('STOCK')"),
             Q("INSERT INTO V_TA_INTERFACES (NOMBRE) VALUES ('STOCK')")});
   FrmTA_Interfaces& w = Cargar();
   {

@@ -122,3 +122,38 @@ TEST_F(Reporte, SinCabeceraSoloLasDiezLineasYSeAbre) {
   EXPECT_EQ(Escrito(ruta), Esperado("sin_cabecera.htm"));
   EXPECT_EQ(abiertos, QStringList({ruta}));
 }
+
+// A name of characters that take several bytes ("€" three, an emoji four) gave a file name over
+// the 255 bytes a file name may hold, and the report failed: the name is cut, at a whole
+// character, so that the file name fits.
+TEST(NombreArchivoReporte, CabeEn255BytesSinPartirUnCaracter) {
+  const QString euro(QChar(0x20AC));
+  const QString cara = QString::fromUcs4(U"\U0001F600");
+  const QString inicio = Q("Definición de "), fin = Q(".htm");  // 19 bytes
+  struct Caso {
+    QString nombre;
+    QString archivo;
+  } casos[] = {
+      {euro.repeated(80), inicio + euro.repeated(78) + fin},  // 78 x 3 = 234 of 236 bytes
+      {cara.repeated(60), inicio + cara.repeated(59) + fin},  // 59 x 4 = 236
+      {Q("a") + cara.repeated(59), inicio + Q("a") + cara.repeated(58) + fin},
+      {QString(236, u'x'), inicio + QString(236, u'x') + fin},
+  };
+  for (const auto& c : casos) {
+    const QString archivo = NombreArchivoReporte(c.nombre);
+    EXPECT_EQ(archivo, c.archivo);
+    EXPECT_LE(archivo.toUtf8().size(), 255);
+  }
+}
+
+TEST_F(Reporte, NombreLargoEnBytesSeEscribeYSeAbre) {
+  const QString nombre = QString(QChar(0x20AC)).repeated(80);
+  DefinicionInterface d;
+  d.cabecera.Nombre = nombre;
+  d.cabecera.Tipo_Archivo = Q("D");
+  AlmacenInterfaces almacen;
+  ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
+  const QString ruta = ReporteInterface(nombre);
+  EXPECT_TRUE(QFile::exists(ruta)) << ruta.toStdString();
+  EXPECT_EQ(abiertos, QStringList({ruta}));
+}

@@ -363,7 +363,9 @@ TEST_F(VentanaAlmacen, GrabacionQueFallaConservaLaVentana) {
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
   EXPECT_TRUE(w.bErrorValidacion);
-  EXPECT_TRUE(w.bNuevo);  // as the command leaves a failed save
+  // Nothing was written: the loaded definition is still one to modify.
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.bNuevo);
   EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
   EXPECT_EQ(w.aDetalle[1].Nombre_Campo.Recortado(), Q("CAMBIADO"));
   EXPECT_EQ(FilasGrilla(w.MSFlexGrid1).size(), 3);
@@ -419,4 +421,172 @@ TEST_F(VentanaAlmacen, NombreConComillas) {
     Tecla(w, Qt::Key_F4);
   }
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+}
+
+// The look-up of the name before a save fails once: it is no answer, so the loaded definition
+// is not saved as a new one beside the stored one; nothing is written and the window keeps its
+// content and its modes.
+TEST_F(VentanaAlmacen, BusquedaQueFallaAlGrabarNoGrabaNada) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bModifica);
+  w.aDetalle[1].Nombre_Campo = Q("CAMBIADO");
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  fallos->Agregar(
+      ado::GuionFallos::Numero(ado::Operacion::AbrirRecordset, 1, vb::err::AdoFalloProveedor));
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(Q("Error scripted for a test."),
+                                    ui::vbAbortRetryIgnore + ui::vbCritical, Q("Aviso al Operador"),
+                                    ui::vbAbort);
+    Tecla(w, Qt::Key_F9);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.bNuevo);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
+  EXPECT_EQ(w.aDetalle[1].Nombre_Campo.Recortado(), Q("CAMBIADO"));
+
+  // F9 again, with the look-up answering: the modification replaces the stored definition.
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(std::ranges::count(De(Q("Completa")), '\n'), kFilasCompleta.size() - 1);
+  EXPECT_NE(De(Q("Completa")).find("CAMBIADO"), std::string::npos);
+}
+
+// Another operator stored the name after this one typed it as new: F9's check of the name
+// finds it stored, but this window never loaded it, so nothing is written over it; the operator
+// is told and the window keeps what was typed, still new.
+TEST_F(VentanaAlmacen, NombreGuardadoPorOtroMientrasTantoNoSeGraba) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bNuevo);
+  Completa(w);
+  Ejecutar({Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Completa', 'F')")});
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Completa"),
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_EQ(De(Q("Completa")), "Completa|F|<null>|<null>|<null>|<null>|<null>|<null>");
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Completa"));
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 4);
+  EXPECT_TRUE(w.bNuevo);
+  EXPECT_FALSE(w.bModifica);
+
+  // Loaded (Enter on the name), it is a modification and F9 replaces it.
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bModifica);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+}
+
+// Lines left under a name that has no header row never join the definition saved under it: a
+// stale "(Y)" filter stood before the new "(Fin Condición)".
+TEST_F(VentanaAlmacen, LineasSinCabeceraNoEntranEnLaNueva) {
+  Ejecutar({Q("INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, Valor, "
+              "Operador_Logico) VALUES ('Completa', 'VIEJO', '=', '1', '(Y)')"),
+            Q("INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Secuencia) VALUES "
+              "('Completa', 'VIEJO', 2)")});
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  ASSERT_TRUE(w.bNuevo);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+}
+
+// Control characters pasted into the name box are dropped, so the name saved is one that can be
+// typed again to load and delete it; before, a NUL was saved and its definition never reached.
+TEST_F(VentanaAlmacen, NombrePegadoPierdeLosCaracteresDeControl) {
+  FrmTA_Interfaces& w = Cargar();
+  Caja(w, 0)->setFocus();
+  Caja(w, 0)->insert(Q("Nu") + QChar(0) + Q("la\t") + QChar(0x7F));
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Nula"));
+  EXPECT_EQ(Caja(w, 0)->cursorPosition(), 4);
+  QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(std::ranges::count(De(Q("Nula")), '\n'), kFilasCompleta.size() - 1);
+  Nombrar(w, Q("Nula"));
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 3);
+}
+
+// The link is lost right after the commit took effect: the operator is told the definition is
+// stored, and the window starts again as after any save.
+TEST_F(VentanaAlmacen, EnlacePerdidoTrasConfirmarDiceQueQuedoGrabada) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Completa"));
+  Completa(w);
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  ado::FalloGuionado f = ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion);
+  f.tras = true;
+  fallos->Agregar(f);
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar la "
+                           "grabación. La Interface quedó grabada: Completa"),
+                         ui::vbOKOnly + ui::vbInformation, ui::TituloAplicacion(), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(De(Q("Completa")), kCompletaGuardada);
+  EXPECT_FALSE(w.bErrorValidacion);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+}
+
+// A header box takes no more characters than its column holds (a 101st character of the name
+// failed the save with a bare error number); a value that still does not fit its column, as a
+// filter value set from elsewhere, is refused with its table and column named.
+TEST_F(VentanaAlmacen, ValoresMasLargosQueSuColumna) {
+  FrmTA_Interfaces& w = Cargar();
+  w.ChkOtroSeparador->setChecked(true);
+  struct Caso {
+    QLineEdit* caja;
+    int columna;
+  } casos[] = {
+      {Caja(w, 0), 100}, {Caja(w, 1), 255}, {Caja(w, 2), 10}, {w.CmbCalificador->lineEdit(), 5}};
+  for (const auto& c : casos) {
+    c.caja->setFocus();
+    QTest::keyClicks(c.caja, QString(c.columna + 1, u'x'));
+    EXPECT_EQ(c.caja->text().size(), c.columna) << c.caja->objectName().toStdString();
+  }
+
+  Nombrar(w, Q("Larga"));
+  Completa(w);
+  w.MSFlexGrid1->item(1, 2)->setText(QString(256, u'v'));
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("El valor de la columna Valor de la tabla V_TA_INTERFACES_FILTROS es "
+                           "más largo de lo que admite: String or binary data would be truncated. "
+                           "Grabación abortada! "),
+                         ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
+  EXPECT_EQ(De(Q("Larga")), "");
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Larga"));
+}
+
+// A name of 80 "€" (three bytes each) is reported: the file name is cut to fit 255 bytes.
+TEST_F(VentanaAlmacen, ReporteDeNombreLargoEnBytes) {
+  const QString nombre = QString(QChar(0x20AC)).repeated(80);
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, nombre);
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Nombrar(w, nombre);
+  Tecla(w, Qt::Key_F7);
+  ASSERT_EQ(abiertos.size(), 1);
+  EXPECT_TRUE(QFile::exists(abiertos[0]));
+  EXPECT_TRUE(abiertos[0].endsWith(QString(QChar(0x20AC)).repeated(78) + Q(".htm")));
 }
