@@ -280,8 +280,9 @@ class FrmTA_Interfaces : public QMainWindow {
   bool LineasValidas();
   void MostrarLinea(int paso, int linea, int columna);
 
-  QPointer<QObject> ultimoReceptor_;
-  const QEvent* ultimoEvento_ = nullptr;
+  // The key press last forwarded to the toolbar and the control that received it first.
+  const QEvent* teclaEnviada_ = nullptr;
+  QPointer<QWidget> receptorTecla_;
   bool terminando_ = false;
 
   // ---- Editing of the boxes, the line editors' lists and the filter grid ----
