@@ -8,7 +8,8 @@
 #include "wizard/FrmTA_Interfaces.h"
 
 int main(int argc, char** argv) {
-  // Any exception that escapes an event handler is reported and the program goes on.
+  // Any exception that escapes an event handler is reported and the program goes on; Qt's own
+  // buttons and dialogs speak Spanish where Qt's translation is installed.
   ui::Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Asistente de Interfaces"));
   RegistrarDialogoAcceso();

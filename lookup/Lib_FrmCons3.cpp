@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
@@ -266,6 +267,18 @@ void Lib_FrmCons3::Form_Resize() {
   CmdAceptar_->setGeometry(Px(izqAceptar), 0, Px(anchoAceptar_), Px(kAltoBoton));
   CmdCancelar_->setGeometry(Px(izqCancelar), 0, Px(anchoCancelar_), Px(kAltoBoton));
   CmdNueva_->setGeometry(Px(izqNueva), 0, Px(kAnchoBoton), Px(kAltoBoton));
+}
+
+// The dialog opens ready for typing: in the first column's search box, whose text the list
+// follows at once; without one, in the list.
+void Lib_FrmCons3::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (evento->spontaneous()) return;
+  QComboBox* caja = CmbSearch(0);
+  if (caja && !caja->isHidden() && caja->isEnabled())
+    caja->setFocus(Qt::OtherFocusReason);
+  else
+    ListView1_->setFocus(Qt::OtherFocusReason);
 }
 
 void Lib_FrmCons3::reject() {

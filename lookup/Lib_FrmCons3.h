@@ -52,6 +52,7 @@ class Lib_FrmCons3 : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void MostrarColumnas();

@@ -506,6 +506,10 @@ bool ListaConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
     case ui::vbKeyPageUp:
       emit enfocarLista();
       return true;
+    case ui::vbKeyReturn:
+      // The operator types ahead and takes the row found, as Enter in the list does.
+      CmdAceptar_Click();
+      return true;
     case ui::vbKeyF5:
       break;
     default:

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,6 +21,8 @@ VistaPlanilla::VistaPlanilla(QWidget* padre)
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabla_->verticalHeader()->setDefaultSectionSize(ui::Twips(285));
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // In the suite's Spanish even where Qt's own translation is not installed.
+  botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
   connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* capas = new QVBoxLayout(this);
   capas->addWidget(tabla_);

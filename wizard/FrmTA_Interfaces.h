@@ -259,7 +259,7 @@ class FrmTA_Interfaces : public QMainWindow {
   void CrearPaso6(QWidget* p);
   // The five column heads of the equivalence or assignment grid (elements of CmdTitulo).
   void Cabezas(QWidget* p, const int (&elementos)[5], const char* const (&textos)[5],
-               const char* const (&ayudas)[5], int dx, int top);
+               const char* const (&ayudas)[5], const int (&x)[5], const int (&w)[5], int top);
   void Conectar();
   // Selects option `i` of a group that may have none selected, clearing the others.
   static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);
@@ -284,8 +284,9 @@ class FrmTA_Interfaces : public QMainWindow {
   bool LineasValidas();
   void MostrarLinea(int paso, int linea, int columna);
 
-  QPointer<QObject> ultimoReceptor_;
-  const QEvent* ultimoEvento_ = nullptr;
+  // The key press last forwarded to the toolbar and the control that received it first.
+  const QEvent* teclaEnviada_ = nullptr;
+  QPointer<QWidget> receptorTecla_;
   bool terminando_ = false;
 
   // ---- Editing of the boxes, the line editors' lists and the filter grid ----

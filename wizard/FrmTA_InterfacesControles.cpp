@@ -19,6 +19,7 @@
 #include "platform/tarnelo/Controles.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/LimiteTecleo.h"
+#include "platform/ui/TextoEntero.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 
@@ -219,11 +220,13 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
     brwtxt.push_back(Caja(p, QStringLiteral("brwtxt"), i, QString::fromLatin1(campos[c]), x[c],
                           960 + (i / 4) * 360, w[c], maximos[c]));
   }
+  for (QLineEdit* b : brwtxt) ui::MostrarTextoEntero(b);
   CmbTipoDato =
       ListaEnSitio(p, QStringLiteral("CmbTipoDato"),
                    {QStringLiteral("Texto"), QStringLiteral("Fecha"), QStringLiteral("Numérico"),
                     QStringLiteral("Cuit"), QStringLiteral("Autonumerico")});
   CmbFormato = ListaEnSitio(p, QStringLiteral("CmbFormato"), {});
+  ui::MostrarTextoEntero(CmbFormato);
   CmdRetPag = Boton(p, QStringLiteral("CmdRetPag"), QStringLiteral("Rt. Página"), 240, 3300, 1320);
   lblPagina = Etiqueta(p, QStringLiteral("Página: 1"), 1740, 3360, 1500);
   lblPagina->setObjectName(QStringLiteral("lblPagina"));
@@ -245,14 +248,18 @@ namespace {
 // The heads and boxes of the equivalence and assignment grids: five columns of eight lines.
 constexpr int kXGrilla[] = {120, 2460, 4800, 7140, 7800};
 constexpr int kWGrilla[] = {2340, 2340, 2340, 660, 2400};
+// The assignment grid's database field ("Se Asignará al Campo") is as wide as the longest
+// table-and-column name the catalogue offers at 96 dpi; the file fields and the value give way.
+constexpr int kXAsignacion[] = {120, 2100, 6480, 8460, 9060};
+constexpr int kWAsignacion[] = {1980, 4380, 1980, 600, 1620};
 }  // namespace
 
 void FrmTA_Interfaces::Cabezas(QWidget* p, const int (&elementos)[5],
                                const char* const (&textos)[5], const char* const (&ayudas)[5],
-                               int dx, int top) {
+                               const int (&x)[5], const int (&w)[5], int top) {
   for (int c = 0; c < 5; ++c) {
-    QPushButton* b = Boton(p, QStringLiteral("CmdTitulo"), QString::fromUtf8(textos[c]),
-                           kXGrilla[c] + dx, top, kWGrilla[c], 315);
+    QPushButton* b =
+        Boton(p, QStringLiteral("CmdTitulo"), QString::fromUtf8(textos[c]), x[c], top, w[c], 315);
     b->setProperty("Index", elementos[c]);
     b->setToolTip(QString::fromUtf8(ayudas[c]));
     b->setFocusPolicy(Qt::NoFocus);
@@ -275,7 +282,7 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   const char* cajaTips[] = {"Cuando el Campo Origen", "", "Cuando el Campo Origen", "Sea",
                             "Al Valor Destino"};
   const int maximos[] = {200, 200, 200, 4, 0};
-  Cabezas(f, titulos, caps, tips, 0, 300);
+  Cabezas(f, titulos, caps, tips, kXGrilla, kWGrilla, 300);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
     QLineEdit* e = Caja(f, QStringLiteral("EquivTxt"), i, QString::fromLatin1(campos[c]),
@@ -285,7 +292,9 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
     if (c == 3) e->setAlignment(Qt::AlignHCenter);
     EquivTxt.push_back(e);
   }
+  for (QLineEdit* b : EquivTxt) ui::MostrarTextoEntero(b);
   CmbCampos = ListaEnSitio(f, QStringLiteral("CmbCampos"), {});
+  ui::MostrarTextoEntero(CmbCampos);
   CmbOperador = ListaEnSitio(f, QStringLiteral("CmbOperador"),
                              {QStringLiteral(" ="), QStringLiteral("<>"), QStringLiteral("    ")});
   CmdRetPagina =
@@ -321,15 +330,18 @@ void FrmTA_Interfaces::CrearPaso4(QWidget* p) {
                               "Al Valor Destino"};
   const char* campos[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
   const int maximos[] = {100, 100, 100, 4, 0};
-  Cabezas(p, titulos, caps, tips, 120, 600);
+  Cabezas(p, titulos, caps, tips, kXAsignacion, kWAsignacion, 600);
   for (int i = 0; i < 40; ++i) {
     const int c = i % 5;
     BrwAsignaCta.push_back(Caja(p, QStringLiteral("BrwAsignaCta"), i,
-                                QString::fromLatin1(campos[c]), kXGrilla[c] + 120,
-                                960 + (i / 5) * 345, kWGrilla[c], maximos[c]));
+                                QString::fromLatin1(campos[c]), kXAsignacion[c],
+                                960 + (i / 5) * 345, kWAsignacion[c], maximos[c]));
   }
+  for (QLineEdit* b : BrwAsignaCta) ui::MostrarTextoEntero(b);
   CmbCamposArchivo = ListaEnSitio(p, QStringLiteral("CmbCamposArchivo"), {});
   CmbCamposTablas = ListaEnSitio(p, QStringLiteral("CmbCamposTablas"), {});
+  ui::MostrarTextoEntero(CmbCamposArchivo);
+  ui::MostrarTextoEntero(CmbCamposTablas);
   CmbOperador2 = ListaEnSitio(p, QStringLiteral("CmbOperador2"),
                               {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">="),
                                QStringLiteral("<="), QStringLiteral(">"), QStringLiteral("<")});
@@ -356,7 +368,9 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
   TxtEdit->setObjectName(QStringLiteral("TxtEdit"));
   ui::LimitarTecleo(TxtEdit, 255);  // the filter's value column
   TxtEdit->hide();
+  ui::MostrarTextoEntero(MSFlexGrid1);
   CmbFltCampos = ListaEnSitio(p, QStringLiteral("CmbFltCampos"), {}, true);
+  ui::MostrarTextoEntero(CmbFltCampos);
   CmbFltOperadores = ListaEnSitio(p, QStringLiteral("CmbFltOperadores"), {}, true);
   CmbFltOperadoresLogicos = ListaEnSitio(p, QStringLiteral("CmbFltOperadoresLogicos"), {}, true);
   FrmAvanzado1 = Poner(

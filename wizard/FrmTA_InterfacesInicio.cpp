@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
@@ -191,21 +192,35 @@ void FrmTA_Interfaces::closeEvent(QCloseEvent* evento) {
 }
 
 // The window previews every key pressed in it: the toolbar sees the key before the control.
-// A key that the focused control ignores travels up to its parents; it is forwarded once, on
-// its first receiver.
+// A key press that the control ignores climbs to its parents as the same event object, and the
+// filter sees it again at each of them: it is forwarded on its first receiver only. Event objects
+// are reused (the window system builds each on the stack), so an address alone does not tell a
+// climbing key from the next one: every key press starts with its shortcut check, and a key press
+// reaching the window's own QWindow comes from the window system; either one starts a new key.
 bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() != QEvent::KeyPress) return false;
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
+  if (objeto == windowHandle()) {
+    teclaEnviada_ = nullptr;
+    return false;
+  }
   auto* w = qobject_cast<QWidget*>(objeto);
   if (!w || w->window() != this) return false;
-  if (evento == ultimoEvento_ && ultimoReceptor_ && w != ultimoReceptor_ &&
-      w->isAncestorOf(qobject_cast<QWidget*>(ultimoReceptor_.data())))
+  if (tipo == QEvent::ShortcutOverride) {
+    teclaEnviada_ = nullptr;
     return false;
-  ultimoEvento_ = evento;
-  ultimoReceptor_ = objeto;
+  }
+  if (evento == teclaEnviada_ && receptorTecla_ && w != receptorTecla_ &&
+      w->isAncestorOf(receptorTecla_))
+    return false;
   const auto* tecla = static_cast<QKeyEvent*>(evento);
   const int codigo = ui::CodigoTecla(*tecla);
   const int shift = ui::MascaraShift(tecla->modifiers());
+  const QPointer<QWidget> receptor(w);
   Guardia([&] { Form_KeyDown(codigo, shift); });
+  // Marked after the command ran: keys pressed in a loop the command spun are done by now.
+  teclaEnviada_ = evento;
+  receptorTecla_ = receptor;
   return false;
 }
 

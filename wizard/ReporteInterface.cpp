@@ -206,10 +206,11 @@ QString ReporteInterface(const QString& Nombre) {
     ui::MsgBox(vb::MensajeEstandar(e.Number()), ui::vbOKOnly);
     return {};
   }
-  if (Abridor())
-    Abridor()(ruta);
-  else
-    tarnelo::gSistema().AbrirDocumento(ruta);
+  const bool abierto = Abridor() ? Abridor()(ruta) : tarnelo::gSistema().AbrirDocumento(ruta);
+  // With no program for HTML files the report still stands: the operator learns where.
+  if (!abierto)
+    ui::MsgBox(QStringLiteral("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
+               ui::vbExclamation, QStringLiteral("Aviso al Operador"));
   return ruta;
 }
 

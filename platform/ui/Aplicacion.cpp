@@ -1,5 +1,8 @@
 #include "platform/ui/Aplicacion.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
 
@@ -27,7 +30,23 @@ bool EntregarResguardado(const std::function<bool()>& entregar) {
   return false;
 }
 
-Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+bool InstalarTraduccionQt(const QString& carpeta) {
+  auto* app = QCoreApplication::instance();
+  if (!app) return false;
+  const QString donde =
+      carpeta.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : carpeta;
+  auto* traduccion = new QTranslator(app);
+  if (!traduccion->load(QStringLiteral("qtbase_es"), donde) ||
+      !QCoreApplication::installTranslator(traduccion)) {
+    delete traduccion;
+    return false;
+  }
+  return true;
+}
+
+Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
+  InstalarTraduccionQt();
+}
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento) {
   return EntregarResguardado([&] { return QApplication::notify(receptor, evento); });

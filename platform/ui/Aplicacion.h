@@ -17,6 +17,13 @@ void InformarErrorInesperado(const vb::Error& error);
 // reported and the event counts as not handled. An Interrupcion (program end) passes through.
 bool EntregarResguardado(const std::function<bool()>& entregar);
 
+// Qt's own texts (its standard buttons and dialogs, the text boxes' context menus) in the suite's
+// Spanish: Qt's translation "qtbase_es.qm" from `carpeta`, by default the folder where Qt keeps
+// its translations. Without the file Qt's texts stay as they are and the program works the same.
+// Whether it was loaded.
+bool InstalarTraduccionQt(const QString& carpeta = {});
+
+// The program's application object, with Qt's texts in Spanish where the translation is installed.
 class Aplicacion : public QApplication {
  public:
   Aplicacion(int& argc, char** argv);

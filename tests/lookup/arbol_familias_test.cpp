@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
+#include <string>
 
 #include "tests/lookup/arbol_apoyo.h"
 #include "tests/support/GuionPrueba.h"
@@ -234,6 +237,23 @@ TEST_F(ArbolPorServicio, TheOperatorTypesACodeAndDoubleClicksTheNode) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, donde);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, donde);
     EXPECT_FALSE(frm.isVisible());
+  });
+  EXPECT_EQ(gCons3().ValorDevuelto, vb::Variant(Q("020201")));
+}
+
+// Keys from the window system: the tree dialog opens in its search box, typing finds the node
+// at once, and Down takes the focus into the tree, never to a button.
+TEST_F(ArbolPorServicio, TheDialogOpensInTheSearchBoxAndDownGoesIntoTheTree) {
+  Buscar(false, [&](Lib_FrmCons3Tree& frm) {
+    QApplication::setActiveWindow(&frm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    EXPECT_EQ(QApplication::focusWidget(), frm.CmbSearch(0));
+    QWindow* ventana = frm.windowHandle();
+    for (const char c : std::string("020201")) QTest::keyClick(ventana, c);
+    EXPECT_EQ(frm.TreeV()->currentIndex().data().toString(), Q("020201 - LÁMPARAS"));
+    QTest::keyClick(ventana, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), frm.TreeV());
+    frm.CmdAceptar()->click();
   });
   EXPECT_EQ(gCons3().ValorDevuelto, vb::Variant(Q("020201")));
 }

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
+#include <string>
 
 #include "tests/lookup/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
@@ -78,6 +81,44 @@ TEST_F(Servicio, WizardTypesANameAndAcceptsWithEnter) {
   });
   EXPECT_EQ(gCons3().ValorDevuelto, vb::Variant(Q("VENTAS MENSUALES")));
   EsperarReinicio();
+}
+
+// The dialog as the operator meets it, keys from the window system: it opens with the focus in
+// search box 0, so typing searches at once; Down and Up go into the list; Enter in the box
+// accepts the list's current row, the first one while the box is empty. Catches a dialog opening
+// on a button, where typing did nothing, Enter accepted nothing and Down walked the buttons.
+TEST_F(Servicio, TheDialogOpensInTheSearchBoxAndTheKeyboardReachesTheList) {
+  const struct Caso {
+    const char* teclas;  // letters typed; ">" Down, "<" Up, "|" Enter
+    const char* elegido;
+  } casos[] = {
+      {"|", "2024 CIERRE"}, {"ven|", "VENTAS DIARIAS"}, {">>|", "Afip IVA Ventas"},
+      {"stock<|", "STOCK"}, {"ven<<|", "STOCK"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.teclas);
+    BuscarNombre([&](Lib_FrmCons3& frm) {
+      QApplication::setActiveWindow(&frm);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+      EXPECT_EQ(QApplication::focusWidget(), frm.CmbSearch(0));
+      QWindow* ventana = frm.windowHandle();
+      QString escrito;
+      for (const char t : std::string(c.teclas)) {
+        if (t == '>' || t == '<') {
+          QTest::keyClick(ventana, t == '>' ? Qt::Key_Down : Qt::Key_Up);
+          EXPECT_EQ(QApplication::focusWidget(), frm.ListView1());
+        } else if (t == '|') {
+          QTest::keyClick(ventana, Qt::Key_Return);
+        } else {
+          QTest::keyClick(ventana, t);
+          escrito += QLatin1Char(t);
+          EXPECT_EQ(frm.CmbSearch(0)->currentText(), escrito);
+        }
+      }
+      EXPECT_FALSE(frm.isVisible());
+    });
+    EXPECT_EQ(gCons3().ValorDevuelto, vb::Variant(Q(c.elegido)));
+  }
 }
 
 TEST_F(Servicio, KeysTypedInTheListGoToTheSearchBox) {

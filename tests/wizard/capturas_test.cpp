@@ -111,4 +111,52 @@ TEST_F(Capturas, ListasAbiertas) {
   EXPECT_TRUE(w.grab().save(carpeta + QStringLiteral("/lista_paso5_valor.png")));
 }
 
+// Steps 1, 4 and 5 holding long "TABLE.column" names, as an automatic definition leaves them, and
+// the list dialog of stored names as F3 shows it.
+TEST_F(Capturas, NombresLargosYConsulta) {
+  const QString carpeta = qEnvironmentVariable("CAPTURAS_WIZARD");
+  if (carpeta.isEmpty()) GTEST_SKIP() << "CAPTURAS_WIZARD not set";
+  QDir().mkpath(carpeta);
+  asistente::FrmTA_Interfaces& w = CargarConEstilo();
+  const QString nombres[] = {QStringLiteral("V_MA_ARTICULOS.IdArticulo"),
+                             QStringLiteral("Stk_Ma_Articulos.FechaUltimoMovimiento"),
+                             QStringLiteral("VT_AFIP_CITI_Compras.TipoComprobante")};
+  asistente::Redim(w.aDetalle, 4);
+  asistente::Redim(w.aAsignaciones, 4);
+  for (int i = 0; i < 3; ++i) {
+    const auto n = static_cast<std::size_t>(i + 1);
+    w.aDetalle[n] = {nombres[i], QStringLiteral("Autonumerico"), QStringLiteral("20"), {}};
+    w.aAsignaciones[n] = {nombres[i], nombres[i], nombres[(i + 1) % 3], QStringLiteral("<>"),
+                          QStringLiteral("0")};
+  }
+  w.Brw_DisplayLineas();
+  w.Asign_DisplayLineas();
+  w.PonerFiltros(
+      {{nombres[1], QStringLiteral(">="), QStringLiteral("01/01/2024"),
+        QStringLiteral("(Fin Condición Y)")},
+       {nombres[0], QStringLiteral("<>"), QStringLiteral("0"), QStringLiteral("(Fin Condición)")}});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (int paso : {1, 4, 5}) {
+    w.SSTab1->setCurrentIndex(paso);
+    QTest::qWait(100);
+    EXPECT_TRUE(w.grab().save(carpeta + QStringLiteral("/largos_paso%1.png").arg(paso)));
+  }
+
+  GuionPrueba guion;
+  guion->EsperarModal(QStringLiteral("Consulta..."), [&](QDialog& d) {
+    QApplication::setActiveWindow(&d);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::qWait(100);
+    EXPECT_TRUE(d.grab().save(carpeta + QStringLiteral("/consulta.png")));
+    return 0;
+  });
+  lookup::gCons3().CampoDevuelto = QStringLiteral("nombre");
+  lookup::ColeccionPtr ninguna;
+  QString campo, where;
+  lookup::gCons3().ConsultaSearch(
+      QStringLiteral("SELECT NOMBRE FROM V_TA_INTERFACES GROUP BY NOMBRE"), ninguna, {}, campo,
+      where, {}, false, {});
+}
+
 }  // namespace

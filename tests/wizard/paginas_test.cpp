@@ -183,6 +183,12 @@ TEST_F(Paginas, PlanillaDeInterfaces) {
       EXPECT_EQ(m.Texto(0, nombre), Q("AFIP (ARSB)- Agentes de Recaudacion SIRFT Baires V.1.00"));
       EXPECT_EQ(m.Texto(5, nombre), Q("SIFERE - Sistema Federal de Recaudacion"));
       EXPECT_FALSE(d.windowTitle().contains(gDB_Dll().gConnString));
+      // Its one button speaks the suite's Spanish, whatever Qt's translations hold.
+      const QList<QPushButton*> botones = d.findChildren<QPushButton*>();
+      if (botones.size() != 1) return ADD_FAILURE() << botones.size() << " buttons", 0;
+      EXPECT_EQ(botones[0]->text(), Q("Cerrar"));
+      QTest::mouseClick(botones[0], Qt::LeftButton);
+      EXPECT_FALSE(d.isVisible());
       return 0;
     });
     QString planilla = Q("PLANILLA");

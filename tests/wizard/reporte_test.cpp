@@ -157,3 +157,21 @@ TEST_F(Reporte, NombreLargoEnBytesSeEscribeYSeAbre) {
   EXPECT_TRUE(QFile::exists(ruta)) << ruta.toStdString();
   EXPECT_EQ(abiertos, QStringList({ruta}));
 }
+
+// With no desktop handler for HTML files the report is written all the same, and the operator is
+// told where it is: its full path. Catches a failed opening that said nothing.
+TEST_F(Reporte, SinProgramaQueLoAbraSeDiceDondeQuedo) {
+  EstablecerAbridorReportes([this](const QString& ruta) {
+    abiertos << ruta;
+    return false;
+  });
+  const QString ruta = Carpeta() + Q("/Definición de No guardada.htm");
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
+                         ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+    EXPECT_EQ(ReporteInterface(Q("No guardada")), ruta);
+  }
+  EXPECT_EQ(abiertos, QStringList({ruta}));
+  EXPECT_TRUE(QFile::exists(ruta));
+}

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "lookup/Lib_FrmCons3.h"
 #include "platform/pradvel/Pradvel.h"
@@ -143,6 +144,34 @@ TEST_F(Ventana, TeclasLleganAlToolbar) {
   // The stored-definition commands stay off until one is loaded.
   QTest::keyClick(w.txtFields[0], Qt::Key_F4);
   EXPECT_TRUE(comandos.isEmpty());
+}
+
+// Keys as the window system delivers them, one event object after another at the same address:
+// each function key reaches the toolbar once, whether a box holds the focus (the key then climbs
+// from the box to the window) or nothing does (the window itself is the first receiver). Catches
+// a key dropped because its event reused the address of the key before it.
+TEST_F(Ventana, TeclasDelSistemaLleganUnaVezConOSinFoco) {
+  FrmTA_Interfaces& w = Cargar();
+  Mostrar(w);
+  // Only the count: with the window's own handler off, NUEVO stays on and a second forward of
+  // one key would show.
+  QObject::disconnect(w.Pradvel1, &pradvel::Pradvel::ClickBoton, &w, nullptr);
+  QStringList& comandos = Comandos(w);
+  QWindow* ventana = w.windowHandle();
+  ASSERT_TRUE(ventana);
+  for (const bool conFoco : {true, false, true, false, false}) {
+    SCOPED_TRACE(conFoco ? "box focused" : "nothing focused");
+    Caja(w, 1)->setFocus();
+    QTest::keyClick(ventana, Qt::Key_A);  // a key that climbs from the box
+    if (!conFoco) {
+      Caja(w, 1)->clearFocus();
+      ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    }
+    comandos.clear();
+    QTest::keyClick(ventana, Qt::Key_F2);
+    QTest::keyClick(ventana, Qt::Key_F2);
+    EXPECT_EQ(comandos, (QStringList{Q("NUEVO"), Q("NUEVO")}));
+  }
 }
 
 TEST_F(Ventana, ComandosEnCualquierLetra) {

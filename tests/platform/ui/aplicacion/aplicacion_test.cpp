@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "platform/ui/Aplicacion.h"
@@ -59,6 +64,23 @@ TEST(Aplicacion, UnaExcepcionDeUnManejadorSeInformaYElProgramaSigue) {
     EXPECT_EQ(vb::Err().Number, c.numero) << c.mensaje;
   }
   ui::EstablecerTituloAplicacion({});
+}
+
+// Qt's standard buttons read in Spanish once the program has started, where Qt's Spanish
+// translation is installed (scripts/setup.sh installs it); without it nothing fails.
+TEST(Aplicacion, LosTextosPropiosDeQtEnCastellano) {
+  QTemporaryDir vacia;
+  EXPECT_FALSE(ui::InstalarTraduccionQt(vacia.path()));
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_es.qm")))
+    GTEST_SKIP() << "Qt's Spanish translation is not installed";
+  QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                           QDialogButtonBox::Close | QDialogButtonBox::Yes | QDialogButtonBox::No);
+  QStringList textos;
+  for (const auto b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Close,
+                       QDialogButtonBox::Yes, QDialogButtonBox::No})
+    textos << botones.button(b)->text().remove(u'&');
+  EXPECT_EQ(textos, (QStringList{Q("Aceptar"), Q("Cancelar"), Q("Cerrar"), Q("Sí"), Q("No")}));
 }
 
 TEST(Aplicacion, ElFinDelProgramaNoSeTomaPorUnError) {
