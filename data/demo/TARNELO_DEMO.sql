@@ -1208,6 +1208,26 @@ CREATE TABLE V_TA_INTERFACES_FILTROS (
 )
 GO
 
+-- The wizard selects and removes a definition's rows by the trimmed name (RTRIM(LTRIM(NOMBRE)) =
+-- '...'): these indexes hold that very expression, so the look-up costs the same however many
+-- definitions are stored; the detail indexes also give the rows in the order they are read.
+-- Indexes on an expression are the embedded engine's form: SQL Server refuses these five, and
+-- gets the same from the indexed computed columns of data/sql/V_TA_INTERFACES.sql.
+CREATE INDEX IX_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (RTRIM(LTRIM(NOMBRE)))
+GO
+CREATE INDEX IX_V_TA_INTERFACES_DETALLE
+  ON V_TA_INTERFACES_DETALLE (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_EQUIVALENCIA
+  ON V_TA_INTERFACES_EQUIVALENCIA (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_ASIGNACIONCAMPOS
+  ON V_TA_INTERFACES_ASIGNACIONCAMPOS (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_FILTROS
+  ON V_TA_INTERFACES_FILTROS (RTRIM(LTRIM(Nombre_INTERFACE)), ID)
+GO
+
 -- Views -------------------------------------------------------------------------------------------
 
 -- Articles with their stock in all deposits, for lookups and lists.

@@ -2,8 +2,11 @@
 // tables compared row by row; faults injected at each statement of a save and of a delete.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "platform/ado/Dialecto.h"
 #include "platform/ado/Fallos.h"
+#include "platform/ado/FuncionesSqlite.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "tests/wizard/ApoyoAlmacen.h"
@@ -376,4 +379,37 @@ TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
   EXPECT_FALSE(r.fallo);
   EXPECT_FALSE(r.mostrado);
   EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+}
+
+// Every statement that reads or removes a definition by its trimmed name, as the embedded engine
+// runs it, finds the rows through an index on that trimmed name (and the detail rows in the order
+// they are read), so that it costs the same with ten definitions stored or a hundred thousand.
+// Fault caught: a name compared on every row of the table.
+TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
+  sqlite3* db = nullptr;
+  const QByteArray archivo =
+      QFile::encodeName(QDir(Carpeta()).filePath(Q(datos::kBasePrincipal) + Q(".sqlite")));
+  ASSERT_EQ(sqlite3_open_v2(archivo.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_TRUE(ado::sqlite::Registrar(db));
+  const QStringList sentencias =
+      SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"));
+  for (const QString& sentencia : sentencias) {
+    for (const ado::dialecto::Paso& paso : ado::dialecto::Traducir(sentencia)) {
+      const QByteArray sql = (Q("EXPLAIN QUERY PLAN ") + paso.sql).toUtf8();
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK)
+          << sqlite3_errmsg(db);
+      QStringList plan;
+      while (sqlite3_step(st) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+      sqlite3_finalize(st);
+      const std::string texto = plan.join(Q("; ")).toStdString();
+      EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                                  << texto;
+      EXPECT_EQ(texto.find("SCAN"), std::string::npos) << sentencia.toStdString() << "\n" << texto;
+      EXPECT_EQ(texto.find("TEMP B-TREE"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                              << texto;
+    }
+  }
+  sqlite3_close(db);
 }
