@@ -802,10 +802,15 @@ class MotorSqlite final : public Motor {
     struct Fila {
       QString tipo, nombre;
     };
-    std::vector<Fila> filas{{QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")}};
+    std::vector<Fila> filas;
+    if (Restriccion(r, 2, QStringLiteral("sqlite_master")))
+      filas.push_back({QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")});
     Preparada st;
-    Preparar(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')"),
-             st);
+    Preparar(
+        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
+            PorNombre(r),
+        st);
+    VincularNombre(st.get(), r);
     while (sqlite3_step(st.get()) == SQLITE_ROW) {
       const QString nombre = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
       const QString tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
@@ -836,9 +841,10 @@ class MotorSqlite final : public Motor {
     std::vector<QString> tablas;
     {
       Preparada st;
-      Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
-                              "ORDER BY name COLLATE NOCASE"),
+      Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')") +
+                   PorNombre(r) + QStringLiteral(" ORDER BY name COLLATE NOCASE"),
                st);
+      VincularNombre(st.get(), r);
       while (sqlite3_step(st.get()) == SQLITE_ROW) {
         const QString nombre =
             Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
@@ -890,6 +896,22 @@ class MotorSqlite final : public Motor {
       }
     }
     return res;
+  }
+
+  // A schema rowset asked for one table reads that table's entry only (the restriction still
+  // decides, as for the others: this only leaves out the names that cannot match).
+  static bool HayNombre(const std::vector<Variant>& r) {
+    return r.size() > 2 && !r[2].IsEmpty() && !r[2].IsNull();
+  }
+  static QString PorNombre(const std::vector<Variant>& r) {
+    return HayNombre(r)
+               ? QStringLiteral(" AND name = ?1 COLLATE ") + QLatin1String(dialecto::kColacion)
+               : QString();
+  }
+  static void VincularNombre(sqlite3_stmt* st, const std::vector<Variant>& r) {
+    if (!HayNombre(r)) return;
+    const QByteArray b = r[2].ToString().toUtf8();
+    sqlite3_bind_text(st, 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
   }
 
   bool CoincideCatalogo(const std::vector<Variant>& r) const {
