@@ -395,6 +395,22 @@ const Funcion kFunciones[] = {
 int CompararSinCaso(const char* a, int na, const char* b, int nb) {
   while (na > 0 && a[na - 1] == ' ') --na;
   while (nb > 0 && b[nb - 1] == ' ') --nb;
+  // The same bytes are the same characters, equal whatever the case: the comparison starts at
+  // the character where the texts first differ, so that an accent they share ("Definición 1"
+  // against "Definición 2") does not send every comparison to the slow road.
+  {
+    const int menor = std::min(na, nb);
+    int comun = 0;
+    while (comun < menor && a[comun] == b[comun]) ++comun;
+    const auto continuacion = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (comun > 0 &&
+           ((comun < na && continuacion(a[comun])) || (comun < nb && continuacion(b[comun]))))
+      --comun;
+    a += comun;
+    na -= comun;
+    b += comun;
+    nb -= comun;
+  }
   bool ascii = true;
   const int menor = std::min(na, nb);
   for (int i = 0; i < menor && ascii; ++i) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/ado/CadenaConexion.h"
 #include "platform/ado/Dialecto.h"
@@ -563,7 +564,48 @@ class MotorSqlite final : public Motor {
 
   void OlvidarInserciones() {
     inserciones_.clear();
+    infos_.clear();
     versionEsquema_.Soltar();
+    tablaPorNombre_.Soltar();
+    nombresPorNombre_.Soltar();
+    columnasDe_.Soltar();
+  }
+
+  // TipoDeclarado of a column's declared type, worked out once for each declaration met: every
+  // result asks it for every column.
+  bool TipoGuardado(const char* declarado, int* tipo, long* tamano) {
+    struct Tipo {
+      bool declarado;
+      int tipo;
+      long tamano;
+    };
+    const QByteArray clave(declarado == nullptr ? "" : declarado);
+    auto it = tipos_.find(clave);
+    if (it == tipos_.end()) {
+      Tipo t{false, *tipo, *tamano};
+      t.declarado = TipoDeclarado(QString::fromUtf8(clave), &t.tipo, &t.tamano);
+      it = tipos_.emplace(clave, std::make_tuple(t.declarado, t.tipo, t.tamano)).first;
+    }
+    const auto& [hay, t, n] = it->second;
+    if (hay) {
+      *tipo = t;
+      *tamano = n;
+    }
+    return hay;
+  }
+
+  // The keys and identity of a table a result comes from, read once while the schema stays as it
+  // was: a definition's five reads would otherwise ask for them at every load.
+  const InfoTabla& InfoGuardada(const QString& tabla) {
+    const int version = VersionEsquema();
+    if (version != versionInfos_) {
+      infos_.clear();
+      versionInfos_ = version;
+    }
+    const QString clave = tabla.toLower();
+    auto it = infos_.find(clave);
+    if (it == infos_.end()) it = infos_.emplace(clave, Info(tabla)).first;
+    return it->second;
   }
 
   void Preparar(const QString& sql, Preparada& st) {
@@ -677,24 +719,18 @@ class MotorSqlite final : public Motor {
     std::vector<bool> calculadas;
     if (n > 0) {
       r.tieneFilas = true;
-      std::map<QString, InfoTabla> tablas;
       for (int c = 0; c < n; ++c) {
         Columna col;
         col.nombre = Utf8(sqlite3_column_name(st, c));
         col.tablaBase = Utf8(sqlite3_column_table_name(st, c));
         col.columnaBase = Utf8(sqlite3_column_origin_name(st, c));
-        const bool declarada =
-            TipoDeclarado(Utf8(sqlite3_column_decltype(st, c)), &col.tipo, &col.tamano);
+        const bool declarada = TipoGuardado(sqlite3_column_decltype(st, c), &col.tipo, &col.tamano);
         calculadas.push_back(!declarada);
         lecturas.push_back(declarada ? LecturaDeTipo(col.tipo) : Lectura::Libre);
         if (!col.tablaBase.isEmpty()) {
-          auto it = tablas.find(col.tablaBase.toLower());
-          if (it == tablas.end())
-            it = tablas.emplace(col.tablaBase.toLower(), Info(col.tablaBase)).first;
-          for (const QString& k : it->second.claves)
-            col.clave = col.clave || Igual(k, col.columnaBase);
-          col.autonumerico =
-              Igual(it->second.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
+          const InfoTabla& info = InfoGuardada(col.tablaBase);
+          for (const QString& k : info.claves) col.clave = col.clave || Igual(k, col.columnaBase);
+          col.autonumerico = Igual(info.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
         }
         r.columnas.push_back(std::move(col));
       }
@@ -805,11 +841,11 @@ class MotorSqlite final : public Motor {
     std::vector<Fila> filas;
     if (Restriccion(r, 2, QStringLiteral("sqlite_master")))
       filas.push_back({QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")});
-    Preparada st;
-    Preparar(
-        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
-            PorNombre(r),
-        st);
+    Preparada propia;
+    Preparada& st = HayNombre(r) ? tablaPorNombre_ : propia;
+    Reusar(st,
+           QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
+               PorNombre(r));
     VincularNombre(st.get(), r);
     while (sqlite3_step(st.get()) == SQLITE_ROW) {
       const QString nombre = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
@@ -821,6 +857,7 @@ class MotorSqlite final : public Motor {
                                                                 : QStringLiteral("TABLE")),
                        nombre});
     }
+    sqlite3_reset(st.get());
     // SQL Server's provider orders by type, then name.
     std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
       if (a.tipo != b.tipo) return a.tipo < b.tipo;
@@ -840,20 +877,25 @@ class MotorSqlite final : public Motor {
     if (!CoincideCatalogo(r)) return res;
     std::vector<QString> tablas;
     {
-      Preparada st;
-      Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')") +
-                   PorNombre(r) + QStringLiteral(" ORDER BY name COLLATE NOCASE"),
-               st);
+      Preparada propia;
+      Preparada& st = HayNombre(r) ? nombresPorNombre_ : propia;
+      Reusar(st, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')") +
+                     PorNombre(r) + QStringLiteral(" ORDER BY name COLLATE NOCASE"));
       VincularNombre(st.get(), r);
       while (sqlite3_step(st.get()) == SQLITE_ROW) {
         const QString nombre =
             Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
         if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
       }
+      sqlite3_reset(st.get());
     }
     for (const QString& tabla : tablas) {
-      Preparada st;
-      Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Citar(tabla)), st);
+      // PRAGMA table_info's columns, from one statement kept for every table.
+      Preparada& st = columnasDe_;
+      Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
+                                "pragma_table_info(?1)"));
+      const QByteArray t = tabla.toUtf8();
+      sqlite3_bind_text(st.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
       while (sqlite3_step(st.get()) == SQLITE_ROW) {
         const QString nombre =
             Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
@@ -862,7 +904,8 @@ class MotorSqlite final : public Motor {
         long tamano = 0;
         const QString declarado =
             Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
-        if (!TipoDeclarado(declarado, &tipo, &tamano)) {
+        if (!TipoGuardado(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)), &tipo,
+                          &tamano)) {
           tipo = adVarWChar;
           tamano = 2147483647;
         }
@@ -894,8 +937,16 @@ class MotorSqlite final : public Motor {
         res.valores.push_back(escala >= 0 ? Variant(escala) : Variant::Null());
         res.valores.push_back(LecturaDeTipo(tipo) == Lectura::Fecha ? Variant(3) : Variant::Null());
       }
+      sqlite3_reset(st.get());
     }
     return res;
+  }
+
+  // A statement prepared at its first use and kept: reset, its values cleared, ready to bind.
+  void Reusar(Preparada& st, const QString& sql) {
+    if (st.get() == nullptr) Preparar(sql, st);
+    sqlite3_reset(st.get());
+    sqlite3_clear_bindings(st.get());
   }
 
   // A schema rowset asked for one table reads that table's entry only (the restriction still
@@ -954,7 +1005,13 @@ class MotorSqlite final : public Motor {
 
   sqlite3* db_ = nullptr;
   std::map<QString, std::unique_ptr<Insercion>> inserciones_;
+  std::map<QString, InfoTabla> infos_;
+  std::map<QByteArray, std::tuple<bool, int, long>> tipos_;
+  int versionInfos_ = -1;
   Preparada versionEsquema_;
+  Preparada tablaPorNombre_;
+  Preparada nombresPorNombre_;
+  Preparada columnasDe_;
   QString base_;
   QString carpeta_;
   int nivel_ = 0;

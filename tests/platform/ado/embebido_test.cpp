@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstring>
 
 #include "platform/ado/Ado.h"
 #include "platform/ado/FuncionesSqlite.h"
@@ -63,6 +64,43 @@ TEST_F(Embebido, ComparacionIgnoraMayusculasAcentosEnMayusculaYBlancosFinales) {
   EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO TIPOS VALUES ('BRUNO', 4)")),
             vb::err::AdoViolacionIntegridad);
   EXPECT_EQ(Primero().NativeError, 2627);
+}
+
+// The collation compares as the program's text comparisons do (case folded, trailing blanks
+// ignored), however much the two texts share before they differ: a shared accent, a difference
+// at an accented letter, inside a character of several bytes, or one text the start of the other.
+TEST(Colacion, CompararSinCasoComoLaComparacionDeTextos) {
+  const char* textos[] = {"Definición 000001",
+                          "Definición 000002",
+                          "DEFINICIÓN 000002  ",
+                          "Definición",
+                          "Definicion 1",
+                          "Definicióñ",
+                          "Definiciónx",
+                          "ñandú",
+                          "Ñandú",
+                          "ñandu",
+                          "a",
+                          "á",
+                          "Á ",
+                          "",
+                          "  ",
+                          "€uro",
+                          "₣ranco",
+                          "straße"};
+  const auto quitar = [](QString s) {
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+  };
+  for (const char* a : textos)
+    for (const char* b : textos) {
+      const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+      const int esperado = quitar(x).compare(quitar(y), Qt::CaseInsensitive);
+      const int r = sqlite::CompararSinCaso(a, static_cast<int>(std::strlen(a)), b,
+                                            static_cast<int>(std::strlen(b)));
+      EXPECT_EQ(r < 0 ? -1 : (r > 0 ? 1 : 0), esperado < 0 ? -1 : (esperado > 0 ? 1 : 0))
+          << a << " / " << b;
+    }
 }
 
 struct CasoLike {
