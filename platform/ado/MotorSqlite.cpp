@@ -19,6 +19,7 @@
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Texto.h"
 
 namespace ado {
 namespace {
@@ -566,8 +567,8 @@ class MotorSqlite final : public Motor {
     inserciones_.clear();
     infos_.clear();
     versionEsquema_.Soltar();
-    tablaPorNombre_.Soltar();
-    nombresPorNombre_.Soltar();
+    tablasPorNombre_.clear();
+    versionTablas_ = -1;
     columnasDe_.Soltar();
   }
 
@@ -841,15 +842,7 @@ class MotorSqlite final : public Motor {
     std::vector<Fila> filas;
     if (Restriccion(r, 2, QStringLiteral("sqlite_master")))
       filas.push_back({QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")});
-    Preparada propia;
-    Preparada& st = HayNombre(r) ? tablaPorNombre_ : propia;
-    Reusar(st,
-           QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
-               PorNombre(r));
-    VincularNombre(st.get(), r);
-    while (sqlite3_step(st.get()) == SQLITE_ROW) {
-      const QString nombre = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-      const QString tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    for (const auto& [nombre, tipo] : TablasDelEsquema(r, false)) {
       const bool sistema = nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
                            Igual(nombre, QLatin1String(dialecto::kTablaIdentidad));
       filas.push_back({sistema ? QStringLiteral("SYSTEM TABLE")
@@ -857,7 +850,6 @@ class MotorSqlite final : public Motor {
                                                                 : QStringLiteral("TABLE")),
                        nombre});
     }
-    sqlite3_reset(st.get());
     // SQL Server's provider orders by type, then name.
     std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
       if (a.tipo != b.tipo) return a.tipo < b.tipo;
@@ -876,20 +868,11 @@ class MotorSqlite final : public Motor {
     Resultado res = ResultadoEsquema(adSchemaColumns);
     if (!CoincideCatalogo(r)) return res;
     std::vector<QString> tablas;
-    {
-      Preparada propia;
-      Preparada& st = HayNombre(r) ? nombresPorNombre_ : propia;
-      Reusar(st, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')") +
-                     PorNombre(r) + QStringLiteral(" ORDER BY name COLLATE NOCASE"));
-      VincularNombre(st.get(), r);
-      while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        const QString nombre =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-        if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
-      }
-      sqlite3_reset(st.get());
-    }
+    for (const auto& [nombre, tipo] : TablasDelEsquema(r, true))
+      if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
+    const Variant base(base_), dbo(QStringLiteral("dbo"));
     for (const QString& tabla : tablas) {
+      const Variant deTabla(tabla);
       // PRAGMA table_info's columns, from one statement kept for every table.
       Preparada& st = columnasDe_;
       Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
@@ -902,18 +885,16 @@ class MotorSqlite final : public Motor {
         if (!Restriccion(r, 3, nombre)) continue;
         int tipo = adVarWChar;
         long tamano = 0;
-        const QString declarado =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
-        if (!TipoGuardado(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)), &tipo,
-                          &tamano)) {
+        const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
+        if (!TipoGuardado(declarado, &tipo, &tamano)) {
           tipo = adVarWChar;
           tamano = 2147483647;
         }
         const bool nulos = sqlite3_column_int(st.get(), 3) == 0;
         const bool defecto = sqlite3_column_type(st.get(), 4) != SQLITE_NULL;
-        res.valores.push_back(Variant(base_));
-        res.valores.push_back(Variant("dbo"));
-        res.valores.push_back(Variant(tabla));
+        res.valores.push_back(base);
+        res.valores.push_back(dbo);
+        res.valores.push_back(deTabla);
         res.valores.push_back(Variant(nombre));
         res.valores.push_back(Variant::Null());
         res.valores.push_back(Variant::Null());
@@ -949,20 +930,34 @@ class MotorSqlite final : public Motor {
     sqlite3_clear_bindings(st.get());
   }
 
-  // A schema rowset asked for one table reads that table's entry only (the restriction still
-  // decides, as for the others: this only leaves out the names that cannot match).
-  static bool HayNombre(const std::vector<Variant>& r) {
-    return r.size() > 2 && !r[2].IsEmpty() && !r[2].IsNull();
-  }
-  static QString PorNombre(const std::vector<Variant>& r) {
-    return HayNombre(r)
-               ? QStringLiteral(" AND name = ?1 COLLATE ") + QLatin1String(dialecto::kColacion)
-               : QString();
-  }
-  static void VincularNombre(sqlite3_stmt* st, const std::vector<Variant>& r) {
-    if (!HayNombre(r)) return;
-    const QByteArray b = r[2].ToString().toUtf8();
-    sqlite3_bind_text(st, 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  // The tables and views of the schema (name, type), in the catalogue's order or by name. Asked
+  // for one name, only the entries whose name folds to it, from a map kept while the schema stays
+  // as it was: the ADOX catalog asks for one table at a time, and the catalogue is not read for
+  // each (the restriction still decides; this only leaves out names that cannot match).
+  std::vector<std::pair<QString, QString>> TablasDelEsquema(const std::vector<Variant>& r,
+                                                            bool porNombre) {
+    std::vector<std::pair<QString, QString>> t;
+    if (r.size() > 2 && !r[2].IsEmpty() && !r[2].IsNull()) {
+      const int version = VersionEsquema();
+      if (version != versionTablas_) {
+        tablasPorNombre_.clear();
+        for (const auto& e : TablasDelEsquema({}, false))
+          tablasPorNombre_.emplace(vb::Plegado(e.first), e);
+        versionTablas_ = version;
+      }
+      const auto [desde, hasta] = tablasPorNombre_.equal_range(vb::Plegado(r[2].ToString()));
+      for (auto it = desde; it != hasta; ++it) t.push_back(it->second);
+      return t;
+    }
+    Preparada st;
+    Preparar(
+        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
+            (porNombre ? QStringLiteral(" ORDER BY name COLLATE NOCASE") : QString()),
+        st);
+    while (sqlite3_step(st.get()) == SQLITE_ROW)
+      t.emplace_back(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
+                     Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+    return t;
   }
 
   bool CoincideCatalogo(const std::vector<Variant>& r) const {
@@ -974,7 +969,7 @@ class MotorSqlite final : public Motor {
     return Igual(r[i].ToString(), valor);
   }
 
-  static std::pair<int, int> Precision(int tipo, const QString& declarado) {
+  static std::pair<int, int> Precision(int tipo, const char* declarado) {
     switch (tipo) {
       case adTinyInt:
       case adUnsignedTinyInt:
@@ -994,7 +989,7 @@ class MotorSqlite final : public Motor {
       case adDecimal:
       case adNumeric: {
         static const QRegularExpression re(QStringLiteral(R"(\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"));
-        const QRegularExpressionMatch m = re.match(declarado);
+        const QRegularExpressionMatch m = re.match(Utf8(declarado));
         if (!m.hasMatch()) return {18, 0};
         return {m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
       }
@@ -1009,9 +1004,9 @@ class MotorSqlite final : public Motor {
   std::map<QByteArray, std::tuple<bool, int, long>> tipos_;
   int versionInfos_ = -1;
   Preparada versionEsquema_;
-  Preparada tablaPorNombre_;
-  Preparada nombresPorNombre_;
   Preparada columnasDe_;
+  std::multimap<QString, std::pair<QString, QString>> tablasPorNombre_;  // by folded name
+  int versionTablas_ = -1;
   QString base_;
   QString carpeta_;
   int nivel_ = 0;
