@@ -15,15 +15,13 @@
 // BENCH_DEFINICIONES=10,1000,10000,100000 measures the store's load and save at those sizes too.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +39,6 @@
 #include "platform/vb/Programa.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
-
-extern char** environ;
 
 using namespace asistente;
 
@@ -471,29 +467,31 @@ void ListaNombres(benchmark::State& estado, const QString& carpeta) {
 // ---- Peak memory of a save
 // -----------------------------------------------------------------------
 
-// The child: one save of the definition over itself, on the database of `carpeta`.
+// The child: one save of the definition over itself, on the database of `carpeta`; it prints its
+// own peak resident set (VmHWM, in kB), which counts this process's memory only (the rusage of a
+// spawned child would also count its parent's, whose memory it shared until exec).
 int HijoMemoria(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Usar(QString::fromLocal8Bit(argv[2]));
   AlmacenInterfaces a;
-  return a.Grabar(Una(), ModoGrabacion::Modifica).fallo ? 1 : 0;
+  if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo) return 1;
+  QFile estado(QStringLiteral("/proc/self/status"));
+  if (!estado.open(QIODevice::ReadOnly)) return 1;
+  for (const QByteArray& linea : estado.readAll().split('\n'))
+    if (linea.startsWith("VmHWM:")) std::printf("%s\n", linea.mid(6).trimmed().constData());
+  return 0;
 }
 
-// The maximum resident set of a child process that saves one definition, in MB.
+// The peak resident set of a process that saves one definition, in MB.
 double MemoriaDeGuardar(const QString& carpeta) {
-  const QByteArray programa = QCoreApplication::applicationFilePath().toLocal8Bit();
-  const QByteArray destino = carpeta.toLocal8Bit();
-  char* args[] = {const_cast<char*>(programa.constData()), const_cast<char*>("--memoria"),
-                  const_cast<char*>(destino.constData()), nullptr};
-  pid_t hijo = 0;
-  if (posix_spawn(&hijo, programa.constData(), nullptr, nullptr, args, environ) != 0) return 0;
-  int estado = 0;
-  struct rusage uso {};
-  if (wait4(hijo, &estado, 0, &uso) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+  QProcess hijo;
+  hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), carpeta});
+  if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0) {
     std::fprintf(stderr, "the save in a child process failed\n");
     return 0;
   }
-  return static_cast<double>(uso.ru_maxrss) / 1024.0;
+  // "123456 kB"
+  return hijo.readAllStandardOutput().trimmed().split(' ').value(0).toDouble() / 1024.0;
 }
 
 std::vector<int> TamanosExtra() {

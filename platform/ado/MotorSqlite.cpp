@@ -718,6 +718,11 @@ class MotorSqlite final : public Motor {
     const int n = sqlite3_column_count(st);
     std::vector<Lectura> lecturas;
     std::vector<bool> calculadas;
+    // The first step before the columns are described: while it has a row the statement holds
+    // its read of the database, and what the description asks of the schema is read within it
+    // instead of taking and leaving the file's lock once more.
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fallar(rc);
     if (n > 0) {
       r.tieneFilas = true;
       for (int c = 0; c < n; ++c) {
@@ -736,8 +741,7 @@ class MotorSqlite final : public Motor {
         r.columnas.push_back(std::move(col));
       }
     }
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st))
       for (int c = 0; c < n; ++c) LeerValor(st, c, lecturas[c], r.compactos);
     if (rc != SQLITE_DONE) Fallar(rc);
     for (int c = 0; c < n; ++c)
