@@ -1211,9 +1211,13 @@ GO
 -- The wizard selects and removes a definition's rows by the trimmed name (RTRIM(LTRIM(NOMBRE)) =
 -- '...'): these indexes hold that very expression, so the look-up costs the same however many
 -- definitions are stored; the detail indexes also give the rows in the order they are read.
--- Indexes on an expression are the embedded engine's form: SQL Server refuses these five, and
+-- Indexes on an expression are the embedded engine's form: SQL Server refuses those five, and
 -- gets the same from the indexed computed columns of data/sql/V_TA_INTERFACES.sql.
 CREATE INDEX IX_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (RTRIM(LTRIM(NOMBRE)))
+GO
+-- The list of stored names (SELECT NOMBRE ... GROUP BY NOMBRE) reads this one in order instead of
+-- sorting every name.
+CREATE INDEX IX_V_TA_INTERFACES_LISTA ON V_TA_INTERFACES (NOMBRE)
 GO
 CREATE INDEX IX_V_TA_INTERFACES_DETALLE
   ON V_TA_INTERFACES_DETALLE (RTRIM(LTRIM(INTERFACE)), Secuencia)

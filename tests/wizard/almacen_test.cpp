@@ -391,25 +391,33 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
       QFile::encodeName(QDir(Carpeta()).filePath(Q(datos::kBasePrincipal) + Q(".sqlite")));
   ASSERT_EQ(sqlite3_open_v2(archivo.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   ASSERT_TRUE(ado::sqlite::Registrar(db));
-  const QStringList sentencias =
-      SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"));
-  for (const QString& sentencia : sentencias) {
+  // The plan of each step of a statement as the engine runs it, its lines joined.
+  const auto plan = [&](const QString& sentencia) {
+    QStringList lineas;
     for (const ado::dialecto::Paso& paso : ado::dialecto::Traducir(sentencia)) {
       const QByteArray sql = (Q("EXPLAIN QUERY PLAN ") + paso.sql).toUtf8();
       sqlite3_stmt* st = nullptr;
-      ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK)
+      EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK)
           << sqlite3_errmsg(db);
-      QStringList plan;
       while (sqlite3_step(st) == SQLITE_ROW)
-        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        lineas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
       sqlite3_finalize(st);
-      const std::string texto = plan.join(Q("; ")).toStdString();
-      EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
-                                                                  << texto;
-      EXPECT_EQ(texto.find("SCAN"), std::string::npos) << sentencia.toStdString() << "\n" << texto;
-      EXPECT_EQ(texto.find("TEMP B-TREE"), std::string::npos) << sentencia.toStdString() << "\n"
-                                                              << texto;
     }
+    return lineas.join(Q("; ")).toStdString();
+  };
+  for (const QString& sentencia :
+       SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"))) {
+    const std::string texto = plan(sentencia);
+    EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                                << texto;
+    EXPECT_EQ(texto.find("SCAN"), std::string::npos) << sentencia.toStdString() << "\n" << texto;
+    EXPECT_EQ(texto.find("TEMP B-TREE"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                            << texto;
   }
+  // The lookup's list of stored names reads an index of the names in order: no sort of them all.
+  const std::string lista =
+      plan(Q("SELECT NOMBRE FROM ") + kTablaInterfaces + Q(" GROUP BY NOMBRE"));
+  EXPECT_NE(lista.find("USING COVERING INDEX IX_"), std::string::npos) << lista;
+  EXPECT_EQ(lista.find("TEMP B-TREE"), std::string::npos) << lista;
   sqlite3_close(db);
 }
