@@ -874,19 +874,30 @@ class MotorSqlite final : public Motor {
     std::vector<QString> tablas;
     for (const auto& [nombre, tipo] : TablasDelEsquema(r, true))
       if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
-    const Variant base(base_), dbo(QStringLiteral("dbo"));
+    // Written straight into compact values, with the texts as the engine gives them: a catalog
+    // of many tables asks for this rowset once per table.
+    const QByteArray base = base_.toUtf8();
+    ValoresCompactos& v = res.compactos;
+    const auto texto = [&v](const char* p, std::size_t n) { v.AgregarTexto(p, n); };
+    const auto entero = [&v](bool hay, std::int32_t x) {
+      if (hay)
+        v.AgregarEntero32(x);
+      else
+        v.AgregarNulo();
+    };
     for (const QString& tabla : tablas) {
-      const Variant deTabla(tabla);
+      const QByteArray t = tabla.toUtf8();
       // PRAGMA table_info's columns, from one statement kept for every table.
       Preparada& st = columnasDe_;
       Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
                                 "pragma_table_info(?1)"));
-      const QByteArray t = tabla.toUtf8();
       sqlite3_bind_text(st.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
       while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        const QString nombre =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
-        if (!Restriccion(r, 3, nombre)) continue;
+        const char* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        const auto largoNombre = static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1));
+        if (r.size() > 3 && !r[3].IsEmpty() && !r[3].IsNull() &&
+            !Restriccion(r, 3, QString::fromUtf8(nombre, static_cast<qsizetype>(largoNombre))))
+          continue;
         int tipo = adVarWChar;
         long tamano = 0;
         const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
@@ -896,31 +907,32 @@ class MotorSqlite final : public Motor {
         }
         const bool nulos = sqlite3_column_int(st.get(), 3) == 0;
         const bool defecto = sqlite3_column_type(st.get(), 4) != SQLITE_NULL;
-        res.valores.push_back(base);
-        res.valores.push_back(dbo);
-        res.valores.push_back(deTabla);
-        res.valores.push_back(Variant(nombre));
-        res.valores.push_back(Variant::Null());
-        res.valores.push_back(Variant::Null());
-        res.valores.push_back(Variant(sqlite3_column_int(st.get(), 0) + 1));
-        res.valores.push_back(Variant(defecto));
-        res.valores.push_back(
-            defecto ? Variant(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4))))
-                    : Variant::Null());
-        res.valores.push_back(Variant(static_cast<std::int32_t>(BanderasColumna(tipo, nulos))));
-        res.valores.push_back(Variant(nulos));
-        res.valores.push_back(Variant(static_cast<std::int32_t>(TipoOleDb(tipo))));
-        res.valores.push_back(Variant::Null());
-        const bool texto = LecturaDeTipo(tipo) == Lectura::Texto;
-        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(tamano)) : Variant::Null());
+        texto(base.constData(), static_cast<std::size_t>(base.size()));
+        texto("dbo", 3);
+        texto(t.constData(), static_cast<std::size_t>(t.size()));
+        texto(nombre, largoNombre);
+        v.AgregarNulo();
+        v.AgregarNulo();
+        v.AgregarEntero32(sqlite3_column_int(st.get(), 0) + 1);
+        v.AgregarLogico(defecto);
+        if (defecto)
+          texto(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4)),
+                static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 4)));
+        else
+          v.AgregarNulo();
+        v.AgregarEntero32(static_cast<std::int32_t>(BanderasColumna(tipo, nulos)));
+        v.AgregarLogico(nulos);
+        v.AgregarEntero32(static_cast<std::int32_t>(TipoOleDb(tipo)));
+        v.AgregarNulo();
+        const bool esTexto = LecturaDeTipo(tipo) == Lectura::Texto;
         const bool ancho = tipo == adWChar || tipo == adVarWChar || tipo == adLongVarWChar;
-        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(
-                                          ancho && tamano < 1073741823 ? tamano * 2 : tamano))
-                                    : Variant::Null());
+        entero(esTexto, static_cast<std::int32_t>(tamano));
+        entero(esTexto,
+               static_cast<std::int32_t>(ancho && tamano < 1073741823 ? tamano * 2 : tamano));
         const auto [precision, escala] = Precision(tipo, declarado);
-        res.valores.push_back(precision > 0 ? Variant(precision) : Variant::Null());
-        res.valores.push_back(escala >= 0 ? Variant(escala) : Variant::Null());
-        res.valores.push_back(LecturaDeTipo(tipo) == Lectura::Fecha ? Variant(3) : Variant::Null());
+        entero(precision > 0, precision);
+        entero(escala >= 0, escala);
+        entero(LecturaDeTipo(tipo) == Lectura::Fecha, 3);
       }
       sqlite3_reset(st.get());
     }
