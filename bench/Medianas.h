@@ -18,8 +18,11 @@ enum class Reloj { Cpu, Real };
 using Medida = std::pair<const char*, std::function<void(benchmark::State&)>>;
 
 // Runs the measures and answers the median of each, in milliseconds, by name.
+// `segundos`, when positive, is each repetition's least running time (the library's default is
+// half a second): a benchmark of many measures keeps within its minute with less.
 inline std::map<std::string, double> Medianas(int& argc, char** argv,
-                                              const std::vector<Medida>& medidas, Reloj reloj) {
+                                              const std::vector<Medida>& medidas, Reloj reloj,
+                                              double segundos = 0) {
   class Captura : public benchmark::ConsoleReporter {
    public:
     // No colours: the closing lines must start clean for whoever reads them.
@@ -40,6 +43,7 @@ inline std::map<std::string, double> Medianas(int& argc, char** argv,
     auto* b = benchmark::RegisterBenchmark(nombre, funcion);
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     if (reloj == Reloj::Real) b->UseRealTime();
+    if (segundos > 0) b->MinTime(segundos);
   }
   benchmark::Initialize(&argc, argv);
   Captura captura(reloj);

@@ -1,48 +1,124 @@
-// Saving and then loading a definition filled to capacity (600 structure, 800 equivalence, 800
-// assignment lines, 100 filter rows) through the wizard's store on the embedded engine, against
-// the same work done with raw sqlite3 statements in the same run: the rows of the name deleted and
-// inserted again in one transaction, and the five reads stepped through with every value taken.
-// Goals: each at most 3 times the raw time, and under 300 ms. Real (wall) time: the engine's
-// file writes count.
+// Saving and loading definitions through the wizard's store on the embedded engine, against the
+// same work done with raw sqlite3 statements in the same run. Median CPU time of five repetitions.
+//
+// At scale: copies of the demo database holding 10 and 100,000 stored definitions (15 structure
+// lines each, seeded with raw sqlite3 in one transaction); one definition of 15 structure lines
+// and two lines of every other kind is loaded, and saved over itself. Goals: each at most 1.5
+// times the same operation with 10 stored and at most 3 times raw sqlite3 doing the same work
+// through the same indexes; the peak memory of a save (a child process's maximum resident set)
+// at most 1.2 times that with 10 stored; the name list of the lookup (F3) under 100 ms.
+//
+// At capacity: a definition of 600 structure, 800 equivalence, 800 assignment lines and 100
+// filter rows saved and loaded through the store (at most 3 times raw and under 300 ms), and
+// saved through the window with its whole-definition check (at most 2 times the raw save).
+//
+// BENCH_DEFINICIONES=10,1000,10000,100000 measures the store's load and save at those sizes too.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "bench/Medianas.h"
 #include "data/BaseDemo.h"
 #include "db/DB_Dll.h"
+#include "lookup/Lib_FrmCons3.h"
 #include "platform/ado/FuncionesSqlite.h"
+#include "platform/tarnelo/Controles.h"
+#include "platform/ui/Operador.h"
 #include "platform/vb/Programa.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/FrmTA_Interfaces.h"
 
 using namespace asistente;
 
 namespace {
 
-const QString kNombre = QStringLiteral("Definición de capacidad");
+constexpr int kPocas = 10;
+constexpr int kMuchas = 100000;
+constexpr int kLineasSembradas = 15;
+const QString kCapacidad = QStringLiteral("Definición de capacidad");
+
+// Nothing may wait for a person in a benchmark: any prompt ends it.
+class SinOperador final : public ui::Operador {
+ public:
+  int MsgBox(const QString& texto, int, const QString&) override { Fin(texto); }
+  QString InputBox(const QString& texto, const QString&, const QString&) override { Fin(texto); }
+  QString AbrirArchivo(const QString& titulo, const QString&, bool*) override { Fin(titulo); }
+  int MostrarModal(QDialog&) override { Fin(QStringLiteral("modal dialog")); }
+  void DoEvents() override {}
+  [[noreturn]] void End() override { Fin(QStringLiteral("End")); }
+
+ private:
+  [[noreturn]] static void Fin(const QString& texto) {
+    std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(texto));
+    std::exit(2);
+  }
+};
 
 QTemporaryDir& Carpeta() {
   static QTemporaryDir d;
   return d;
 }
 
-QString Archivo() {
-  return Carpeta().filePath(QString::fromLatin1(datos::kBasePrincipal) + QStringLiteral(".sqlite"));
+QString CarpetaDe(int definiciones) {
+  return Carpeta().filePath(QStringLiteral("con_") + QString::number(definiciones));
 }
+
+QString ArchivoDe(const QString& carpeta) {
+  return QDir(carpeta).filePath(QString::fromLatin1(datos::kBasePrincipal) +
+                                QStringLiteral(".sqlite"));
+}
+
+QString NombreSembrado(int i) {
+  return QStringLiteral("Definición ") + QString::number(i).rightJustified(6, u'0');
+}
+
+// The definition loaded and saved at scale: one of the seeded names.
+const QString kUna = NombreSembrado(5);
 
 QString N(const char* prefijo, int i) {
   return QString::fromLatin1(prefijo) + QString::number(i).rightJustified(4, u'0');
 }
 
+DefinicionInterface Una() {
+  DefinicionInterface d;
+  d.cabecera.Nombre = kUna;
+  d.cabecera.Tipo_Archivo = QStringLiteral("F");
+  d.cabecera.Separador = QStringLiteral(";");
+  d.cabecera.Nombre_Archivo = QStringLiteral("/datos/una.txt");
+  d.cabecera.Exporta = vb::Variant(true);
+  d.cabecera.Tablas_Que_Actualiza = QStringLiteral("|V_MA_ARTICULOS|");
+  Redim(d.aDetalle, kLineasSembradas + 1);
+  for (int i = 1; i <= kLineasSembradas; ++i)
+    d.aDetalle[i] = {N("CAMPO_", i), QStringLiteral("Texto"), QStringLiteral("20"), QString()};
+  Redim(d.aEquivalencias, 3);
+  Redim(d.aAsignaciones, 3);
+  for (int i = 1; i <= 2; ++i) {
+    d.aEquivalencias[i] = {N("CAMPO_", i), N("NUEVO_", i), N("CAMPO_", i), QStringLiteral("="),
+                           N("VALOR_", i)};
+    d.aAsignaciones[i] = {N("CAMPO_", i), N("V_MA_ARTICULOS.COLUMNA_", i), N("CAMPO_", i),
+                          QStringLiteral("<>"), N("VALOR_", i)};
+  }
+  d.filtros = {{N("CAMPO_", 1), QStringLiteral("="), QStringLiteral("1"), QStringLiteral("(Y)")},
+               {N("CAMPO_", 2), QStringLiteral("="), QStringLiteral("2"),
+                QStringLiteral("(Fin Condición)")}};
+  return d;
+}
+
 DefinicionInterface Llena() {
   DefinicionInterface d;
-  d.cabecera.Nombre = kNombre;
+  d.cabecera.Nombre = kCapacidad;
   d.cabecera.Tipo_Archivo = QStringLiteral("F");
   d.cabecera.Separador = QStringLiteral(";");
   d.cabecera.Nombre_Archivo = QStringLiteral("/datos/capacidad.txt");
@@ -66,38 +142,15 @@ DefinicionInterface Llena() {
   return d;
 }
 
-void Preparar() {
-  datos::CrearBasesDemo(Carpeta().path());
-  vb::EstablecerCarpetaPrograma(Carpeta().path());
-  DB_Dll& d = gDB_Dll();
-  d.gServidor = Carpeta().path();
-  d.gDBName = QString::fromLatin1(datos::kBasePrincipal);
-  d.gUsuario = QStringLiteral("ana");
-  d.gUserPassWord = QStringLiteral("clave");
-  d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
-  AlmacenInterfaces a;
-  a.Grabar(Llena(), ModoGrabacion::Nuevo);
-}
+// ---- Raw sqlite3
+// ---------------------------------------------------------------------------------
 
-void Guardar(benchmark::State& estado) {
-  const DefinicionInterface d = Llena();
-  AlmacenInterfaces a;
-  for (auto _ : estado) benchmark::DoNotOptimize(a.Grabar(d, ModoGrabacion::Modifica).fallo);
-}
-
-void Cargar(benchmark::State& estado) {
-  AlmacenInterfaces a;
-  for (auto _ : estado) benchmark::DoNotOptimize(a.Cargar(kNombre).definicion.aDetalle.size());
-}
-
-// ---- The raw baseline ---------------------------------------------------------------------------
-
-// A raw connection with what the engine declares its text columns with (the collation SINCASO).
-sqlite3* AbrirCrudo() {
+// A raw connection with what the engine declares its text columns and indexes with.
+sqlite3* AbrirCrudo(const QString& carpeta) {
   sqlite3* db = nullptr;
-  if (sqlite3_open(Archivo().toUtf8().constData(), &db) != SQLITE_OK ||
+  if (sqlite3_open(ArchivoDe(carpeta).toUtf8().constData(), &db) != SQLITE_OK ||
       !ado::sqlite::Registrar(db)) {
-    std::fprintf(stderr, "no se pudo abrir %s\n", qPrintable(Archivo()));
+    std::fprintf(stderr, "cannot open %s\n", qPrintable(ArchivoDe(carpeta)));
     std::exit(1);
   }
   return db;
@@ -113,165 +166,423 @@ sqlite3_stmt* Preparar(sqlite3* db, const char* sql) {
   return st;
 }
 
+void Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::fprintf(stderr, "%s: %s\n", sql, error);
+    std::exit(1);
+  }
+}
+
 void Bind(sqlite3_stmt* st, int i, const QString& v) {
   const std::string s = v.trimmed().toStdString();
   sqlite3_bind_text(st, i, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
-void GuardarCrudo(benchmark::State& estado) {
-  const DefinicionInterface d = Llena();
-  sqlite3* db = AbrirCrudo();
-  const std::string nombre = kNombre.toStdString();
-  for (auto _ : estado) {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const char* borrar : {"DELETE FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE = ?1",
-                               "DELETE FROM V_TA_INTERFACES_EQUIVALENCIA WHERE INTERFACE = ?1",
-                               "DELETE FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE INTERFACE = ?1",
-                               "DELETE FROM V_TA_INTERFACES_FILTROS WHERE NOMBRE_INTERFACE = ?1",
-                               "DELETE FROM V_TA_INTERFACES WHERE NOMBRE = ?1"}) {
-      sqlite3_stmt* st = Preparar(db, borrar);
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      sqlite3_step(st);
-      sqlite3_finalize(st);
-    }
-    sqlite3_stmt* st =
-        Preparar(db,
-                 "INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, "
-                 "NOMBRE_ARCHIVO, CALIFICADOR, EXPORTA, TABLAS_QUE_ACTUALIZA, SQLAvanzado) "
-                 "VALUES (?,?,?,?,?,?,?,?)");
-    const CabeceraInterface& c = d.cabecera;
-    Bind(st, 1, c.Nombre);
-    Bind(st, 2, c.Tipo_Archivo);
-    Bind(st, 3, c.Separador);
-    Bind(st, 4, c.Nombre_Archivo);
-    Bind(st, 5, c.Calificador);
-    sqlite3_bind_int(st, 6, 1);
-    Bind(st, 7, c.Tablas_Que_Actualiza);
-    Bind(st, 8, c.SQLAvanzado);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-
-    st = Preparar(db,
-                  "INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Tipo_Dato, "
-                  "LONGITUD, Formato, Secuencia) VALUES (?,?,?,?,?,?)");
-    for (int i = 1; i < UBound(d.aDetalle) + 1; ++i) {
-      const TDetalleCampo& l = d.aDetalle[i];
-      if (l.Nombre_Campo.EnBlanco()) continue;
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      Bind(st, 2, l.Nombre_Campo.Texto());
-      Bind(st, 3, l.Tipo_Dato.Texto());
-      Bind(st, 4, l.Longitud.Texto());
-      Bind(st, 5, l.Formato.Texto());
-      sqlite3_bind_int(st, 6, i);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-
-    st = Preparar(db,
-                  "INSERT INTO V_TA_INTERFACES_EQUIVALENCIA (INTERFACE, Campo_Origen, "
-                  "Nuevo_Valor, Campo, Operador, Valor, Secuencia) VALUES (?,?,?,?,?,?,?)");
-    for (int i = 1; i < UBound(d.aEquivalencias) + 1; ++i) {
-      const TEquivalencia& l = d.aEquivalencias[i];
-      if (l.Campo_Origen.EnBlanco()) continue;
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      Bind(st, 2, l.Campo_Origen.Texto());
-      Bind(st, 3, l.Nuevo_Valor.Texto());
-      Bind(st, 4, l.Campo.Texto());
-      Bind(st, 5, l.Operador.Texto());
-      Bind(st, 6, l.Valor);
-      sqlite3_bind_int(st, 7, i);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-
-    st = Preparar(db,
-                  "INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
-                  "Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, Secuencia) VALUES "
-                  "(?,?,?,?,?,?,?,?)");
-    for (int i = 1; i < UBound(d.aAsignaciones) + 1; ++i) {
-      const TAsignacionCampo& l = d.aAsignaciones[i];
-      if (l.Campo_Origen.EnBlanco()) continue;
-      QString tabla, columna;
-      Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      Bind(st, 2, l.Campo_Origen.Texto());
-      Bind(st, 3, columna);
-      Bind(st, 4, tabla);
-      Bind(st, 5, l.Campo.Texto());
-      Bind(st, 6, l.Operador.Texto());
-      Bind(st, 7, l.Valor);
-      sqlite3_bind_int(st, 8, i);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-
-    st = Preparar(db,
-                  "INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, "
-                  "Valor, Operador_Logico) VALUES (?,?,?,?,?)");
-    for (const FilaFiltro& f : d.filtros) {
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      Bind(st, 2, f.Campo);
-      Bind(st, 3, f.Operador);
-      Bind(st, 4, f.Valor);
-      Bind(st, 5, f.Operador_Logico);
-      sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+void Paso(sqlite3* db, sqlite3_stmt* st) {
+  if (sqlite3_step(st) != SQLITE_DONE) {
+    std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+    std::exit(1);
   }
+  sqlite3_reset(st);
+}
+
+// `definiciones` stored definitions of 15 structure lines, next to the demo's own rows.
+void Sembrar(const QString& carpeta, int definiciones) {
+  sqlite3* db = AbrirCrudo(carpeta);
+  Exec(db, "BEGIN");
+  sqlite3_stmt* cab = Preparar(db,
+                               "INSERT INTO V_TA_INTERFACES (ID, NOMBRE, TIPO_ARCHIVO, SEPARADOR, "
+                               "NOMBRE_ARCHIVO, CALIFICADOR, EXPORTA, TABLAS_QUE_ACTUALIZA) VALUES "
+                               "((SELECT IFNULL(MAX(ID), 0) + 1 FROM V_TA_INTERFACES), ?1, 'D', "
+                               "';', ?2, '', 1, '|V_MA_ARTICULOS|')");
+  sqlite3_stmt* det = Preparar(
+      db,
+      "INSERT INTO V_TA_INTERFACES_DETALLE (ID, INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, "
+      "Formato, Secuencia) VALUES ((SELECT IFNULL(MAX(ID), 0) + 1 FROM V_TA_INTERFACES_DETALLE), "
+      "?1, ?2, 'Texto', '20', '', ?3)");
+  for (int i = 1; i <= definiciones; ++i) {
+    const std::string nombre = NombreSembrado(i).toStdString();
+    const std::string archivo = "/datos/" + std::to_string(i) + ".txt";
+    sqlite3_bind_text(cab, 1, nombre.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(cab, 2, archivo.c_str(), -1, SQLITE_TRANSIENT);
+    Paso(db, cab);
+    for (int l = 1; l <= kLineasSembradas; ++l) {
+      const std::string campo = "CAMPO_" + std::to_string(l);
+      sqlite3_bind_text(det, 1, nombre.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(det, 2, campo.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(det, 3, l);
+      Paso(db, det);
+    }
+  }
+  sqlite3_finalize(cab);
+  sqlite3_finalize(det);
+  // The engine numbers the rows it appends from where the seeded ones end.
+  Exec(db,
+       "UPDATE sys_identidad SET ultimo = (SELECT MAX(ID) FROM V_TA_INTERFACES) WHERE tabla = "
+       "'V_TA_INTERFACES'; UPDATE sys_identidad SET ultimo = (SELECT MAX(ID) FROM "
+       "V_TA_INTERFACES_DETALLE) WHERE tabla = 'V_TA_INTERFACES_DETALLE'");
+  Exec(db, "COMMIT");
   sqlite3_close(db);
 }
 
-void CargarCrudo(benchmark::State& estado) {
-  sqlite3* db = AbrirCrudo();
-  const std::string nombre = kNombre.toStdString();
-  for (auto _ : estado) {
-    std::int64_t suma = 0;
-    for (const char* leer :
-         {"SELECT * FROM V_TA_INTERFACES WHERE NOMBRE = ?1",
-          "SELECT * FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE = ?1 ORDER BY Secuencia",
-          "SELECT * FROM V_TA_INTERFACES_EQUIVALENCIA WHERE INTERFACE = ?1 ORDER BY Secuencia",
-          "SELECT * FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE INTERFACE = ?1 ORDER BY Secuencia",
-          "SELECT * FROM V_TA_INTERFACES_FILTROS WHERE NOMBRE_INTERFACE = ?1 ORDER BY ID"}) {
-      sqlite3_stmt* st = Preparar(db, leer);
-      sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
-      const int n = sqlite3_column_count(st);
-      while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < n; ++c) {
-          if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-            suma += sqlite3_column_bytes(st, c) + sqlite3_column_text(st, c)[0];
-          else
-            suma += sqlite3_column_int64(st, c);
-        }
-      sqlite3_finalize(st);
-    }
-    benchmark::DoNotOptimize(suma);
+// The raw save of `d` over its stored rows: the five removals by the trimmed name, as the store's
+// statements compare it (through the same indexes), and every row inserted, in one transaction.
+void GuardarCrudo(sqlite3* db, const DefinicionInterface& d) {
+  const std::string nombre = d.cabecera.Nombre.trimmed().toStdString();
+  Exec(db, "BEGIN");
+  for (const char* borrar :
+       {"DELETE FROM V_TA_INTERFACES_DETALLE WHERE RTRIM(LTRIM(INTERFACE)) = ?1 COLLATE SINCASO",
+        "DELETE FROM V_TA_INTERFACES_EQUIVALENCIA WHERE RTRIM(LTRIM(INTERFACE)) = ?1 COLLATE "
+        "SINCASO",
+        "DELETE FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE RTRIM(LTRIM(INTERFACE)) = ?1 COLLATE "
+        "SINCASO",
+        "DELETE FROM V_TA_INTERFACES_FILTROS WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = ?1 COLLATE "
+        "SINCASO",
+        "DELETE FROM V_TA_INTERFACES WHERE RTRIM(LTRIM(NOMBRE)) = ?1 COLLATE SINCASO"}) {
+    sqlite3_stmt* st = Preparar(db, borrar);
+    sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
+    Paso(db, st);
+    sqlite3_finalize(st);
   }
+  sqlite3_stmt* st = Preparar(db,
+                              "INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, "
+                              "NOMBRE_ARCHIVO, CALIFICADOR, EXPORTA, TABLAS_QUE_ACTUALIZA, "
+                              "SQLAvanzado) VALUES (?,?,?,?,?,?,?,?)");
+  const CabeceraInterface& c = d.cabecera;
+  Bind(st, 1, c.Nombre);
+  Bind(st, 2, c.Tipo_Archivo);
+  Bind(st, 3, c.Separador);
+  Bind(st, 4, c.Nombre_Archivo);
+  Bind(st, 5, c.Calificador);
+  sqlite3_bind_int(st, 6, 1);
+  Bind(st, 7, c.Tablas_Que_Actualiza);
+  Bind(st, 8, c.SQLAvanzado);
+  Paso(db, st);
+  sqlite3_finalize(st);
+
+  st = Preparar(db,
+                "INSERT INTO V_TA_INTERFACES_DETALLE (INTERFACE, Nombre_Campo, Tipo_Dato, "
+                "LONGITUD, Formato, Secuencia) VALUES (?,?,?,?,?,?)");
+  for (int i = 1; i <= UBound(d.aDetalle); ++i) {
+    const TDetalleCampo& l = d.aDetalle[i];
+    if (l.Nombre_Campo.EnBlanco()) continue;
+    sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
+    Bind(st, 2, l.Nombre_Campo.Texto());
+    Bind(st, 3, l.Tipo_Dato.Texto());
+    Bind(st, 4, l.Longitud.Texto());
+    Bind(st, 5, l.Formato.Texto());
+    sqlite3_bind_int(st, 6, i);
+    Paso(db, st);
+  }
+  sqlite3_finalize(st);
+
+  st = Preparar(db,
+                "INSERT INTO V_TA_INTERFACES_EQUIVALENCIA (INTERFACE, Campo_Origen, "
+                "Nuevo_Valor, Campo, Operador, Valor, Secuencia) VALUES (?,?,?,?,?,?,?)");
+  for (int i = 1; i <= UBound(d.aEquivalencias); ++i) {
+    const TEquivalencia& l = d.aEquivalencias[i];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
+    Bind(st, 2, l.Campo_Origen.Texto());
+    Bind(st, 3, l.Nuevo_Valor.Texto());
+    Bind(st, 4, l.Campo.Texto());
+    Bind(st, 5, l.Operador.Texto());
+    Bind(st, 6, l.Valor);
+    sqlite3_bind_int(st, 7, i);
+    Paso(db, st);
+  }
+  sqlite3_finalize(st);
+
+  st = Preparar(db,
+                "INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
+                "Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, Secuencia) VALUES "
+                "(?,?,?,?,?,?,?,?)");
+  for (int i = 1; i <= UBound(d.aAsignaciones); ++i) {
+    const TAsignacionCampo& l = d.aAsignaciones[i];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    QString tabla, columna;
+    Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
+    sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
+    Bind(st, 2, l.Campo_Origen.Texto());
+    Bind(st, 3, columna);
+    Bind(st, 4, tabla);
+    Bind(st, 5, l.Campo.Texto());
+    Bind(st, 6, l.Operador.Texto());
+    Bind(st, 7, l.Valor);
+    sqlite3_bind_int(st, 8, i);
+    Paso(db, st);
+  }
+  sqlite3_finalize(st);
+
+  st = Preparar(db,
+                "INSERT INTO V_TA_INTERFACES_FILTROS (Nombre_INTERFACE, Campo, Operador, "
+                "Valor, Operador_Logico) VALUES (?,?,?,?,?)");
+  for (const FilaFiltro& f : d.filtros) {
+    sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_STATIC);
+    Bind(st, 2, f.Campo);
+    Bind(st, 3, f.Operador);
+    Bind(st, 4, f.Valor);
+    Bind(st, 5, f.Operador_Logico);
+    Paso(db, st);
+  }
+  sqlite3_finalize(st);
+  Exec(db, "COMMIT");
+}
+
+// The raw load of one definition: the five reads by the trimmed name, every value taken.
+std::int64_t CargarCrudo(sqlite3* db, const QString& nombre) {
+  const std::string n = nombre.toStdString();
+  std::int64_t suma = 0;
+  for (const char* leer :
+       {"SELECT * FROM V_TA_INTERFACES WHERE RTRIM(LTRIM(NOMBRE)) = ?1 COLLATE SINCASO",
+        "SELECT * FROM V_TA_INTERFACES_DETALLE WHERE RTRIM(LTRIM(INTERFACE)) = ?1 COLLATE SINCASO "
+        "ORDER BY Secuencia",
+        "SELECT * FROM V_TA_INTERFACES_EQUIVALENCIA WHERE RTRIM(LTRIM(INTERFACE)) = ?1 COLLATE "
+        "SINCASO ORDER BY Secuencia",
+        "SELECT * FROM V_TA_INTERFACES_ASIGNACIONCAMPOS WHERE RTRIM(LTRIM(INTERFACE)) = ?1 "
+        "COLLATE SINCASO ORDER BY Secuencia",
+        "SELECT * FROM V_TA_INTERFACES_FILTROS WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = ?1 COLLATE "
+        "SINCASO ORDER BY ID"}) {
+    sqlite3_stmt* st = Preparar(db, leer);
+    sqlite3_bind_text(st, 1, n.c_str(), -1, SQLITE_STATIC);
+    const int columnas = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0; c < columnas; ++c) {
+        if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+          suma += sqlite3_column_bytes(st, c) + sqlite3_column_text(st, c)[0];
+        else
+          suma += sqlite3_column_int64(st, c);
+      }
+    sqlite3_finalize(st);
+  }
+  return suma;
+}
+
+// ---- Through the store and the window
+// ------------------------------------------------------------
+
+// The main connection on the database of `carpeta`.
+void Usar(const QString& carpeta) {
+  ReiniciarInstanciasDB();
+  vb::EstablecerCarpetaPrograma(carpeta);
+  DB_Dll& d = gDB_Dll();
+  d.gServidor = carpeta;
+  d.gDBName = QString::fromLatin1(datos::kBasePrincipal);
+  d.gUsuario = QStringLiteral("ana");
+  d.gUserPassWord = QStringLiteral("clave");
+  d.OpenServerADODB(false, ado::adUseClient, {}, false, false);
+  if (!d.gOpenFlag) {
+    std::fprintf(stderr, "cannot open the database in %s\n", qPrintable(carpeta));
+    std::exit(1);
+  }
+}
+
+void Cargar(benchmark::State& estado, const QString& carpeta, const QString& nombre) {
+  Usar(carpeta);
+  AlmacenInterfaces a;
+  for (auto _ : estado) {
+    const ResultadoCarga r = a.Cargar(nombre);
+    if (r.estado != ResultadoCarga::Estado::Cargada) {
+      estado.SkipWithError("not loaded");
+      break;
+    }
+    benchmark::DoNotOptimize(r.definicion.aDetalle.size());
+  }
+}
+
+void Guardar(benchmark::State& estado, const QString& carpeta, const DefinicionInterface& d) {
+  Usar(carpeta);
+  AlmacenInterfaces a;
+  for (auto _ : estado) {
+    if (a.Grabar(d, ModoGrabacion::Modifica).fallo) {
+      estado.SkipWithError("not saved");
+      break;
+    }
+  }
+}
+
+void CargarCrudoEn(benchmark::State& estado, const QString& carpeta, const QString& nombre) {
+  sqlite3* db = AbrirCrudo(carpeta);
+  for (auto _ : estado) benchmark::DoNotOptimize(CargarCrudo(db, nombre));
   sqlite3_close(db);
+}
+
+void GuardarCrudoEn(benchmark::State& estado, const QString& carpeta,
+                    const DefinicionInterface& d) {
+  sqlite3* db = AbrirCrudo(carpeta);
+  for (auto _ : estado) GuardarCrudo(db, d);
+  sqlite3_close(db);
+}
+
+// The full definition put on the window as the operator left it, and saved with the toolbar's
+// command: the whole-definition check, then the save, then the window's reset.
+void GuardarPorVentana(benchmark::State& estado, const QString& carpeta) {
+  Usar(carpeta);
+  const DefinicionInterface d = Llena();
+  FrmTA_Interfaces w;
+  w.Form_Load();
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    tarnelo::EstablecerTextoControl(w.txtFields[0], d.cabecera.Nombre);
+    tarnelo::EstablecerTextoControl(w.txtFields[1], d.cabecera.Nombre_Archivo);
+    w.OptTipoDatos[1]->setChecked(true);
+    w.aDetalle = d.aDetalle;
+    w.aEquivalencias = d.aEquivalencias;
+    w.aAsignaciones = d.aAsignaciones;
+    w.PonerFiltros(d.filtros);
+    w.bNuevo = false;
+    w.bModifica = true;
+    QString grabar = QStringLiteral("GRABAR");
+    estado.ResumeTiming();
+    w.Pradvel1_ClickBoton(grabar);
+    if (w.bErrorValidacion) {
+      estado.SkipWithError("not saved");
+      break;
+    }
+  }
+}
+
+// The lookup's list of stored names, as F3 on the name box opens it (its statement has no ORDER
+// BY, so the list is asked to sort), from nothing to its first paint.
+std::size_t gNombresListados = 0;
+
+void ListaNombres(benchmark::State& estado, const QString& carpeta) {
+  Usar(carpeta);
+  for (auto _ : estado) {
+    auto frm = std::make_unique<lookup::Lib_FrmCons3>();
+    frm->Lista().Sql = QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
+                       QStringLiteral(" GROUP BY NOMBRE");
+    frm->Lista().OrdenarPorLwv = true;
+    frm->Load();
+    frm->show();
+    benchmark::DoNotOptimize(frm->grab());
+    gNombresListados = static_cast<std::size_t>(frm->Lista().Modelo().Filas());
+    estado.PauseTiming();  // closing the window is not part of opening it
+    frm.reset();
+    estado.ResumeTiming();
+  }
+}
+
+// ---- Peak memory of a save
+// -----------------------------------------------------------------------
+
+// The child: one save of the definition over itself, on the database of `carpeta`; it prints its
+// own peak resident set (VmHWM, in kB), which counts this process's memory only (the rusage of a
+// spawned child would also count its parent's, whose memory it shared until exec).
+int HijoMemoria(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  Usar(QString::fromLocal8Bit(argv[2]));
+  AlmacenInterfaces a;
+  if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo) return 1;
+  QFile estado(QStringLiteral("/proc/self/status"));
+  if (!estado.open(QIODevice::ReadOnly)) return 1;
+  for (const QByteArray& linea : estado.readAll().split('\n'))
+    if (linea.startsWith("VmHWM:")) std::printf("%s\n", linea.mid(6).trimmed().constData());
+  return 0;
+}
+
+// The peak resident set of a process that saves one definition, in MB.
+double MemoriaDeGuardar(const QString& carpeta) {
+  QProcess hijo;
+  hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), carpeta});
+  if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0) {
+    std::fprintf(stderr, "the save in a child process failed\n");
+    return 0;
+  }
+  // "123456 kB"
+  return hijo.readAllStandardOutput().trimmed().split(' ').value(0).toDouble() / 1024.0;
+}
+
+std::vector<int> TamanosExtra() {
+  std::vector<int> r;
+  for (const QString& t :
+       qEnvironmentVariable("BENCH_DEFINICIONES").split(u',', Qt::SkipEmptyParts))
+    if (const int n = t.trimmed().toInt(); n > 0 && n != kPocas && n != kMuchas) r.push_back(n);
+  return r;
+}
+
+std::string Clave(const char* que, int n) {
+  return std::string(que) + "_" + std::to_string(n);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  Preparar();
-  std::map<std::string, double> ms = bench::Medianas(argc, argv,
-                                                     {{"guardar_crudo_sqlite3", GuardarCrudo},
-                                                      {"guardar_almacen", Guardar},
-                                                      {"cargar_crudo_sqlite3", CargarCrudo},
-                                                      {"cargar_almacen", Cargar}},
-                                                     bench::Reloj::Real);
-  bench::Figura("save_raw_sqlite3", ms["guardar_crudo_sqlite3"], "ms");
-  bench::Figura("save_definition", ms["guardar_almacen"], "ms");
-  bench::Figura("load_raw_sqlite3", ms["cargar_crudo_sqlite3"], "ms");
-  bench::Figura("load_definition", ms["cargar_almacen"], "ms");
-  bench::Razon("save_vs_raw", ms["guardar_almacen"], ms["guardar_crudo_sqlite3"], 3.0);
-  bench::Razon("load_vs_raw", ms["cargar_almacen"], ms["cargar_crudo_sqlite3"], 3.0);
-  bench::Razon("save_vs_300ms", ms["guardar_almacen"], 300.0, 1.0);
-  bench::Razon("load_vs_300ms", ms["cargar_almacen"], 300.0, 1.0);
+  if (argc >= 3 && std::strcmp(argv[1], "--memoria") == 0) return HijoMemoria(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::EstablecerOperador(std::make_shared<SinOperador>());
+
+  // The demo databases once; each size a copy, seeded.
+  const QString demo = Carpeta().filePath(QStringLiteral("demo"));
+  datos::CrearBasesDemo(demo);
+  std::vector<int> tamanos{kPocas, kMuchas};
+  for (int n : TamanosExtra()) tamanos.push_back(n);
+  for (int n : tamanos) {
+    QDir().mkpath(CarpetaDe(n));
+    for (const QString& archivo : QDir(demo).entryList({QStringLiteral("*.sqlite")}))
+      QFile::copy(QDir(demo).filePath(archivo), QDir(CarpetaDe(n)).filePath(archivo));
+    Sembrar(CarpetaDe(n), n);
+    // The definition of the scale measures as the save writes it, the capacity one beside it.
+    Usar(CarpetaDe(n));
+    AlmacenInterfaces a;
+    if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo ||
+        (n == kPocas && a.Grabar(Llena(), ModoGrabacion::Nuevo).fallo)) {
+      std::fprintf(stderr, "the seeded database of %d definitions does not take a save\n", n);
+      return 1;
+    }
+  }
+  ReiniciarInstanciasDB();
+
+  const QString pocas = CarpetaDe(kPocas);
+  const QString muchas = CarpetaDe(kMuchas);
+  const DefinicionInterface una = Una();
+  const DefinicionInterface llena = Llena();
+  std::vector<bench::Medida> medidas{
+      {"load_10", [&](benchmark::State& e) { Cargar(e, pocas, kUna); }},
+      {"load_100000", [&](benchmark::State& e) { Cargar(e, muchas, kUna); }},
+      {"load_raw_sqlite3_100000", [&](benchmark::State& e) { CargarCrudoEn(e, muchas, kUna); }},
+      {"save_10", [&](benchmark::State& e) { Guardar(e, pocas, una); }},
+      {"save_100000", [&](benchmark::State& e) { Guardar(e, muchas, una); }},
+      {"save_raw_sqlite3_100000", [&](benchmark::State& e) { GuardarCrudoEn(e, muchas, una); }},
+      {"name_list_100000", [&](benchmark::State& e) { ListaNombres(e, muchas); }},
+      {"full_save_raw_sqlite3", [&](benchmark::State& e) { GuardarCrudoEn(e, pocas, llena); }},
+      {"full_save_store", [&](benchmark::State& e) { Guardar(e, pocas, llena); }},
+      {"full_save_window", [&](benchmark::State& e) { GuardarPorVentana(e, pocas); }},
+      {"full_load_raw_sqlite3", [&](benchmark::State& e) { CargarCrudoEn(e, pocas, kCapacidad); }},
+      {"full_load_store", [&](benchmark::State& e) { Cargar(e, pocas, kCapacidad); }},
+  };
+  std::vector<std::string> extra;
+  for (int n : TamanosExtra()) {
+    extra.push_back(Clave("load", n));
+    extra.push_back(Clave("save", n));
+  }
+  for (std::size_t i = 0; i < extra.size(); i += 2) {
+    const QString carpeta = CarpetaDe(TamanosExtra()[i / 2]);
+    medidas.push_back({extra[i].c_str(), [=](benchmark::State& e) { Cargar(e, carpeta, kUna); }});
+    medidas.push_back(
+        {extra[i + 1].c_str(), [=](benchmark::State& e) { Guardar(e, carpeta, Una()); }});
+  }
+  std::map<std::string, double> ms = bench::Medianas(argc, argv, medidas, bench::Reloj::Cpu, 0.1);
+
+  const double memoriaPocas = MemoriaDeGuardar(pocas);
+  const double memoriaMuchas = MemoriaDeGuardar(muchas);
+
+  std::printf("names listed %zu\n", gNombresListados);
+  for (const bench::Medida& m : medidas) bench::Figura(m.first, ms[m.first], "ms", 2);
+  bench::Figura("save_peak_memory_10", memoriaPocas, "MB");
+  bench::Figura("save_peak_memory_100000", memoriaMuchas, "MB");
+  bench::Razon("load_100000_vs_10", ms["load_100000"], ms["load_10"], 1.5);
+  bench::Razon("save_100000_vs_10", ms["save_100000"], ms["save_10"], 1.5);
+  bench::Razon("load_100000_vs_raw", ms["load_100000"], ms["load_raw_sqlite3_100000"], 3.0);
+  bench::Razon("save_100000_vs_raw", ms["save_100000"], ms["save_raw_sqlite3_100000"], 3.0);
+  bench::Razon("save_peak_memory_100000_vs_10", memoriaMuchas, memoriaPocas, 1.2);
+  bench::Razon("name_list_100000_vs_100_ms", ms["name_list_100000"], 100.0, 1.0);
+  bench::Razon("full_save_window_vs_raw", ms["full_save_window"], ms["full_save_raw_sqlite3"], 2.0);
+  bench::Razon("full_save_store_vs_raw", ms["full_save_store"], ms["full_save_raw_sqlite3"], 3.0);
+  bench::Razon("full_load_store_vs_raw", ms["full_load_store"], ms["full_load_raw_sqlite3"], 3.0);
+  bench::Razon("full_save_store_vs_300ms", ms["full_save_store"], 300.0, 1.0);
+  bench::Razon("full_load_store_vs_300ms", ms["full_load_store"], 300.0, 1.0);
   return 0;
 }

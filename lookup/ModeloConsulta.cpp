@@ -290,9 +290,27 @@ void ModeloConsulta::Ordenar() {
     }
   };
 
+  // Rows that come in order already (a statement's GROUP BY or ORDER BY on the column) are left
+  // as loaded: the stable sort would give back the load order.
+  const auto enOrden = [&] {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const Prefijo a = prefijo(i), b = prefijo(i + 1);
+      if (a.alto != b.alto || a.bajo != b.bajo) {
+        if (a.alto > b.alto || (a.alto == b.alto && a.bajo > b.bajo)) return false;
+        continue;
+      }
+      if (!tieneColumna) continue;
+      const int c = resto(i, i + 1);
+      if (descendente_ ? c < 0 : c > 0) return false;
+    }
+    return true;
+  };
+
   std::vector<int> nuevo(n);
   const int bitsCarga = static_cast<int>(std::bit_width(n - 1));
-  if (ancho + bitsCarga <= 64) {
+  if (enOrden()) {
+    std::iota(nuevo.begin(), nuevo.end(), 0);
+  } else if (ancho + bitsCarga <= 64) {
     // Short keys: each row as one number, its key above its load order, sorted as numbers.
     const std::uint64_t mascaraCarga = (std::uint64_t{1} << bitsCarga) - 1;
     std::unique_ptr<std::uint64_t[]> numeros(new std::uint64_t[n]);

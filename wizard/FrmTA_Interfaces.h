@@ -33,6 +33,7 @@
 
 // The editing of the boxes, lists and filter grid.
 #include "wizard/EditoresLineas.h"
+#include "wizard/ListasCampos.h"
 #include "wizard/RejillaFiltros.h"
 #include "wizard/ValidacionCampos.h"
 
@@ -362,6 +363,7 @@ class FrmTA_Interfaces : public QMainWindow {
   QWidget* EditorFiltroWidget(EditorFiltro e) const;
   void CerrarEditoresFiltro();
 
+  ListaCamposBase camposBase_;
   ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones};
   EditorLineas editorDetalle_{TipoEditor::Estructura, validacion_, aDetalle};
   EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};

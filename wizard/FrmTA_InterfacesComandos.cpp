@@ -170,8 +170,7 @@ bool FrmTA_Interfaces::LineasValidas() {
   copia.aEquivalencias = aEquivalencias;
   copia.aAsignaciones = aAsignaciones;
   ValidacionCampos reglas(copia);
-  ArregloLineas<TDetalleCampo> anteriores{1};
-  ValidacionCampos nombres(anteriores, copia.aEquivalencias, copia.aAsignaciones);
+  const int repetido = ValidacionCampos::PrimerNombreRepetido(aDetalle);
   const auto rechazo = [&](const char* nombreCajas, const FormaEditor& forma, int linea,
                            int columna, const QString& dataField, const QString& texto) {
     const CajaEditada caja{QString::fromLatin1(nombreCajas), dataField, texto,
@@ -193,9 +192,7 @@ bool FrmTA_Interfaces::LineasValidas() {
   for (int i = 1; i <= UBound(aDetalle); ++i) {
     const TDetalleCampo& l = aDetalle[static_cast<std::size_t>(i)];
     if (l.Nombre_Campo.EnBlanco()) continue;
-    anteriores.push_back(l);
-    if (nombres.NombreCampo_Repetido(l.Nombre_Campo.Recortado()))
-      return refusar(1, i, 0, aviso::kNombreRepetido);
+    if (i == repetido) return refusar(1, i, 0, aviso::kNombreRepetido);
     if (!anchoFijo && l.Longitud.Recortado().size() <= kDigitosLongitud) continue;
     const QString m =
         rechazo("brwtxt", kFormaDetalle, i, 2, QStringLiteral("LONGITUD"), l.Longitud.Recortado());

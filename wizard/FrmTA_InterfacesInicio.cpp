@@ -127,6 +127,7 @@ void FrmTA_Interfaces::Inicializa() {
     tarnelo::gSistema().EnviarMensaje(c, tarnelo::gSistema().MensajeLista(), 300, 0);
   if (!catBase) catBase = std::make_shared<ado::adox::Catalog>();
   catBase->SetActiveConnection(gDB_Dll().gCnn);
+  camposBase_.Olvidar();
   InicializaGrid();
   SSTab1->setCurrentIndex(0);
   OptExporta[1]->setChecked(true);

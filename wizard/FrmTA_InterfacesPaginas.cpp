@@ -35,12 +35,12 @@ ado::adox::Catalog& FrmTA_Interfaces::CatalogoBase() {
   return *catBase;
 }
 
-// The columns of the tables chosen in the list, read again from the database at every call.
+// The columns of the tables chosen in the list, read from the database when the choice changed.
 QStringList FrmTA_Interfaces::CamposBaseElegidos() {
   std::vector<bool> seleccion(static_cast<std::size_t>(LstTablas->count()));
   for (int i = 0; i < LstTablas->count(); ++i)
     seleccion[static_cast<std::size_t>(i)] = LstTablas->item(i)->isSelected();
-  return CamposBase(TablasSeleccionadas(aTablas, seleccion), CatalogoBase(), gDB_Dll());
+  return camposBase_.Items(TablasSeleccionadas(aTablas, seleccion), CatalogoBase(), gDB_Dll());
 }
 
 void FrmTA_Interfaces::InsertarCampos_Base() {

@@ -44,7 +44,12 @@ QStringList TablasSeleccionadas(const std::vector<TTablaSistema>& aTablas,
   return tablas;
 }
 
-QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db) {
+namespace {
+
+// CamposBase, saying whether every table was read.
+QStringList LeerCamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db,
+                           bool* completa) {
+  *completa = false;
   QStringList items{kItemSinCampo};
   QString t;
   try {
@@ -66,10 +71,28 @@ QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, D
       ado::Field& nombre = rs->Fields("COLUMN_NAME");
       for (; !rs->EOF(); rs->MoveNext()) items << prefijo + vb::Trim(nombre.Value().ToString());
     }
+    *completa = true;
   } catch (const vb::Error& e) {
     Informar(e, t);
   }
   return items;
+}
+
+}  // namespace
+
+QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db) {
+  bool completa = false;
+  return LeerCamposBase(tablas, catBase, db, &completa);
+}
+
+QStringList ListaCamposBase::Items(const QStringList& tablas, ado::adox::Catalog& catBase,
+                                   DB_Dll& db) {
+  if (tablas_ && *tablas_ == tablas) return items_;
+  tablas_.reset();
+  bool completa = false;
+  items_ = LeerCamposBase(tablas, catBase, db, &completa);
+  if (completa) tablas_ = tablas;
+  return items_;
 }
 
 QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase) {

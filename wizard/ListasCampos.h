@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/ado/Ado.h"
 #include "wizard/Modelo.h"
@@ -32,6 +33,19 @@ QStringList TablasSeleccionadas(const std::vector<TTablaSistema>& aTablas,
 // the catalog `catBase`. A table the database lacks, or a connection that fails, is reported to
 // the operator and ends the list there: the blank item and the columns read before stay.
 QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db);
+
+// The database-field list kept for the tables it was read for: entering a database-field box
+// again with the same tables chosen reads nothing; another choice of tables reads them again. A
+// list whose reading failed is not kept, so the next entry reads (and reports) again.
+class ListaCamposBase {
+ public:
+  QStringList Items(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db);
+  void Olvidar() { tablas_.reset(); }
+
+ private:
+  std::optional<QStringList> tablas_;
+  QStringList items_;
+};
 
 // Cargar_CamposTablas: "TABLE - column" for every column of every non-blank table name, in order,
 // then one empty element; element 0 of the result is the first column (the array's element 0).

@@ -2,6 +2,7 @@
 
 #include "platform/ado/Lexico.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "db/DB_Dll.h"
@@ -232,11 +233,24 @@ ResultadoValidacion ValidacionCampos::Asignacion(const QString& columna, const Q
 }
 
 bool ValidacionCampos::NombreCampo_Repetido(const QString& nombre) const {
-  const QString buscado = vb::Trim(nombre);
+  const QString buscado = vb::Plegado(vb::Trim(nombre));
   int cuenta = 0;
   for (const TDetalleCampo& d : aDetalle_)
-    if (vb::Iguales(d.Nombre_Campo.Recortado(), buscado) && ++cuenta >= 2) return true;
+    if (vb::Plegado(d.Nombre_Campo.Recortado()) == buscado && ++cuenta >= 2) return true;
   return false;
+}
+
+int ValidacionCampos::PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& aDetalle) {
+  QSet<QString> vistos;
+  vistos.reserve(static_cast<qsizetype>(aDetalle.size()));
+  for (int i = 1; i <= UBound(aDetalle); ++i) {
+    const TDetalleCampo& d = aDetalle[static_cast<std::size_t>(i)];
+    if (d.Nombre_Campo.EnBlanco()) continue;
+    const qsizetype antes = vistos.size();
+    vistos.insert(vb::Plegado(d.Nombre_Campo.Recortado()));
+    if (vistos.size() == antes) return i;
+  }
+  return 0;
 }
 
 bool ValidacionCampos::InsertarLineaDetalle(int indice, int pagina) {

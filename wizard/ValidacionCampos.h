@@ -100,6 +100,9 @@ class ValidacionCampos {
 
   // True when at least two structure lines carry the name (trimmed, case ignored).
   bool NombreCampo_Repetido(const QString& nombre) const;
+  // The first structure line from 1 whose name (trimmed, case ignored) a line before it already
+  // carries, in one pass; 0 when no name is repeated. Lines without a name are not looked at.
+  static int PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& aDetalle);
 
   // Insert on a structure name box: an empty line at the box's line, the lines from there moving
   // down. Nothing happens at the editor's capacity. True when a line was inserted (redraw the

@@ -1162,7 +1162,8 @@ CREATE TABLE V_TA_INTERFACES (
 )
 GO
 
--- One header row per name: the last guard of the rule that a name holds one definition.
+-- One header row per name: the last guard of the rule that a name holds one definition. The list
+-- of stored names (SELECT NOMBRE ... GROUP BY NOMBRE) reads it in order instead of sorting.
 CREATE UNIQUE INDEX UQ_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (NOMBRE)
 GO
 
@@ -1210,6 +1211,26 @@ CREATE TABLE V_TA_INTERFACES_FILTROS (
   Valor varchar(255) NULL,
   Operador_Logico varchar(20) NULL
 )
+GO
+
+-- The wizard selects and removes a definition's rows by the trimmed name (RTRIM(LTRIM(NOMBRE)) =
+-- '...'): these indexes hold that very expression, so the look-up costs the same however many
+-- definitions are stored; the detail indexes also give the rows in the order they are read.
+-- Indexes on an expression are the embedded engine's form: SQL Server refuses those five, and
+-- gets the same from the indexed computed columns of data/sql/V_TA_INTERFACES.sql.
+CREATE INDEX IX_V_TA_INTERFACES_NOMBRE ON V_TA_INTERFACES (RTRIM(LTRIM(NOMBRE)))
+GO
+CREATE INDEX IX_V_TA_INTERFACES_DETALLE
+  ON V_TA_INTERFACES_DETALLE (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_EQUIVALENCIA
+  ON V_TA_INTERFACES_EQUIVALENCIA (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_ASIGNACIONCAMPOS
+  ON V_TA_INTERFACES_ASIGNACIONCAMPOS (RTRIM(LTRIM(INTERFACE)), Secuencia)
+GO
+CREATE INDEX IX_V_TA_INTERFACES_FILTROS
+  ON V_TA_INTERFACES_FILTROS (RTRIM(LTRIM(Nombre_INTERFACE)), ID)
 GO
 
 -- Views -------------------------------------------------------------------------------------------

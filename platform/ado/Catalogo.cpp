@@ -91,14 +91,20 @@ Table Catalog::Tables(const QString& nombre) {
   tabla.Type = t->Fields("TABLE_TYPE").Value().ToString();
   RecordsetPtr c = conexion_->OpenSchema(adSchemaColumns,
                                          {Variant(), Variant(), Variant(tabla.Name), Variant()});
+  if (c->EOF()) return tabla;
+  // The fields found once by name, not again for every column.
+  Field& columna = c->Fields("COLUMN_NAME");
+  Field& maximo = c->Fields("CHARACTER_MAXIMUM_LENGTH");
+  Field& tipo = c->Fields("DATA_TYPE");
+  Field& banderas = c->Fields("COLUMN_FLAGS");
+  Field& precision = c->Fields("NUMERIC_PRECISION");
   for (; !c->EOF(); c->MoveNext()) {
     Column col;
-    col.Name = c->Fields("COLUMN_NAME").Value().ToString();
-    const long largo = Entero(c->Fields("CHARACTER_MAXIMUM_LENGTH").Value(), 0);
-    col.Type = TipoAdo(static_cast<int>(Entero(c->Fields("DATA_TYPE").Value(), adEmpty)),
-                       Entero(c->Fields("COLUMN_FLAGS").Value(), -1), largo);
-    col.DefinedSize =
-        largo > 0 ? largo : TamanoFijo(col.Type, Entero(c->Fields("NUMERIC_PRECISION").Value(), 0));
+    col.Name = columna.Value().ToString();
+    const long largo = Entero(maximo.Value(), 0);
+    col.Type = TipoAdo(static_cast<int>(Entero(tipo.Value(), adEmpty)),
+                       Entero(banderas.Value(), -1), largo);
+    col.DefinedSize = largo > 0 ? largo : TamanoFijo(col.Type, Entero(precision.Value(), 0));
     tabla.columnas_.items_.push_back(col);
   }
   return tabla;

@@ -618,6 +618,20 @@ std::vector<Paso> AlterarTabla(Sentencia& s) {
   return pasos;
 }
 
+// An element of an index that is an expression (RTRIM(LTRIM(NOMBRE))) compares as the text
+// columns do, as SQL Server's expression over a column keeps the column's collation: only then
+// can a comparison with a literal, which carries that collation, use the index.
+void ColacionDeExpresiones(Sentencia& s, int abre, int cierra) {
+  for (auto [a, b] : Elementos(s, abre + 1, cierra - 1)) {
+    int fin = b;
+    if (fin > a && EsAlguna(s.S(fin), {"ASC", "DESC"})) --fin;
+    if (fin == a) continue;  // a column: it has its own collation
+    bool conColacion = false;
+    for (int k = a; k <= fin; ++k) conColacion = conColacion || s.Es(k, "COLLATE");
+    if (!conColacion) s.S(fin).despues += QStringLiteral(" COLLATE ") + QLatin1String(kColacion);
+  }
+}
+
 void CrearIndice(Sentencia& s) {
   for (int k = 1; k < s.N(); ++k) {
     if (EsAlguna(s.S(k), {"CLUSTERED", "NONCLUSTERED"})) s.Borrar(k, k);
@@ -626,6 +640,7 @@ void CrearIndice(Sentencia& s) {
         if (s.EsSimbolo(m, "(")) {
           const int c = s.Cierre(m);
           if (c + 1 < s.N()) s.BorrarDesde(c);
+          if (c < s.N()) ColacionDeExpresiones(s, m, c);
           return;
         }
       return;

@@ -29,19 +29,24 @@ Resultado ResultadoEsquema(long esquema) {
                                                          {"NUMERIC_PRECISION", adSmallInt},
                                                          {"NUMERIC_SCALE", adSmallInt},
                                                          {"DATETIME_PRECISION", adInteger}};
-  Resultado res;
-  res.tieneFilas = true;
-  const auto agregar = [&res](const auto& lista) {
+  const auto describir = [](const auto& lista) {
+    std::vector<Columna> r;
     for (const auto& [nombre, tipo] : lista) {
       Columna c;
       c.nombre = QLatin1String(nombre);
       c.tipo = tipo;
       c.tamano = tipo == adVarWChar ? 128 : (tipo == adGUID || tipo == adDBTimeStamp ? 16 : 4);
-      res.columnas.push_back(c);
+      r.push_back(c);
     }
+    return r;
   };
-  if (esquema == adSchemaTables) agregar(tablas);
-  if (esquema == adSchemaColumns) agregar(columnas);
+  // Described once: the catalog asks for a rowset per table.
+  static const std::vector<Columna> deTablas = describir(tablas);
+  static const std::vector<Columna> deColumnas = describir(columnas);
+  Resultado res;
+  res.tieneFilas = true;
+  if (esquema == adSchemaTables) res.columnas = deTablas;
+  if (esquema == adSchemaColumns) res.columnas = deColumnas;
   return res;
 }
 

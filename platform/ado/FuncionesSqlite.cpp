@@ -40,12 +40,6 @@ QString SinBlancosFinales(QString s) {
   return s;
 }
 
-QString SinBlancosIniciales(const QString& s) {
-  qsizetype i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
-  return s.mid(i);
-}
-
 int Colacion(void*, int na, const void* a, int nb, const void* b) {
   return CompararSinCaso(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
@@ -128,14 +122,24 @@ void FuncionSubstring(sqlite3_context* c, int n, sqlite3_value** a) {
   DevolverTexto(c, s.mid(desde - 1, fin - desde));
 }
 
+// The trims work on the UTF-8 bytes: a blank is the byte 0x20 and no other character holds it,
+// so nothing needs decoding. They run on every row a name is compared on, and in the indexes on
+// trimmed names.
 void FuncionLtrim(sqlite3_context* c, int, sqlite3_value** a) {
   if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(c);
-  DevolverTexto(c, SinBlancosIniciales(Texto(a[0])));
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+  const int n = sqlite3_value_bytes(a[0]);
+  int i = 0;
+  while (i < n && p[i] == ' ') ++i;
+  sqlite3_result_text(c, p + i, n - i, SQLITE_TRANSIENT);
 }
 
 void FuncionRtrim(sqlite3_context* c, int, sqlite3_value** a) {
   if (sqlite3_value_type(a[0]) == SQLITE_NULL) return sqlite3_result_null(c);
-  DevolverTexto(c, SinBlancosFinales(Texto(a[0])));
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+  int n = sqlite3_value_bytes(a[0]);
+  while (n > 0 && p[n - 1] == ' ') --n;
+  sqlite3_result_text(c, p, n, SQLITE_TRANSIENT);
 }
 
 void FuncionUpper(sqlite3_context* c, int, sqlite3_value** a) {
@@ -391,6 +395,22 @@ const Funcion kFunciones[] = {
 int CompararSinCaso(const char* a, int na, const char* b, int nb) {
   while (na > 0 && a[na - 1] == ' ') --na;
   while (nb > 0 && b[nb - 1] == ' ') --nb;
+  // The same bytes are the same characters, equal whatever the case: the comparison starts at
+  // the character where the texts first differ, so that an accent they share ("Definición 1"
+  // against "Definición 2") does not send every comparison to the slow road.
+  {
+    const int menor = std::min(na, nb);
+    int comun = 0;
+    while (comun < menor && a[comun] == b[comun]) ++comun;
+    const auto continuacion = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (comun > 0 &&
+           ((comun < na && continuacion(a[comun])) || (comun < nb && continuacion(b[comun]))))
+      --comun;
+    a += comun;
+    na -= comun;
+    b += comun;
+    nb -= comun;
+  }
   bool ascii = true;
   const int menor = std::min(na, nb);
   for (int i = 0; i < menor && ascii; ++i) {
@@ -522,7 +542,10 @@ bool Registrar(sqlite3* db) {
       SQLITE_OK)
     return false;
   for (const Funcion& f : kFunciones) {
-    const int banderas = SQLITE_UTF8 | (f.determinista ? SQLITE_DETERMINISTIC : 0);
+    // Deterministic functions may stand in an index; they touch nothing but their arguments, so
+    // a schema may use them whatever the connection trusts.
+    const int banderas =
+        SQLITE_UTF8 | (f.determinista ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
     if (sqlite3_create_function(db, f.nombre, f.argumentos, banderas, nullptr, f.f, nullptr,
                                 nullptr) != SQLITE_OK)
       return false;

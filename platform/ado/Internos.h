@@ -125,15 +125,24 @@ struct Recordset::Impl {
   long posAntes = 0;
   QString tabla;  // the table an edit writes to; "" when the recordset cannot be updated
   ado::Fields campos;
+  // Opened on a bare table name: the table's rows are read at the first call that needs them
+  // (until then `valores` holds only the rows appended since the open), so a recordset opened to
+  // append rows reads none.
+  bool diferido = false;
+  QString sentenciaDiferida;
 
   void Cargar(Resultado r, const QString& origen, ConnectionPtr c, long cursor, long lock);
   void Liberar();
+  // Reads the table's rows when they were left for later.
+  void Traer();
+  // Whether the current row is one this recordset appended while its table was left unread.
+  bool EnAgregada() const { return pos >= 0 && pos < static_cast<long>(filas); }
   bool EnBOF() const { return filas == 0 || pos < 0; }
   bool EnEOF() const { return filas == 0 || pos >= static_cast<long>(filas); }
   void ExigirAbierto() const {
     if (!abierto) ErrorAdo(vb::err::AdoObjetoCerrado, kRecordset);
   }
-  Variant Valor(int columna) const;
+  Variant Valor(int columna);
   void Asignar(int columna, const Variant& v);
 };
 

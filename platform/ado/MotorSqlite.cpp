@@ -13,11 +13,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/ado/CadenaConexion.h"
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Texto.h"
 
 namespace ado {
 namespace {
@@ -570,7 +572,48 @@ class MotorSqlite final : public Motor {
 
   void OlvidarInserciones() {
     inserciones_.clear();
+    infos_.clear();
     versionEsquema_.Soltar();
+    tablasPorNombre_.clear();
+    versionTablas_ = -1;
+    columnasDe_.Soltar();
+  }
+
+  // TipoDeclarado of a column's declared type, worked out once for each declaration met: every
+  // result asks it for every column.
+  bool TipoGuardado(const char* declarado, int* tipo, long* tamano) {
+    struct Tipo {
+      bool declarado;
+      int tipo;
+      long tamano;
+    };
+    const QByteArray clave(declarado == nullptr ? "" : declarado);
+    auto it = tipos_.find(clave);
+    if (it == tipos_.end()) {
+      Tipo t{false, *tipo, *tamano};
+      t.declarado = TipoDeclarado(QString::fromUtf8(clave), &t.tipo, &t.tamano);
+      it = tipos_.emplace(clave, std::make_tuple(t.declarado, t.tipo, t.tamano)).first;
+    }
+    const auto& [hay, t, n] = it->second;
+    if (hay) {
+      *tipo = t;
+      *tamano = n;
+    }
+    return hay;
+  }
+
+  // The keys and identity of a table a result comes from, read once while the schema stays as it
+  // was: a definition's five reads would otherwise ask for them at every load.
+  const InfoTabla& InfoGuardada(const QString& tabla) {
+    const int version = VersionEsquema();
+    if (version != versionInfos_) {
+      infos_.clear();
+      versionInfos_ = version;
+    }
+    const QString clave = tabla.toLower();
+    auto it = infos_.find(clave);
+    if (it == infos_.end()) it = infos_.emplace(clave, Info(tabla)).first;
+    return it->second;
   }
 
   void Preparar(const QString& sql, Preparada& st) {
@@ -682,32 +725,30 @@ class MotorSqlite final : public Motor {
     const int n = sqlite3_column_count(st);
     std::vector<Lectura> lecturas;
     std::vector<bool> calculadas;
+    // The first step before the columns are described: while it has a row the statement holds
+    // its read of the database, and what the description asks of the schema is read within it
+    // instead of taking and leaving the file's lock once more.
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fallar(rc);
     if (n > 0) {
       r.tieneFilas = true;
-      std::map<QString, InfoTabla> tablas;
       for (int c = 0; c < n; ++c) {
         Columna col;
         col.nombre = Utf8(sqlite3_column_name(st, c));
         col.tablaBase = Utf8(sqlite3_column_table_name(st, c));
         col.columnaBase = Utf8(sqlite3_column_origin_name(st, c));
-        const bool declarada =
-            TipoDeclarado(Utf8(sqlite3_column_decltype(st, c)), &col.tipo, &col.tamano);
+        const bool declarada = TipoGuardado(sqlite3_column_decltype(st, c), &col.tipo, &col.tamano);
         calculadas.push_back(!declarada);
         lecturas.push_back(declarada ? LecturaDeTipo(col.tipo) : Lectura::Libre);
         if (!col.tablaBase.isEmpty()) {
-          auto it = tablas.find(col.tablaBase.toLower());
-          if (it == tablas.end())
-            it = tablas.emplace(col.tablaBase.toLower(), Info(col.tablaBase)).first;
-          for (const QString& k : it->second.claves)
-            col.clave = col.clave || Igual(k, col.columnaBase);
-          col.autonumerico =
-              Igual(it->second.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
+          const InfoTabla& info = InfoGuardada(col.tablaBase);
+          for (const QString& k : info.claves) col.clave = col.clave || Igual(k, col.columnaBase);
+          col.autonumerico = Igual(info.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
         }
         r.columnas.push_back(std::move(col));
       }
     }
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st))
       for (int c = 0; c < n; ++c) LeerValor(st, c, lecturas[c], r.compactos);
     if (rc != SQLITE_DONE) Fallar(rc);
     for (int c = 0; c < n; ++c)
@@ -809,13 +850,10 @@ class MotorSqlite final : public Motor {
     struct Fila {
       QString tipo, nombre;
     };
-    std::vector<Fila> filas{{QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")}};
-    Preparada st;
-    Preparar(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')"),
-             st);
-    while (sqlite3_step(st.get()) == SQLITE_ROW) {
-      const QString nombre = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-      const QString tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    std::vector<Fila> filas;
+    if (Restriccion(r, 2, QStringLiteral("sqlite_master")))
+      filas.push_back({QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")});
+    for (const auto& [nombre, tipo] : TablasDelEsquema(r, false)) {
       const bool sistema = nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
                            Igual(nombre, QLatin1String(dialecto::kTablaIdentidad));
       filas.push_back({sistema ? QStringLiteral("SYSTEM TABLE")
@@ -841,62 +879,108 @@ class MotorSqlite final : public Motor {
     Resultado res = ResultadoEsquema(adSchemaColumns);
     if (!CoincideCatalogo(r)) return res;
     std::vector<QString> tablas;
-    {
-      Preparada st;
-      Preparar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
-                              "ORDER BY name COLLATE NOCASE"),
-               st);
-      while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        const QString nombre =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-        if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
-      }
-    }
+    for (const auto& [nombre, tipo] : TablasDelEsquema(r, true))
+      if (Restriccion(r, 2, nombre)) tablas.push_back(nombre);
+    // Written straight into compact values, with the texts as the engine gives them: a catalog
+    // of many tables asks for this rowset once per table.
+    const QByteArray base = base_.toUtf8();
+    ValoresCompactos& v = res.compactos;
+    const auto texto = [&v](const char* p, std::size_t n) { v.AgregarTexto(p, n); };
+    const auto entero = [&v](bool hay, std::int32_t x) {
+      if (hay)
+        v.AgregarEntero32(x);
+      else
+        v.AgregarNulo();
+    };
     for (const QString& tabla : tablas) {
-      Preparada st;
-      Preparar(QStringLiteral("PRAGMA table_info(%1)").arg(Citar(tabla)), st);
+      const QByteArray t = tabla.toUtf8();
+      // PRAGMA table_info's columns, from one statement kept for every table.
+      Preparada& st = columnasDe_;
+      Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
+                                "pragma_table_info(?1)"));
+      sqlite3_bind_text(st.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
       while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        const QString nombre =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
-        if (!Restriccion(r, 3, nombre)) continue;
+        const char* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        const auto largoNombre = static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1));
+        if (r.size() > 3 && !r[3].IsEmpty() && !r[3].IsNull() &&
+            !Restriccion(r, 3, QString::fromUtf8(nombre, static_cast<qsizetype>(largoNombre))))
+          continue;
         int tipo = adVarWChar;
         long tamano = 0;
-        const QString declarado =
-            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
-        if (!TipoDeclarado(declarado, &tipo, &tamano)) {
+        const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
+        if (!TipoGuardado(declarado, &tipo, &tamano)) {
           tipo = adVarWChar;
           tamano = 2147483647;
         }
         const bool nulos = sqlite3_column_int(st.get(), 3) == 0;
         const bool defecto = sqlite3_column_type(st.get(), 4) != SQLITE_NULL;
-        res.valores.push_back(Variant(base_));
-        res.valores.push_back(Variant("dbo"));
-        res.valores.push_back(Variant(tabla));
-        res.valores.push_back(Variant(nombre));
-        res.valores.push_back(Variant::Null());
-        res.valores.push_back(Variant::Null());
-        res.valores.push_back(Variant(sqlite3_column_int(st.get(), 0) + 1));
-        res.valores.push_back(Variant(defecto));
-        res.valores.push_back(
-            defecto ? Variant(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4))))
-                    : Variant::Null());
-        res.valores.push_back(Variant(static_cast<std::int32_t>(BanderasColumna(tipo, nulos))));
-        res.valores.push_back(Variant(nulos));
-        res.valores.push_back(Variant(static_cast<std::int32_t>(TipoOleDb(tipo))));
-        res.valores.push_back(Variant::Null());
-        const bool texto = LecturaDeTipo(tipo) == Lectura::Texto;
-        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(tamano)) : Variant::Null());
+        texto(base.constData(), static_cast<std::size_t>(base.size()));
+        texto("dbo", 3);
+        texto(t.constData(), static_cast<std::size_t>(t.size()));
+        texto(nombre, largoNombre);
+        v.AgregarNulo();
+        v.AgregarNulo();
+        v.AgregarEntero32(sqlite3_column_int(st.get(), 0) + 1);
+        v.AgregarLogico(defecto);
+        if (defecto)
+          texto(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4)),
+                static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 4)));
+        else
+          v.AgregarNulo();
+        v.AgregarEntero32(static_cast<std::int32_t>(BanderasColumna(tipo, nulos)));
+        v.AgregarLogico(nulos);
+        v.AgregarEntero32(static_cast<std::int32_t>(TipoOleDb(tipo)));
+        v.AgregarNulo();
+        const bool esTexto = LecturaDeTipo(tipo) == Lectura::Texto;
         const bool ancho = tipo == adWChar || tipo == adVarWChar || tipo == adLongVarWChar;
-        res.valores.push_back(texto ? Variant(static_cast<std::int32_t>(
-                                          ancho && tamano < 1073741823 ? tamano * 2 : tamano))
-                                    : Variant::Null());
+        entero(esTexto, static_cast<std::int32_t>(tamano));
+        entero(esTexto,
+               static_cast<std::int32_t>(ancho && tamano < 1073741823 ? tamano * 2 : tamano));
         const auto [precision, escala] = Precision(tipo, declarado);
-        res.valores.push_back(precision > 0 ? Variant(precision) : Variant::Null());
-        res.valores.push_back(escala >= 0 ? Variant(escala) : Variant::Null());
-        res.valores.push_back(LecturaDeTipo(tipo) == Lectura::Fecha ? Variant(3) : Variant::Null());
+        entero(precision > 0, precision);
+        entero(escala >= 0, escala);
+        entero(LecturaDeTipo(tipo) == Lectura::Fecha, 3);
       }
+      sqlite3_reset(st.get());
     }
     return res;
+  }
+
+  // A statement prepared at its first use and kept: reset, its values cleared, ready to bind.
+  void Reusar(Preparada& st, const QString& sql) {
+    if (st.get() == nullptr) Preparar(sql, st);
+    sqlite3_reset(st.get());
+    sqlite3_clear_bindings(st.get());
+  }
+
+  // The tables and views of the schema (name, type), in the catalogue's order or by name. Asked
+  // for one name, only the entries whose name folds to it, from a map kept while the schema stays
+  // as it was: the ADOX catalog asks for one table at a time, and the catalogue is not read for
+  // each (the restriction still decides; this only leaves out names that cannot match).
+  std::vector<std::pair<QString, QString>> TablasDelEsquema(const std::vector<Variant>& r,
+                                                            bool porNombre) {
+    std::vector<std::pair<QString, QString>> t;
+    if (r.size() > 2 && !r[2].IsEmpty() && !r[2].IsNull()) {
+      const int version = VersionEsquema();
+      if (version != versionTablas_) {
+        tablasPorNombre_.clear();
+        for (const auto& e : TablasDelEsquema({}, false))
+          tablasPorNombre_.emplace(vb::Plegado(e.first), e);
+        versionTablas_ = version;
+      }
+      const auto [desde, hasta] = tablasPorNombre_.equal_range(vb::Plegado(r[2].ToString()));
+      for (auto it = desde; it != hasta; ++it) t.push_back(it->second);
+      return t;
+    }
+    Preparada st;
+    Preparar(
+        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')") +
+            (porNombre ? QStringLiteral(" ORDER BY name COLLATE NOCASE") : QString()),
+        st);
+    while (sqlite3_step(st.get()) == SQLITE_ROW)
+      t.emplace_back(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
+                     Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+    return t;
   }
 
   bool CoincideCatalogo(const std::vector<Variant>& r) const {
@@ -908,7 +992,7 @@ class MotorSqlite final : public Motor {
     return Igual(r[i].ToString(), valor);
   }
 
-  static std::pair<int, int> Precision(int tipo, const QString& declarado) {
+  static std::pair<int, int> Precision(int tipo, const char* declarado) {
     switch (tipo) {
       case adTinyInt:
       case adUnsignedTinyInt:
@@ -928,7 +1012,7 @@ class MotorSqlite final : public Motor {
       case adDecimal:
       case adNumeric: {
         static const QRegularExpression re(QStringLiteral(R"(\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"));
-        const QRegularExpressionMatch m = re.match(declarado);
+        const QRegularExpressionMatch m = re.match(Utf8(declarado));
         if (!m.hasMatch()) return {18, 0};
         return {m.captured(1).toInt(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
       }
@@ -939,7 +1023,13 @@ class MotorSqlite final : public Motor {
 
   sqlite3* db_ = nullptr;
   std::map<QString, std::unique_ptr<Insercion>> inserciones_;
+  std::map<QString, InfoTabla> infos_;
+  std::map<QByteArray, std::tuple<bool, int, long>> tipos_;
+  int versionInfos_ = -1;
   Preparada versionEsquema_;
+  Preparada columnasDe_;
+  std::multimap<QString, std::pair<QString, QString>> tablasPorNombre_;  // by folded name
+  int versionTablas_ = -1;
   QString base_;
   QString carpeta_;
   int nivel_ = 0;

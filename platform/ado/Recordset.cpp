@@ -2,6 +2,7 @@
 // the record count and GetRows work whatever cursor type was asked for.
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/ado/Internos.h"
 
@@ -64,7 +65,50 @@ void Recordset::Impl::Cargar(Resultado r, const QString& origen, ConnectionPtr c
   abierto = true;
 }
 
+void Recordset::Impl::Traer() {
+  if (!diferido) return;
+  if (!conexion || conexion->State() != adStateOpen)
+    ErrorAdo(vb::err::AdoConexionNoValida, kRecordset);
+  Connection::Impl& c = conexion->impl();
+  // Part of the open, not an operation of its own for a test's script of failures.
+  std::vector<Resultado> resultados = c.Llamar(
+      std::nullopt, [&] { return c.motor->Ejecutar(sentenciaDiferida, c.commandTimeout); });
+  diferido = false;
+  Resultado* r = nullptr;
+  for (Resultado& x : resultados)
+    if (x.tieneFilas) {
+      r = &x;
+      break;
+    }
+  const std::size_t agregadas = filas;
+  const long actual = pos;
+  if (r == nullptr || r->columnas.size() != columnas.size()) {
+    valores.clear();
+    filas = 0;
+    pos = 0;
+    return;
+  }
+  columnas = std::move(r->columnas);
+  if (!r->valores.empty()) {
+    valores.clear();
+    for (const Variant& v : r->valores) valores.Agregar(v);
+  } else {
+    valores = std::move(r->compactos);
+  }
+  filas = columnas.empty() ? 0 : valores.size() / columnas.size();
+  // The rows appended before are in the table now, after the rows it had: the current row
+  // stays the one it was.
+  if (agregadas == 0 || actual < 0) {
+    pos = actual < 0 ? -1 : 0;
+  } else {
+    const long primera = static_cast<long>(filas) - static_cast<long>(agregadas);
+    pos = std::clamp<long>(primera + actual, 0, static_cast<long>(filas));
+  }
+}
+
 void Recordset::Impl::Liberar() {
+  diferido = false;
+  sentenciaDiferida.clear();
   abierto = false;
   columnas.clear();
   valores.clear();
@@ -76,12 +120,13 @@ void Recordset::Impl::Liberar() {
   editMode = 0;
 }
 
-Variant Recordset::Impl::Valor(int c) const {
+Variant Recordset::Impl::Valor(int c) {
   ExigirAbierto();
   if (c < 0 || c >= static_cast<int>(columnas.size()))
     ErrorAdo(vb::err::AdoNoEncontradoEnColeccion, kCampos);
   if (editMode != 0 && asignado[c]) return pendiente[c];
   if (editMode == 2) return Variant::Null();
+  if (diferido && !EnAgregada()) Traer();
   if (EnBOF() || EnEOF()) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   return valores.Leer(static_cast<std::size_t>(pos) * columnas.size() + c);
 }
@@ -92,6 +137,7 @@ void Recordset::Impl::Asignar(int c, const Variant& v) {
     ErrorAdo(vb::err::AdoNoEncontradoEnColeccion, kCampos);
   if (tabla.isEmpty()) ErrorAdo(kNoActualizable, kRecordset);
   if (editMode == 0) {
+    if (diferido && !EnAgregada()) Traer();
     if (EnBOF() || EnEOF()) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
     editMode = 1;
     pendiente.assign(columnas.size(), Variant());
@@ -116,8 +162,11 @@ void Recordset::Open(const QString& origen, const ConnectionPtr& conexion, long 
   if (d_->abierto) ErrorAdo(vb::err::AdoObjetoAbierto, kRecordset);
   if (!conexion || conexion->State() != adStateOpen)
     ErrorAdo(vb::err::AdoConexionNoValida, kRecordset);
-  const QString sql =
-      EsNombreDeTabla(origen) ? QStringLiteral("SELECT * FROM ") + origen.trimmed() : origen;
+  // A table opened by its name shows its columns at once and reads its rows when they are first
+  // asked for: the statement that opens it reads none.
+  const bool tabla = EsNombreDeTabla(origen);
+  const QString todas = QStringLiteral("SELECT * FROM ") + origen.trimmed();
+  const QString sql = tabla ? todas + QStringLiteral(" WHERE 1 = 0") : origen;
   Connection::Impl& c = conexion->impl();
   std::vector<Resultado> resultados =
       c.Llamar(Operacion::AbrirRecordset, [&] { return c.motor->Ejecutar(sql, c.commandTimeout); });
@@ -129,6 +178,10 @@ void Recordset::Open(const QString& origen, const ConnectionPtr& conexion, long 
   for (Resultado& r : resultados)
     if (r.tieneFilas) {
       d_->Cargar(std::move(r), origen, conexion, cursorType, lockType);
+      if (tabla) {
+        d_->diferido = true;
+        d_->sentenciaDiferida = todas;
+      }
       return;
     }
 }
@@ -145,17 +198,20 @@ long Recordset::State() const {
 
 bool Recordset::BOF() const {
   d_->ExigirAbierto();
+  if (d_->editMode != 2) d_->Traer();
   return d_->editMode != 2 && d_->EnBOF();
 }
 
 bool Recordset::EOF() const {
   d_->ExigirAbierto();
+  if (d_->editMode != 2) d_->Traer();
   return d_->editMode != 2 && d_->EnEOF();
 }
 
 void Recordset::MoveFirst() {
   d_->ExigirAbierto();
   if (d_->editMode != 0) Update();
+  d_->Traer();
   if (d_->filas == 0) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   d_->pos = 0;
 }
@@ -163,6 +219,7 @@ void Recordset::MoveFirst() {
 void Recordset::MoveLast() {
   d_->ExigirAbierto();
   if (d_->editMode != 0) Update();
+  d_->Traer();
   if (d_->filas == 0) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   d_->pos = static_cast<long>(d_->filas) - 1;
 }
@@ -170,6 +227,7 @@ void Recordset::MoveLast() {
 void Recordset::MoveNext() {
   d_->ExigirAbierto();
   if (d_->editMode != 0) Update();
+  d_->Traer();
   if (d_->EnEOF()) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   ++d_->pos;
 }
@@ -177,22 +235,28 @@ void Recordset::MoveNext() {
 void Recordset::MovePrevious() {
   d_->ExigirAbierto();
   if (d_->editMode != 0) Update();
+  d_->Traer();
   if (d_->EnBOF()) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   --d_->pos;
 }
 
 long Recordset::RecordCount() const {
-  return d_->abierto ? static_cast<long>(d_->filas) : -1;
+  if (!d_->abierto) return -1;
+  d_->Traer();
+  return static_cast<long>(d_->filas);
 }
 
 long Recordset::AbsolutePosition() const {
-  if (!d_->abierto || d_->EnBOF() || d_->EnEOF()) return -1;
+  if (!d_->abierto) return -1;
+  d_->Traer();
+  if (d_->EnBOF() || d_->EnEOF()) return -1;
   return d_->pos + 1;
 }
 
 std::vector<std::vector<Variant>> Recordset::GetRows(long filas) {
   d_->ExigirAbierto();
   if (d_->editMode != 0) Update();
+  d_->Traer();
   if (d_->EnBOF() || d_->EnEOF()) ErrorAdo(vb::err::AdoSinRegistroActual, kRecordset);
   const std::size_t restantes = d_->filas - static_cast<std::size_t>(d_->pos);
   const std::size_t n =
@@ -357,6 +421,7 @@ void Field::SetValue(const Variant& v) {
 }
 
 const ValoresCompactos& Recordset::ValoresGuardados() const {
+  if (d_->abierto) d_->Traer();
   return d_->valores;
 }
 

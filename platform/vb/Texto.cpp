@@ -145,6 +145,10 @@ bool Iguales(const QString& a, const QString& b) {
   return StrComp(a, b, Comparar::Texto) == 0;
 }
 
+QString Plegado(const QString& s) {
+  return plegar(s);
+}
+
 namespace {
 
 // One element of a Like pattern.

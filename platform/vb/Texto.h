@@ -32,7 +32,10 @@ QString Replace(const QString& texto, const QString& buscado, const QString& nue
                 Comparar c = Comparar::Texto);
 // -1, 0 or 1.
 int StrComp(const QString& a, const QString& b, Comparar c = Comparar::Texto);
-bool Iguales(const QString& a, const QString& b);        // StrComp(a, b, Texto) == 0
+bool Iguales(const QString& a, const QString& b);  // StrComp(a, b, Texto) == 0
+// The text as text comparisons see it: Iguales(a, b) exactly when Plegado(a) == Plegado(b), so
+// that a set of folded texts finds repeats in one pass.
+QString Plegado(const QString& s);
 bool Like(const QString& texto, const QString& patron);  // * ? # [..] [!..], case ignored
 
 // The leading number of a text: blanks are skipped anywhere, "." is the only decimal point,

@@ -2,10 +2,13 @@
 // tables compared row by row; faults injected at each statement of a save and of a delete.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
+#include "platform/ado/Dialecto.h"
 #include "platform/ado/Fallos.h"
+#include "platform/ado/FuncionesSqlite.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "tests/wizard/ApoyoAlmacen.h"
@@ -552,4 +555,45 @@ TEST_F(Almacen, LaClaveUnicaDelNombreEsLaUltimaGuardia) {
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_TRUE(r.yaExiste);
   EXPECT_EQ(Guardadas(), antes);
+}
+
+// Every statement that reads or removes a definition by its trimmed name, as the embedded engine
+// runs it, finds the rows through an index on that trimmed name (and the detail rows in the order
+// they are read), so that it costs the same with ten definitions stored or a hundred thousand.
+// Fault caught: a name compared on every row of the table.
+TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
+  sqlite3* db = nullptr;
+  const QByteArray archivo =
+      QFile::encodeName(QDir(Carpeta()).filePath(Q(datos::kBasePrincipal) + Q(".sqlite")));
+  ASSERT_EQ(sqlite3_open_v2(archivo.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_TRUE(ado::sqlite::Registrar(db));
+  // The plan of each step of a statement as the engine runs it, its lines joined.
+  const auto plan = [&](const QString& sentencia) {
+    QStringList lineas;
+    for (const ado::dialecto::Paso& paso : ado::dialecto::Traducir(sentencia)) {
+      const QByteArray sql = (Q("EXPLAIN QUERY PLAN ") + paso.sql).toUtf8();
+      sqlite3_stmt* st = nullptr;
+      EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK)
+          << sqlite3_errmsg(db);
+      while (sqlite3_step(st) == SQLITE_ROW)
+        lineas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+      sqlite3_finalize(st);
+    }
+    return lineas.join(Q("; ")).toStdString();
+  };
+  for (const QString& sentencia :
+       SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"))) {
+    const std::string texto = plan(sentencia);
+    EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                                << texto;
+    EXPECT_EQ(texto.find("SCAN"), std::string::npos) << sentencia.toStdString() << "\n" << texto;
+    EXPECT_EQ(texto.find("TEMP B-TREE"), std::string::npos) << sentencia.toStdString() << "\n"
+                                                            << texto;
+  }
+  // The lookup's list of stored names reads an index of the names in order: no sort of them all.
+  const std::string lista =
+      plan(Q("SELECT NOMBRE FROM ") + kTablaInterfaces + Q(" GROUP BY NOMBRE"));
+  EXPECT_NE(lista.find("USING COVERING INDEX "), std::string::npos) << lista;
+  EXPECT_EQ(lista.find("TEMP B-TREE"), std::string::npos) << lista;
+  sqlite3_close(db);
 }

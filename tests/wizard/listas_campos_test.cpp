@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ado/Fallos.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "tests/support/GuionPrueba.h"
@@ -94,4 +95,34 @@ TEST_F(CamposBaseDemo, CargarCamposTablasTerminaConUnElementoVacio) {
             (QStringList{"V_TA_FAMILIAS - IdFamilia", "V_TA_FAMILIAS - Descripcion",
                          "V_TA_FAMILIAS - MargenSugerido", "V_TA_FAMILIAS - Reservada", ""}));
   EXPECT_EQ(Cargar_CamposTablas({}, Catalogo()), QStringList{QString()});
+}
+
+// The list kept for a choice of tables: entering a database-field box again with the same tables
+// reads nothing from the database; another choice reads again; a list that failed is read (and
+// reported) again. Fault caught: the whole catalogue read at every entry of a box.
+TEST_F(CamposBaseDemo, ListaGuardadaNoLeeDeNuevoConLasMismasTablas) {
+  DB_Dll& db = AbrirDemo();
+  auto lecturas = std::make_shared<ado::GuionFallos>();
+  ado::InstalarGuion(*db.gCnn, lecturas);
+  ListaCamposBase lista;
+  const QStringList dos{Q("V_TA_FAMILIAS"), Q("VT_CLIENTES")};
+  {
+    GuionPrueba sinAvisos;
+    const QStringList items = lista.Items(dos, Catalogo(), db);
+    EXPECT_EQ(items, CamposBase(dos, Catalogo(), db));
+    const int leidas = lecturas->Llamadas(ado::Operacion::Esquema);
+    EXPECT_GT(leidas, 0);
+    EXPECT_EQ(lista.Items(dos, Catalogo(), db), items);
+    EXPECT_EQ(lecturas->Llamadas(ado::Operacion::Esquema), leidas);
+    EXPECT_EQ(lista.Items({Q("V_TA_FAMILIAS")}, Catalogo(), db).size(), 1 + 4);
+    EXPECT_GT(lecturas->Llamadas(ado::Operacion::Esquema), leidas);
+  }
+  const QStringList conFalta{Q("V_TA_FAMILIAS"), Q("NO_ESTA")};
+  GuionPrueba guion;
+  for (int vez = 0; vez < 2; ++vez)
+    guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db).size(), 1 + 4);
+  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db).size(), 1 + 4);
+  ado::InstalarGuion(*db.gCnn, nullptr);
 }

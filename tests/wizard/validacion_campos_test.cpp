@@ -120,6 +120,41 @@ TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("nada")));
 }
 
+// The whole definition's check finds the first line that repeats an earlier name in one pass,
+// with the same comparison as a typed name: trimmed, case folded, accents and "ß" letters.
+TEST(ValidacionEstructura, PrimerNombreRepetidoEnUnaPasada) {
+  const auto estructura = [](const std::vector<std::string>& nombres) {
+    ArregloLineas<TDetalleCampo> a(1);
+    for (const std::string& n : nombres) {
+      TDetalleCampo d;
+      d.Nombre_Campo = QString::fromStdString(n);
+      a.push_back(d);
+    }
+    return a;
+  };
+  struct Caso {
+    std::vector<std::string> nombres;  // lines 1, 2...
+    int repetido;
+  };
+  std::vector<std::string> lleno;
+  for (int i = 1; i <= 594; ++i) lleno.push_back("CAMPO_" + std::to_string(i));
+  std::vector<std::string> llenoRepetido = lleno;
+  llenoRepetido.back() = "campo_1";
+  const Caso casos[] = {
+      {{"A", "B", "C"}, 0},
+      {{"Número", "Otro", " NÚMERO "}, 3},
+      {{"A", "", "  ", "B", "a"}, 5},  // blank lines are not names
+      {{"straße", "STRASSE", "Straße"}, 3},
+      {{"X", "Y", "y", "x"}, 3},  // the first repeat, not the first repeated name
+      {{}, 0},
+      {lleno, 0},
+      {llenoRepetido, 594},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ValidacionCampos::PrimerNombreRepetido(estructura(c.nombres)), c.repetido)
+        << c.nombres.size() << " lines";
+}
+
 // The warning is shown only when the caller asks; the flag is set either way.
 TEST(ValidacionEstructura, AvisoSoloConValidar) {
   edicion::Lineas l(edicion::Estructura({"A"}));

@@ -139,6 +139,14 @@ const Caso kCasos[] = {
      "CREATE VIEW dbo.V_T AS SELECT TOP 100 PERCENT A FROM T with(nolock) WHERE A <> 'x' ORDER BY "
      "A",
      {"CREATE VIEW V_T AS SELECT   A FROM T   WHERE A <> 'x' COLLATE SINCASO ORDER BY A"}},
+    {"an index on an expression compares as text columns do (so a literal's comparison uses it); "
+     "a column keeps its own collation",
+     "CREATE NONCLUSTERED INDEX IX_T ON dbo.T (RTRIM(LTRIM(A)), B DESC, LEN(A) ASC)",
+     {"CREATE  INDEX IX_T ON T (RTRIM(LTRIM(A)) COLLATE SINCASO, B DESC, LEN(A) COLLATE SINCASO "
+      "ASC)"}},
+    {"an expression that carries its own collation keeps it",
+     "CREATE INDEX IX_T ON T (LTRIM(A) COLLATE BINARY)",
+     {"CREATE INDEX IX_T ON T (LTRIM(A) COLLATE BINARY)"}},
 };
 
 class Dialecto : public testing::TestWithParam<Caso> {};

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstring>
 
 #include "platform/ado/Ado.h"
 #include "platform/ado/FuncionesSqlite.h"
@@ -63,6 +64,43 @@ TEST_F(Embebido, ComparacionIgnoraMayusculasAcentosEnMayusculaYBlancosFinales) {
   EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO TIPOS VALUES ('BRUNO', 4)")),
             vb::err::AdoViolacionIntegridad);
   EXPECT_EQ(Primero().NativeError, 2627);
+}
+
+// The collation compares as the program's text comparisons do (case folded, trailing blanks
+// ignored), however much the two texts share before they differ: a shared accent, a difference
+// at an accented letter, inside a character of several bytes, or one text the start of the other.
+TEST(Colacion, CompararSinCasoComoLaComparacionDeTextos) {
+  const char* textos[] = {"Definición 000001",
+                          "Definición 000002",
+                          "DEFINICIÓN 000002  ",
+                          "Definición",
+                          "Definicion 1",
+                          "Definicióñ",
+                          "Definiciónx",
+                          "ñandú",
+                          "Ñandú",
+                          "ñandu",
+                          "a",
+                          "á",
+                          "Á ",
+                          "",
+                          "  ",
+                          "€uro",
+                          "₣ranco",
+                          "straße"};
+  const auto quitar = [](QString s) {
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+  };
+  for (const char* a : textos)
+    for (const char* b : textos) {
+      const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+      const int esperado = quitar(x).compare(quitar(y), Qt::CaseInsensitive);
+      const int r = sqlite::CompararSinCaso(a, static_cast<int>(std::strlen(a)), b,
+                                            static_cast<int>(std::strlen(b)));
+      EXPECT_EQ(r < 0 ? -1 : (r > 0 ? 1 : 0), esperado < 0 ? -1 : (esperado > 0 ? 1 : 0))
+          << a << " / " << b;
+    }
 }
 
 struct CasoLike {
@@ -145,6 +183,53 @@ TEST_F(Embebido, IdentityNumeraSinReusarYAddNewLoMuestra) {
   EXPECT_EQ(Fallo(QStringLiteral("INSERT INTO AUX_ERR (Proceso) VALUES (NULL)")),
             vb::err::AdoViolacionIntegridad);
   EXPECT_EQ(Primero().NativeError, 515);
+}
+
+// A table opened by its name reads none of its rows until one is asked for: a recordset opened
+// to append costs the same however large the table. Before any read it shows its columns, and the
+// rows it appended; once read it shows every row, as if read at the open, the current row kept.
+// Fault caught: a recordset that reads a whole table only to append to it.
+TEST_F(Embebido, TablaAbiertaPorNombreLeeSusFilasAlPedirlas) {
+  Ejecutar(QStringLiteral("CREATE TABLE T (A int NOT NULL PRIMARY KEY, B varchar(5))"));
+  Ejecutar(QStringLiteral("INSERT INTO T VALUES (1, 'uno')\nINSERT INTO T VALUES (2, 'x')"));
+  // Reading a row of this view fails: opening it must not read one.
+  Ejecutar(QStringLiteral("CREATE VIEW V AS SELECT A, CONVERT(int, B) AS N FROM T"));
+  RecordsetPtr vista = Recordset::Crear();
+  vista->Open(QStringLiteral("V"), cn_, adOpenDynamic, adLockReadOnly);
+  ASSERT_EQ(vista->GetFields().Count(), 2);
+  EXPECT_EQ(vista->Fields(1).Name(), QStringLiteral("N"));
+  EXPECT_NE(NumeroDeError([&] { vista->RecordCount(); }), 0);
+
+  RecordsetPtr rs = Recordset::Crear();
+  rs->Open(QStringLiteral(" T "), cn_, adOpenDynamic, adLockOptimistic);
+  rs->AddNew();
+  rs->Fields("A").SetValue(Variant(3));
+  rs->Update();
+  EXPECT_EQ(rs->Fields("A").Value().ToLong(), 3);
+  rs->Fields("B").SetValue(Variant("tres"));  // the appended row, edited
+  rs->Update();
+  EXPECT_EQ(rs->Fields("B").Value().ToString(), QStringLiteral("tres"));
+  EXPECT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->AbsolutePosition(), 3);
+  EXPECT_EQ(rs->Fields("A").Value().ToLong(), 3);
+  rs->MoveFirst();
+  EXPECT_FALSE(rs->BOF());
+  EXPECT_EQ(rs->Fields("B").Value().ToString(), QStringLiteral("uno"));
+  const auto filas = rs->GetRows();
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0].size(), 3u);
+  EXPECT_TRUE(rs->EOF());
+
+  // Opened and read at once: the rows in the table's order, on the first.
+  RecordsetPtr leido = Recordset::Crear();
+  leido->Open(QStringLiteral("T"), cn_);
+  EXPECT_FALSE(leido->EOF());
+  EXPECT_EQ(leido->Fields("A").Value().ToLong(), 1);
+  EXPECT_EQ(leido->RecordCount(), 3);
+  // A table that does not exist still fails at the open.
+  RecordsetPtr ninguna = Recordset::Crear();
+  EXPECT_EQ(NumeroDeError([&] { ninguna->Open(QStringLiteral("NO_ESTA"), cn_); }),
+            vb::err::AdoObjetoNoExiste);
 }
 
 // Rows appended one after another reuse their statement; a table dropped and made again with
