@@ -424,15 +424,16 @@ void GuardarPorVentana(benchmark::State& estado, const QString& carpeta) {
   w.Form_Load();
   for (auto _ : estado) {
     estado.PauseTiming();
+    // The stored definition loaded by its name, as the operator's Enter does: only a definition
+    // the window loaded is saved over.
     tarnelo::EstablecerTextoControl(w.txtFields[0], d.cabecera.Nombre);
+    w.ModificarInterface();
     tarnelo::EstablecerTextoControl(w.txtFields[1], d.cabecera.Nombre_Archivo);
     w.OptTipoDatos[1]->setChecked(true);
     w.aDetalle = d.aDetalle;
     w.aEquivalencias = d.aEquivalencias;
     w.aAsignaciones = d.aAsignaciones;
     w.PonerFiltros(d.filtros);
-    w.bNuevo = false;
-    w.bModifica = true;
     QString grabar = QStringLiteral("GRABAR");
     estado.ResumeTiming();
     w.Pradvel1_ClickBoton(grabar);
