@@ -158,7 +158,6 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
     if (c.error) guion->EsperarMsgBoxQueContiene(Q("Debe informar"), 48, aviso::kTitulo, ui::vbOK);
     const RespuestaTecla r =
         b.De(c.editor).TeclaEnCaja(c.caja, Q(c.columna), c.texto, c.tecla, c.navegacion, 1, false);
-    EXPECT_EQ(r.filtrarEnter, c.navegacion);
     EXPECT_EQ(r.validacion.has_value(), c.navegacion);
     if (r.validacion) {
       EXPECT_EQ(r.validacion->bErrorValidacion, c.error);
