@@ -45,8 +45,8 @@ long TopeFilas(const QString& valorTopConsArt) {
 QString SentenciaDelLlamador(const QString& Sql, QString& Where) {
   QString sentencia = Sql;
   if (Contiene(sentencia, "V_MA_ARTICULOS")) {
-    sentencia = tarnelo::gUtil().ReemplazarTexto(sentencia, QStringLiteral("V_MA_ARTICULOS"),
-                                                 QStringLiteral("VT_MA_ARTICULOS"));
+    sentencia = tarnelo::gUtil().Reemplazar(sentencia, QStringLiteral("V_MA_ARTICULOS"),
+                                            QStringLiteral("VT_MA_ARTICULOS"));
   }
   if (!vb::Trim(Where).isEmpty()) {
     if (!Contiene(Where, "WHERE")) Where = QStringLiteral(" WHERE ") + Where;

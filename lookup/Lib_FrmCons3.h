@@ -40,7 +40,6 @@ class Lib_FrmCons3 : public QDialog {
   QPushButton* CmdCancelar() const { return CmdCancelar_; }
   QPushButton* CmdNueva() const { return CmdNueva_; }
   QPushButton* CmdTodos() const { return CmdTodos_; }
-  QPushButton* CmdNuevo() const { return CmdNuevo_; }
   QScrollBar* HScroll1() const { return HScroll1_; }
   // The list's width in twips.
   double AnchoLista() const;

@@ -213,10 +213,7 @@ void ListaConsulta::Form_Load() {
           },
           [&] { modelo_->LimpiarFilas(); },
           [&] {
-            if (vb::Trim(Sql).isEmpty()) {
-              tarnelo::gUtil().AjustarForm(nullptr, false);
-              vb::SalirProcedimiento();
-            }
+            if (vb::Trim(Sql).isEmpty()) vb::SalirProcedimiento();
           },
           [&] { Sql = u' ' + Sql; },
           [&] {
@@ -266,7 +263,6 @@ void ListaConsulta::Form_Load() {
               modelo_->EstablecerAnchoColumna(static_cast<int>(i), anchos[i]);
           },
           [&] { CalcularAncho(); },
-          [&] { tarnelo::gUtil().AjustarForm(nullptr, false); },
       });
 }
 

@@ -118,7 +118,6 @@ class ListaConsulta : public QObject {
 
   // What the load step worked out from the statement.
   const QString& Tabla() const { return mTabla; }
-  bool EsArticulos() const { return mEsArticulos; }
   const QString& SqlOriginal() const { return mSqlOriginal; }
 
   // How wide `letras` letters "X" are in the window's font, and the screen's width, in twips.

@@ -214,7 +214,6 @@ RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const QString& dataField,
   RespuestaTecla r;
   const FormaEditor& forma = Forma(tipo_);
   if (esNavegacion) {
-    r.filtrarEnter = true;
     r.validacion = validacion_.Campo_Valida(
         CajaEditada{NombreCajas(tipo_), dataField, textoCaja, indice}, pagina, true, bValidando);
     if (!r.validacion->bErrorValidacion) {

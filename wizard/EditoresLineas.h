@@ -71,7 +71,6 @@ struct EntradaCaja {
 
 // A key in a box: what validation said, and what the window does next.
 struct RespuestaTecla {
-  bool filtrarEnter = false;  // pass the character 13 through the key filter first
   std::optional<ResultadoValidacion> validacion;  // the box was validated with messages
   bool moverFoco = false;                         // move the focus as the key asks
   ComandoPagina pagina = ComandoPagina::Ninguno;  // run this page command afterwards

@@ -105,9 +105,6 @@ class FrmTA_Interfaces : public QMainWindow {
   void InsertarCampos_Archivo(QComboBox* Combo, bool ConBlanco);
   void InsertarCampos_Base();
   void Cargar_CamposTablas();
-  std::int16_t BRW_Registro(std::int16_t Indice) const { return pagDetalle.Registro(Indice); }
-  std::int16_t BRW_RegistroEq(std::int16_t Indice) const { return pagEquiv.Registro(Indice); }
-  std::int16_t Asign_Registro(std::int16_t Indice) const { return pagAsign.Registro(Indice); }
   void Brw_DisplayLineas();
   void Equiv_DisplayLineas();
   void Asign_DisplayLineas();

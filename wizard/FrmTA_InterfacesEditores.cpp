@@ -256,7 +256,6 @@ void FrmTA_Interfaces::TeclaCaja(TipoEditor t, int Index, int& KeyCode) {
   const RespuestaTecla r =
       EditorDe(t).TeclaEnCaja(Index, tarnelo::DataField(caja), caja->text(), KeyCode, navegacion,
                               PaginacionDe(t).iPagina, bValidando);
-  if (r.filtrarEnter) tarnelo::gControles().FiltrarTecla(caja, ui::vbKeyReturn);
   if (r.validacion) {
     bErrorValidacion = r.validacion->bErrorValidacion;
     RedibujarEditor(t, *r.validacion);
@@ -287,9 +286,7 @@ void FrmTA_Interfaces::brwtxt_GotFocus(int Index) {
 void FrmTA_Interfaces::brwtxt_KeyDown(int Index, int& KeyCode, int) {
   TeclaCaja(TipoEditor::Estructura, Index, KeyCode);
 }
-void FrmTA_Interfaces::brwtxt_KeyPress(int Index, int& KeyAscii) {
-  KeyAscii = tarnelo::gControles().FiltrarTecla(brwtxt[static_cast<std::size_t>(Index)], KeyAscii);
-}
+void FrmTA_Interfaces::brwtxt_KeyPress(int, int&) {}
 void FrmTA_Interfaces::brwtxt_LostFocus(int Index) {
   SalirCaja(TipoEditor::Estructura, Index);
 }
@@ -318,10 +315,7 @@ void FrmTA_Interfaces::BrwAsignaCta_GotFocus(int Index) {
 void FrmTA_Interfaces::BrwAsignaCta_KeyDown(int Index, int& KeyCode, int) {
   TeclaCaja(TipoEditor::Asignaciones, Index, KeyCode);
 }
-void FrmTA_Interfaces::BrwAsignaCta_KeyPress(int Index, int& KeyAscii) {
-  KeyAscii =
-      tarnelo::gControles().FiltrarTecla(BrwAsignaCta[static_cast<std::size_t>(Index)], KeyAscii);
-}
+void FrmTA_Interfaces::BrwAsignaCta_KeyPress(int, int&) {}
 void FrmTA_Interfaces::BrwAsignaCta_LostFocus(int Index) {
   SalirCaja(TipoEditor::Asignaciones, Index);
 }

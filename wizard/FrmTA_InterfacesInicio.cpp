@@ -75,7 +75,6 @@ void FrmTA_Interfaces::Form_Load() {
   QString cadena;
   ModGlobal::IniciarAplicacion(pedirIni, {}, cadena, ado::adUseClient);
   ModGlobal::AplicarSkin(*this);
-  tarnelo::gUtil().AjustarForm(this, false);
   ModGlobal::AsignarIconoFormulario(*this);
   EstructuraModeloVtas();
   pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
@@ -84,9 +83,6 @@ void FrmTA_Interfaces::Form_Load() {
   CmdRetrocesoPagina->setEnabled(false);
   sTablaInterfaces = kTablaInterfaces;
   AbrirRecordset(sTablaInterfaces);
-  tarnelo::gControles().EnlazarTabla(txtFields, sTablaInterfaces, gDB_Dll().gConnString);
-  tarnelo::gControles().InicializarArreglo({brwtxt.begin(), brwtxt.end()});
-  tarnelo::gControles().InicializarArreglo({EquivTxt.begin(), EquivTxt.end()});
   Inicializa();
   Brw_DisplayLineas();
   Equiv_DisplayLineas();

@@ -198,10 +198,7 @@ void FrmTA_Interfaces::txtFields_GotFocus(int Index) {
   Pradvel1->Estado5(!tarnelo::Tag(txtFields[static_cast<std::size_t>(Index)]).trimmed().isEmpty());
 }
 
-void FrmTA_Interfaces::txtFields_KeyPress(int Index, int& KeyAscii) {
-  KeyAscii =
-      tarnelo::gControles().FiltrarTecla(txtFields[static_cast<std::size_t>(Index)], KeyAscii);
-}
+void FrmTA_Interfaces::txtFields_KeyPress(int, int&) {}
 
 void FrmTA_Interfaces::txtFields_KeyDown(int Index, int& KeyCode, int) {
   if (Index == tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))

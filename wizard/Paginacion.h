@@ -35,7 +35,6 @@ class Paginacion {
   const std::int16_t iCampos;  // boxes per line
   std::int16_t iPagina = 1;    // current page
 
-  int Casillas() const { return iLineas * iCampos; }
   // The line of box `indice` on the current page.
   std::int16_t Registro(std::int16_t indice) const {
     return static_cast<std::int16_t>(FormaEditor{iLineas, iCampos, iTope}.Linea(indice, iPagina));

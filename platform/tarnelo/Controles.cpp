@@ -57,10 +57,6 @@ void EstablecerTextoControl(QWidget* control, const QString& texto) {
   if (auto* e = qobject_cast<QAbstractButton*>(control)) return e->setText(texto);
 }
 
-void Controles::InicializarArreglo(const std::vector<QWidget*>&) const {}
-
-void Controles::EnlazarTabla(const std::vector<QWidget*>&, const QString&, const QString&) const {}
-
 void Controles::LimpiarControles(QWidget* formulario, int desde,
                                  const QString& nombreArreglo) const {
   if (!formulario) return;
@@ -102,10 +98,6 @@ void Controles::MoverFoco(int keyCode) const {
       return;
     }
   } while (w != actual);
-}
-
-int Controles::FiltrarTecla(QWidget*, int keyAscii) const {
-  return keyAscii;
 }
 
 QString Controles::SeparadorDecimal() const {

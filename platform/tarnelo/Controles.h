@@ -25,13 +25,6 @@ void EstablecerTextoControl(QWidget* control, const QString& texto);
 
 class Controles {
  public:
-  // Prepares a box array for the grids' own handling. Qt boxes need nothing: callers rely on no
-  // effect.
-  void InicializarArreglo(const std::vector<QWidget*>& arreglo) const;
-  // Binds the boxes to the columns of a table. The boxes keep their own limits; nothing is read
-  // from the database, and callers rely on no effect.
-  void EnlazarTabla(const std::vector<QWidget*>& arreglo, const QString& tabla,
-                    const QString& cadenaConexion) const;
   // Empties the boxes of the array named `nombreArreglo` (letter case ignored) inside
   // `formulario`, from index `desde` on (all when negative).
   void LimpiarControles(QWidget* formulario, int desde, const QString& nombreArreglo) const;
@@ -43,9 +36,6 @@ class Controles {
   // Moves the focus from the focused widget as the key asks: Enter and Down to the next control
   // in the tab order, Up to the previous one. Other keys do nothing.
   void MoverFoco(int keyCode) const;
-  // The character a box keeps of a typed one: unchanged (the boxes limit their length
-  // themselves).
-  int FiltrarTecla(QWidget* box, int keyAscii) const;
   // The decimal separator of the user's locale.
   QString SeparadorDecimal() const;
   // A box receiving the focus selects its text, so that typing replaces it.

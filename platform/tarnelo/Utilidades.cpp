@@ -40,11 +40,6 @@ QString Utilidades::Reemplazar(const QString& texto, const QString& buscar,
   return vb::Replace(texto, buscar, poneEn);
 }
 
-QString Utilidades::ReemplazarTexto(const QString& texto, const QString& buscar,
-                                    const QString& poneEn) const {
-  return Reemplazar(texto, buscar, poneEn);
-}
-
 vb::Moneda Utilidades::TextoAMoneda(const QString& texto) const {
   QString t = texto.trimmed();
   bool negativo = false;
@@ -156,8 +151,6 @@ QString Utilidades::TextoMostrar(const vb::Variant& valor, int largo) const {
   if (largo >= 0 && texto.size() > largo) texto.truncate(largo);
   return texto;
 }
-
-void Utilidades::AjustarForm(QWidget*, bool) const {}
 
 namespace {
 int MostrarError(long numero, const QString& descripcion, const QString& origen, int botones,

@@ -30,7 +30,6 @@ class Utilidades {
 
   // Every occurrence of `buscar` replaced by `poneEn`, letter case ignored.
   QString Reemplazar(const QString& texto, const QString& buscar, const QString& poneEn) const;
-  QString ReemplazarTexto(const QString& texto, const QString& buscar, const QString& poneEn) const;
 
   // The number written in a text, as money (four decimals, half to even beyond them).
   // Blanks around it are ignored; a sign may lead or trail ("-12", "12-"); "," and "." are both
@@ -52,10 +51,6 @@ class Utilidades {
   // The text a value shows: Null and Empty show "", anything else its text, cut to `largo`
   // characters when `largo` is not negative.
   QString TextoMostrar(const vb::Variant& valor, int largo = -1) const;
-
-  // Window set-up at the end of a load. Qt lays out and scales windows itself; nothing is left
-  // to adjust, and callers rely on no effect.
-  void AjustarForm(QWidget* formulario, bool ajustarFuentes = false) const;
 
   // Shows the error with the routine it happened in and returns the operator's answer
   // (4 repeat, 5 go on, anything else leave). An error number 0 shows nothing and answers 0.

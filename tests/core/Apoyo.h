@@ -24,6 +24,7 @@
 #include "platform/ui/OperadorGuion.h"
 #include "platform/vb/Programa.h"
 #include "tests/support/CarpetaPrueba.h"
+#include "tests/support/ReinicioCore.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -39,13 +40,12 @@ class PruebaCore : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
-    Reiniciar();
+    ReiniciarCore();
     carpeta_.Usar();
     ModGlobal::EstablecerNombreEjecutable(Q("asistente_interfaces"));
   }
   void TearDown() override {
-    Reiniciar();
-    ModGlobal::EstablecerNombreEjecutable({});
+    ReiniciarCore();
     carpeta_.Soltar();
   }
 
@@ -113,13 +113,6 @@ class PruebaCore : public ::testing::Test {
   }
 
  private:
-  static void Reiniciar() {
-    ModGlobal::ReiniciarModulo();
-    ReiniciarInstanciasDB();
-    tarnelo::ReiniciarObjetos();
-    EstablecerFabricaDialogoAcceso({});
-  }
-
   CarpetaPrueba carpeta_;
 };
 

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "db/DB_Dll.h"
-#include "db/DialogoAcceso.h"
 #include "platform/vb/Regional.h"
+#include "tests/support/ReinicioDB.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -21,14 +21,11 @@ namespace apoyo {
 class PruebaDB : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarInstanciasDB();
+    ReiniciarDB();
     gConfidencialidad() = true;
-    EstablecerFabricaDialogoAcceso({});
   }
   void TearDown() override {
-    ReiniciarInstanciasDB();
-    gConfidencialidad() = false;
-    EstablecerFabricaDialogoAcceso({});
+    ReiniciarDB();
     vb::Regional() = regional_;
   }
 

@@ -44,10 +44,6 @@ class Embebido : public PruebaDB {
                   "INSERT INTO V_MA_ARTICULOS VALUES ('045', 0.5)",
               });
   }
-  void TearDown() override {
-    vb::EstablecerCarpetaPrograma({});
-    PruebaDB::TearDown();
-  }
 
   QString Carpeta() const { return carpeta_.path(); }
   QString Cadena(const char* base = "demo") const {

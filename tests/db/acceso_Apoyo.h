@@ -28,13 +28,6 @@ class PruebaAcceso : public apoyo::PruebaDB {
     apoyo::PruebaDB::SetUp();
     ASSERT_TRUE(carpeta_.isValid());
     vb::EstablecerCarpetaPrograma(carpeta_.path());
-    LBM_Common::gRutaBases().clear();
-    LBM_Common::gPuertoBase().clear();
-  }
-  void TearDown() override {
-    LBM_Common::gRutaBases().clear();
-    vb::EstablecerCarpetaPrograma({});
-    apoyo::PruebaDB::TearDown();
   }
 
   QString Ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }

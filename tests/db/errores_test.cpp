@@ -23,10 +23,6 @@ class TratamientoDeErrores : public apoyo::PruebaDB {
     ASSERT_TRUE(carpeta_.isValid());
     vb::EstablecerCarpetaPrograma(carpeta_.path());
   }
-  void TearDown() override {
-    vb::EstablecerCarpetaPrograma({});
-    apoyo::PruebaDB::TearDown();
-  }
   QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromUtf8(nombre)); }
   static QByteArray Leer(const QString& ruta) {
     QFile f(ruta);

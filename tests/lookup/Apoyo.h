@@ -21,6 +21,7 @@
 #include "platform/vb/Programa.h"
 #include "tests/support/BaseDemoPrueba.h"
 #include "tests/support/CarpetaPrueba.h"
+#include "tests/support/ReinicioLookup.h"
 
 namespace apoyo {
 
@@ -28,13 +29,13 @@ class PruebaLookup : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
-    Reiniciar();
+    ReiniciarLookup();
     carpeta_.Usar();
     const QString base = Q(datos::kBasePrincipal) + Q(".sqlite");
     ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
   }
   void TearDown() override {
-    Reiniciar();
+    ReiniciarLookup();
     carpeta_.Soltar();
   }
 
@@ -58,14 +59,6 @@ class PruebaLookup : public ::testing::Test {
   static QByteArray Contenido(const QString& ruta) { return CarpetaPrueba::Contenido(ruta); }
 
  private:
-  static void Reiniciar() {
-    lookup::ReiniciarCons3();
-    ModGlobal::ReiniciarModulo();
-    ReiniciarInstanciasDB();
-    tarnelo::ReiniciarObjetos();
-    EstablecerFabricaDialogoAcceso({});
-  }
-
   CarpetaPrueba carpeta_;
 };
 

@@ -28,6 +28,7 @@
 #include "tests/support/BaseDemoPrueba.h"
 #include "tests/support/CarpetaPrueba.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/ReinicioWizard.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ReporteInterface.h"
 
@@ -72,7 +73,7 @@ class PruebaWizard : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
-    Reiniciar();
+    ReiniciarWizard();
     carpeta_.Usar();
     for (const char* b : {datos::kBasePrincipal, "QV_ESTADISTICAS"}) {
       const QString base = Q(b) + Q(".sqlite");
@@ -91,9 +92,7 @@ class PruebaWizard : public ::testing::Test {
   void TearDown() override {
     v.reset();
     guion_.reset();
-    asistente::EstablecerAbridorReportes({});
-    Reiniciar();
-    ModGlobal::EstablecerNombreEjecutable({});
+    ReiniciarWizard();
     carpeta_.Soltar();
   }
 
@@ -127,14 +126,6 @@ class PruebaWizard : public ::testing::Test {
   QStringList abiertos;  // the reports the program asked the desktop to open
 
  private:
-  static void Reiniciar() {
-    lookup::ReiniciarCons3();
-    ModGlobal::ReiniciarModulo();
-    ReiniciarInstanciasDB();
-    tarnelo::ReiniciarObjetos();
-    EstablecerFabricaDialogoAcceso({});
-  }
-
   CarpetaPrueba carpeta_;
   std::unique_ptr<GuionPrueba> guion_;
 };

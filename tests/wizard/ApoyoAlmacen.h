@@ -27,7 +27,7 @@ class PruebaAlmacen : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
-    Reiniciar();
+    ReiniciarWizard();
     carpeta_.Usar();
     const QString base = Q(datos::kBasePrincipal) + Q(".sqlite");
     ASSERT_TRUE(QFile::copy(QDir(CarpetaDemo()).filePath(base), carpeta_.filePath(base)));
@@ -39,7 +39,7 @@ class PruebaAlmacen : public ::testing::Test {
     ASSERT_TRUE(AbrirDemoPrincipal(carpeta_.path()).gOpenFlag);
   }
   void TearDown() override {
-    Reiniciar();
+    ReiniciarWizard();
     carpeta_.Soltar();
   }
 
@@ -80,13 +80,6 @@ class PruebaAlmacen : public ::testing::Test {
   }
 
  private:
-  static void Reiniciar() {
-    ModGlobal::ReiniciarModulo();
-    ReiniciarInstanciasDB();
-    tarnelo::ReiniciarObjetos();
-    EstablecerFabricaDialogoAcceso({});
-  }
-
   CarpetaPrueba carpeta_;
   // Any prompt a test did not expect fails it instead of waiting for an operator.
   GuionPrueba sinAvisos_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/wizard/edicion_apoyo.h"
@@ -133,22 +134,24 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
   const ComandoPagina sig = ComandoPagina::Siguiente, ant = ComandoPagina::Anterior,
                       no = ComandoPagina::Ninguno;
   const Caso casos[] = {
-      {Estructura, 22, "LONGITUD", Q("8"), 13, true, false, false, sig},
-      {Estructura, 23, "FORMATO", Q("DDMMAA"), 13, true, false, false, sig},
-      {Estructura, 23, "FORMATO", Q(""), 13, true, false, true, no},  // empty: moves instead
-      {Estructura, 21, "TIPO", Q("Texto"), 13, true, false, true, no},
-      {Estructura, 22, "LONGITUD", Q("8"), 40, true, false, true, no},  // not Enter
-      {Estructura, 2, "LONGITUD", Q(""), 13, true, true, false, no},
-      {Estructura, 2, "LONGITUD", Q(""), 34, true, true, false, sig},  // refused, page still
-      {Estructura, 2, "LONGITUD", Q("8"), 33, false, false, false, ant},
-      {Equivalencias, 39, "VALOR", Q(""), 13, true, false, false, sig},
-      {Equivalencias, 38, "OPERADOR", Q("="), 13, true, false, true, no},
-      {Equivalencias, 3, "OPERADOR", Q("<"), 13, true, true, false, no},
-      {Equivalencias, 3, "OPERADOR", Q("<"), 34, true, true, false, sig},
-      {Asignaciones, 39, "VALOR", Q("1"), 13, true, false, false, sig},
-      {Asignaciones, 38, "OPERADOR", Q(">"), 13, true, false, true, no},
-      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), 33, true, false, true, ant},
-      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), 65, false, false, false, no},
+      {Estructura, 22, "LONGITUD", Q("8"), ui::vbKeyReturn, true, false, false, sig},
+      {Estructura, 23, "FORMATO", Q("DDMMAA"), ui::vbKeyReturn, true, false, false, sig},
+      // empty: moves instead
+      {Estructura, 23, "FORMATO", Q(""), ui::vbKeyReturn, true, false, true, no},
+      {Estructura, 21, "TIPO", Q("Texto"), ui::vbKeyReturn, true, false, true, no},
+      {Estructura, 22, "LONGITUD", Q("8"), ui::vbKeyDown, true, false, true, no},  // not Enter
+      {Estructura, 2, "LONGITUD", Q(""), ui::vbKeyReturn, true, true, false, no},
+      // refused, page still
+      {Estructura, 2, "LONGITUD", Q(""), ui::vbKeyPageDown, true, true, false, sig},
+      {Estructura, 2, "LONGITUD", Q("8"), ui::vbKeyPageUp, false, false, false, ant},
+      {Equivalencias, 39, "VALOR", Q(""), ui::vbKeyReturn, true, false, false, sig},
+      {Equivalencias, 38, "OPERADOR", Q("="), ui::vbKeyReturn, true, false, true, no},
+      {Equivalencias, 3, "OPERADOR", Q("<"), ui::vbKeyReturn, true, true, false, no},
+      {Equivalencias, 3, "OPERADOR", Q("<"), ui::vbKeyPageDown, true, true, false, sig},
+      {Asignaciones, 39, "VALOR", Q("1"), ui::vbKeyReturn, true, false, false, sig},
+      {Asignaciones, 38, "OPERADOR", Q(">"), ui::vbKeyReturn, true, false, true, no},
+      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), ui::vbKeyPageUp, true, false, true, ant},
+      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), ui::vbKeyA, false, false, false, no},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(NombreCajas(c.editor).toStdString() + " " + std::to_string(c.caja) + " key " +
@@ -158,7 +161,6 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
     if (c.error) guion->EsperarMsgBoxQueContiene(Q("Debe informar"), 48, aviso::kTitulo, ui::vbOK);
     const RespuestaTecla r =
         b.De(c.editor).TeclaEnCaja(c.caja, Q(c.columna), c.texto, c.tecla, c.navegacion, 1, false);
-    EXPECT_EQ(r.filtrarEnter, c.navegacion);
     EXPECT_EQ(r.validacion.has_value(), c.navegacion);
     if (r.validacion) {
       EXPECT_EQ(r.validacion->bErrorValidacion, c.error);
@@ -174,15 +176,16 @@ TEST(EditorEstructura, InsertarSoloEnElNombre) {
   for (const char* columna : {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"}) {
     Banco b;
     const int k = Q(columna).toUpper() == "NOMBRE" ? 4 : 5;
-    const RespuestaTecla r = b.estructura.TeclaEnCaja(k, Q(columna), Q("x"), 45, false, 1, false);
+    const RespuestaTecla r =
+        b.estructura.TeclaEnCaja(k, Q(columna), Q("x"), ui::vbKeyInsert, false, 1, false);
     const bool nombre = k == 4;
     EXPECT_EQ(r.lineaInsertada, nombre) << columna;
     EXPECT_EQ(UBound(b.a), nombre ? 4 : 3);
     EXPECT_EQ(b.a[2].Nombre_Campo.Recortado(), nombre ? "" : "IMPORTE");
   }
   Banco b;
-  EXPECT_FALSE(
-      b.equiv.TeclaEnCaja(0, Q("CAMPO_ORIGEN"), Q("x"), 45, false, 1, false).lineaInsertada);
+  EXPECT_FALSE(b.equiv.TeclaEnCaja(0, Q("CAMPO_ORIGEN"), Q("x"), ui::vbKeyInsert, false, 1, false)
+                   .lineaInsertada);
 }
 
 TEST(EditoresLineas, TeclasEnLasListas) {
@@ -194,15 +197,15 @@ TEST(EditoresLineas, TeclasEnLasListas) {
   };
   using enum TipoEditor;
   const Caso casos[] = {
-      {Estructura, 13, AccionLista::EnterEnCaja, false},
-      {Estructura, 38, AccionLista::DejarALaLista, false},
-      {Estructura, 40, AccionLista::DejarALaLista, false},
-      {Estructura, 9, AccionLista::Descartar, false},
-      {Equivalencias, 13, AccionLista::EnterEnCaja, true},
-      {Equivalencias, 65, AccionLista::Descartar, false},
-      {Asignaciones, 13, AccionLista::EnterEnCaja, true},
-      {Asignaciones, 40, AccionLista::DejarALaLista, false},
-      {Asignaciones, 33, AccionLista::Descartar, false},
+      {Estructura, ui::vbKeyReturn, AccionLista::EnterEnCaja, false},
+      {Estructura, ui::vbKeyUp, AccionLista::DejarALaLista, false},
+      {Estructura, ui::vbKeyDown, AccionLista::DejarALaLista, false},
+      {Estructura, ui::vbKeyTab, AccionLista::Descartar, false},
+      {Equivalencias, ui::vbKeyReturn, AccionLista::EnterEnCaja, true},
+      {Equivalencias, ui::vbKeyA, AccionLista::Descartar, false},
+      {Asignaciones, ui::vbKeyReturn, AccionLista::EnterEnCaja, true},
+      {Asignaciones, ui::vbKeyDown, AccionLista::DejarALaLista, false},
+      {Asignaciones, ui::vbKeyPageUp, AccionLista::Descartar, false},
   };
   for (const Caso& c : casos) {
     Banco b;

@@ -219,8 +219,8 @@ TEST(RejillaFiltros, EnterEnUnComboValida) {
 TEST(RejillaFiltros, CaracteresDeCombosYDelValor) {
   // Nothing is typed into a combo, "&" (38) and "(" (40) included.
   for (int c : {'a', '&', '(', '=', '1', ' '}) EXPECT_EQ(RejillaFiltros::CaracterCombo(c), 0);
-  EXPECT_EQ(RejillaFiltros::CaracterCombo(13), 13);
-  EXPECT_EQ(RejillaFiltros::CaracterCombo(27), 27);
+  EXPECT_EQ(RejillaFiltros::CaracterCombo(ui::vbKeyReturn), ui::vbKeyReturn);
+  EXPECT_EQ(RejillaFiltros::CaracterCombo(ui::vbKeyEscape), ui::vbKeyEscape);
 
   struct Caso {
     QChar separador;

@@ -30,10 +30,6 @@ class Reporte : public apoyo::PruebaAlmacen {
       return true;
     });
   }
-  void TearDown() override {
-    EstablecerAbridorReportes({});
-    apoyo::PruebaAlmacen::TearDown();
-  }
   // The written file with the program folder put back as {CARPETA}.
   QByteArray Escrito(const QString& ruta) const {
     QByteArray b = CarpetaPrueba::Contenido(ruta);

@@ -30,11 +30,6 @@ using asistente::FrmTA_Interfaces;
 
 class Comandos : public apoyo::PruebaWizard {
  protected:
-  void TearDown() override {
-    tarnelo::Planilla::EstablecerVisor({});
-    apoyo::PruebaWizard::TearDown();
-  }
-
   static QLineEdit* Caja(FrmTA_Interfaces& w, int i) {
     return static_cast<QLineEdit*>(w.txtFields[static_cast<std::size_t>(i)]);
   }

@@ -132,7 +132,7 @@ TEST(Utilidades, TextHelpers) {
 
   EXPECT_EQ(util.Reemplazar("|VENTAS|CLIENTES|", "|", ","), ",VENTAS,CLIENTES,");
   EXPECT_EQ(util.Reemplazar("1234,5", ",", "."), "1234.5");
-  EXPECT_EQ(util.ReemplazarTexto("Select X from x", "x", "T"), "Select T from T");
+  EXPECT_EQ(util.Reemplazar("Select X from x", "x", "T"), "Select T from T");
 
   EXPECT_EQ(util.ContarPalabras("LEN"), 1);
   EXPECT_EQ(util.ContarPalabras("  LEN  "), 1);
