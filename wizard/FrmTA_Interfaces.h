@@ -28,6 +28,7 @@
 
 #include "platform/ado/Ado.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
 
@@ -225,9 +226,12 @@ class FrmTA_Interfaces : public QMainWindow {
   QStringList aCamposTablas;
   ado::RecordsetPtr rsInterface;
   std::shared_ptr<ado::adox::Catalog> catBase;
-  bool bNuevo = false;
-  bool bModifica = false;
-  bool bBorrar = false;
+  // Modes, toolbar states and step buttons; the handlers forward their commands to it and draw
+  // what it answers.
+  EstadoAsistente estado_;
+  bool& bNuevo = estado_.modos.bNuevo;
+  bool& bModifica = estado_.modos.bModifica;
+  bool& bBorrar = estado_.modos.bBorrar;
   bool bValidando = false;
   bool bErrorValidacion = false;
   int iTxtFieldsActual = -2;
@@ -355,6 +359,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void PaginaDe(TipoEditor t, ComandoPagina c);
   void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);
   void NombreValidado(const ResultadoNombre& r);
+  // Puts on the controls what the state changed, in its order.
+  void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
   ado::adox::Catalog& CatalogoBase();
   void LeerRejilla();

@@ -135,7 +135,7 @@ void FrmTA_Interfaces::GrabarInterface() {
 // ---- Load ----
 
 void FrmTA_Interfaces::ModificarInterface() {
-  bModifica = true;
+  estado_.Cargando();
   try {
     Cargar_Interface();
   } catch (const vb::Error& e) {
@@ -151,7 +151,7 @@ void FrmTA_Interfaces::ModificarInterface() {
 // starts again, out of modify mode, and the operator is told why.
 void FrmTA_Interfaces::FalloDeCarga(const QString& mensaje) {
   Inicializa();
-  bModifica = false;
+  estado_.CargaFallida();
   ui::MsgBox(mensaje, ui::vbOKOnly, ui::TituloAplicacion());
 }
 
