@@ -88,6 +88,11 @@ void EstadoAsistente::GrabacionIniciada() {
   modos.bBorrar = false;
 }
 
+ModoGrabacion EstadoAsistente::ModoDeGrabacion(bool cargada) const {
+  if (modos.bModifica && cargada) return ModoGrabacion::Modifica;
+  return modos.bBorrar ? ModoGrabacion::Borra : ModoGrabacion::Nuevo;
+}
+
 void EstadoAsistente::Grabada(bool grabada) {
   if (grabada) {
     modos = {true, false, false};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/ValidacionCampos.h"
 
 namespace asistente {
@@ -74,6 +75,11 @@ class EstadoAsistente {
   // The definition passed its checks and is about to be saved: a save never deletes, whatever an
   // interrupted delete left in the modes.
   void GrabacionIniciada();
+  // What a save does in the present modes. A modification only when the header names the
+  // definition that was loaded (`cargada`): modify mode alone may come from the check at F9
+  // finding a name someone else stored meanwhile, which a new definition must not overwrite.
+  // A delete in delete mode; anything else is new (the store refuses a name already taken).
+  ModoGrabacion ModoDeGrabacion(bool cargada) const;
   // The save's outcome. Not written: the modes as they were when GRABAR was pressed, so that F9
   // again saves the definition as what it is. Written: new mode (the window resets next).
   void Grabada(bool grabada);

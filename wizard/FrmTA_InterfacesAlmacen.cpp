@@ -115,9 +115,7 @@ void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
   const bool cargada =
       !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
-  const ModoGrabacion modo = bModifica && cargada ? ModoGrabacion::Modifica
-                             : bBorrar            ? ModoGrabacion::Borra
-                                                  : ModoGrabacion::Nuevo;
+  const ModoGrabacion modo = estado_.ModoDeGrabacion(cargada);
   AlmacenInterfaces almacen;
   const ResultadoGrabacion r = almacen.Grabar(d, modo);
   if (r.fallo) {

@@ -164,6 +164,30 @@ TEST(EstadoAsistente, ComandosYResultados) {
   }
 }
 
+// What a save asks of the store, from the modes and whether the header names the definition that
+// was loaded. Catches a name found stored by the check at F9 being saved over as a modification.
+TEST(EstadoAsistente, ModoDeGrabacion) {
+  struct Caso {
+    ModosDefinicion modos;
+    bool cargada;
+    ModoGrabacion esperado;
+  };
+  const Caso casos[] = {
+      {{false, true, false}, true, ModoGrabacion::Modifica},
+      {{false, true, false}, false, ModoGrabacion::Nuevo},
+      {{true, false, false}, true, ModoGrabacion::Nuevo},
+      {{false, false, true}, true, ModoGrabacion::Borra},
+      {{false, false, true}, false, ModoGrabacion::Borra},
+      {{false, false, false}, false, ModoGrabacion::Nuevo},
+  };
+  for (const Caso& c : casos) {
+    EstadoAsistente e;
+    e.modos = c.modos;
+    EXPECT_EQ(e.ModoDeGrabacion(c.cargada), c.esperado)
+        << c.modos.bNuevo << c.modos.bModifica << c.modos.bBorrar << " loaded " << c.cargada;
+  }
+}
+
 // The commands on a stored definition follow the modify mode as it stood at the header's last
 // switch: a load turns them on when it ends, not when it starts.
 TEST(EstadoAsistente, ComandosDeLaDefinicionGuardadaSiguenAlCambioDeEstado) {
