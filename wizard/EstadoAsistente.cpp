@@ -103,7 +103,7 @@ void EstadoAsistente::Grabada(bool grabada) {
 }
 
 void EstadoAsistente::NombreBuscado(const ResultadoNombre& r) {
-  AplicarModos(r, modos);
+  modos = {!r.existe, r.existe, false};
 }
 
 Dibujo EstadoAsistente::NombreAceptado(const ResultadoNombre& r) {

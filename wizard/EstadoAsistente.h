@@ -38,6 +38,12 @@ struct Cambio {
 };
 using Dibujo = std::vector<Cambio>;
 
+struct ModosDefinicion {
+  bool bNuevo = false;
+  bool bModifica = false;
+  bool bBorrar = false;
+};
+
 class EstadoAsistente {
  public:
   // The modes: new (`bNuevo`), modify (`bModifica`), delete (`bBorrar`, only while a delete
