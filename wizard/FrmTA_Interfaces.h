@@ -7,7 +7,8 @@
 //
 // The code is split by what it holds:
 //   FrmTA_InterfacesControles.cpp  the controls of every step and their places
-//   FrmTA_InterfacesInicio.cpp     start-up, reset, browse/edit state, keys, end, predefined rows
+//   FrmTA_InterfacesInicio.cpp     start-up, reset, drawing of EstadoAsistente, keys, end,
+//                                  predefined rows
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
 //   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
