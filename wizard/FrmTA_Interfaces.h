@@ -7,7 +7,8 @@
 //
 // The code is split by what it holds:
 //   FrmTA_InterfacesControles.cpp  the controls of every step and their places
-//   FrmTA_InterfacesInicio.cpp     start-up, reset, browse/edit state, keys, end, predefined rows
+//   FrmTA_InterfacesInicio.cpp     start-up, reset, drawing of EstadoAsistente, keys, end,
+//                                  predefined rows
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
 //   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
@@ -28,6 +29,7 @@
 
 #include "platform/ado/Ado.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
 
@@ -223,9 +225,12 @@ class FrmTA_Interfaces : public QMainWindow {
   QStringList aCamposTablas;
   ado::RecordsetPtr rsInterface;
   std::shared_ptr<ado::adox::Catalog> catBase;
-  bool bNuevo = false;
-  bool bModifica = false;
-  bool bBorrar = false;
+  // Modes, toolbar states and step buttons; the handlers forward their commands to it and draw
+  // what it answers.
+  EstadoAsistente estado_;
+  bool& bNuevo = estado_.modos.bNuevo;
+  bool& bModifica = estado_.modos.bModifica;
+  bool& bBorrar = estado_.modos.bBorrar;
   bool bValidando = false;
   bool bErrorValidacion = false;
   int iTxtFieldsActual = -2;
@@ -353,6 +358,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void PaginaDe(TipoEditor t, ComandoPagina c);
   void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);
   void NombreValidado(const ResultadoNombre& r);
+  // Puts on the controls what the state changed, in its order.
+  void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
   ado::adox::Catalog& CatalogoBase();
   void LeerRejilla();

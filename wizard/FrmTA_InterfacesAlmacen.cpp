@@ -115,9 +115,7 @@ void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
   const bool cargada =
       !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
-  const ModoGrabacion modo = bModifica && cargada ? ModoGrabacion::Modifica
-                             : bBorrar            ? ModoGrabacion::Borra
-                                                  : ModoGrabacion::Nuevo;
+  const ModoGrabacion modo = estado_.ModoDeGrabacion(cargada);
   AlmacenInterfaces almacen;
   const ResultadoGrabacion r = almacen.Grabar(d, modo);
   if (r.fallo) {
@@ -135,7 +133,7 @@ void FrmTA_Interfaces::GrabarInterface() {
 // ---- Load ----
 
 void FrmTA_Interfaces::ModificarInterface() {
-  bModifica = true;
+  estado_.Cargando();
   try {
     Cargar_Interface();
   } catch (const vb::Error& e) {
@@ -151,7 +149,7 @@ void FrmTA_Interfaces::ModificarInterface() {
 // starts again, out of modify mode, and the operator is told why.
 void FrmTA_Interfaces::FalloDeCarga(const QString& mensaje) {
   Inicializa();
-  bModifica = false;
+  estado_.CargaFallida();
   ui::MsgBox(mensaje, ui::vbOKOnly, ui::TituloAplicacion());
 }
 

@@ -47,31 +47,19 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
   const QString b = Boton.toUpper();
   if (b == QStringLiteral("NUEVO")) {
     Inicializa();
-    bNuevo = true;
-    bBorrar = bModifica = false;
-    DetalleOn(false);
+    Dibujar(estado_.Nuevo());
   } else if (b == QStringLiteral("BORRAR")) {
     if (ui::MsgBox(QStringLiteral("Confirma la baja de este registro?"),
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
                    QStringLiteral("Atención!")) != ui::vbYes)
       return;
-    const bool nuevo = bNuevo, modifica = bModifica;
-    bNuevo = false;
-    bBorrar = true;
-    bModifica = false;
+    estado_.BorrarConfirmado();
     bErrorValidacion = false;
     GrabarInterface();
-    if (bErrorValidacion) {
-      // Nothing was deleted: the window keeps the definition and the mode it had.
-      bNuevo = nuevo;
-      bModifica = modifica;
-      bBorrar = false;
-      return;
-    }
+    // Nothing deleted: the window keeps the definition it shows.
+    if (bErrorValidacion) return Dibujar(estado_.Borrado(false));
     Inicializa();
-    bNuevo = true;
-    bBorrar = bModifica = false;
-    DetalleOn(false);
+    Dibujar(estado_.Borrado(true));
     txtFields[1]->setFocus();
   } else if (b == QStringLiteral("GRABAR")) {
     GuardarEdicionEnCurso();
@@ -83,22 +71,14 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
           ->setFocus();
       return;
     }
-    const bool nuevo = bNuevo, modifica = bModifica;
+    estado_.GrabarPedido();
     Bandera validando(bValidando);
     if (Datosvalidos()) {
-      // A save never deletes, whatever an interrupted delete left in the flags.
-      bBorrar = false;
+      estado_.GrabacionIniciada();
       GrabarInterface();
-      if (bErrorValidacion) {
-        // Nothing was written: the window keeps the definition and the mode it had before F9,
-        // so that F9 again saves it as what it is.
-        bNuevo = nuevo;
-        bModifica = modifica;
-        return;
-      }
-      bNuevo = true;
-      bBorrar = bModifica = false;
-      Inicializa();
+      // Nothing written: the window keeps the definition it shows.
+      estado_.Grabada(!bErrorValidacion);
+      if (!bErrorValidacion) Inicializa();
     }
   } else if (b == QStringLiteral("PLANILLA")) {
     tarnelo::gPlanilla().MostrarPlanilla(

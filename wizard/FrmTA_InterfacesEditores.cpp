@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/vb/Texto.h"
@@ -63,11 +62,7 @@ void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMen
 // A name looked up: the modes, and outside a validation the detail emptied and a stored
 // definition loaded.
 void FrmTA_Interfaces::NombreValidado(const ResultadoNombre& r) {
-  ModosDefinicion modos;
-  AplicarModos(r, modos);
-  bNuevo = modos.bNuevo;
-  bModifica = modos.bModifica;
-  bBorrar = modos.bBorrar;
+  estado_.NombreBuscado(r);
   if (!bValidando) {
     InicializaDetalle();
     if (r.existe) {
@@ -77,12 +72,7 @@ void FrmTA_Interfaces::NombreValidado(const ResultadoNombre& r) {
       VaciarLineas();
     }
   }
-  DetalleOn(true);
-  if (r.soloTerminar) {
-    CmdSiguiente->setEnabled(false);
-    CmdTerminar->setEnabled(true);
-    CmdAnterior->setEnabled(false);
-  }
+  Dibujar(estado_.NombreAceptado(r));
 }
 
 void FrmTA_Interfaces::VaciarLineas() {
@@ -222,7 +212,7 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
     if (e.guardado) RedibujarEditor(t, *e.guardado);
   }
   if (t == TipoEditor::Estructura) iTxtFieldsActual = -2;
-  Pradvel1->Estado5(!tarnelo::Tag(caja).trimmed().isEmpty());
+  Dibujar(estado_.CajaEnfocada(!tarnelo::Tag(caja).trimmed().isEmpty()));
   tarnelo::gControles().RecibirFoco(caja, QStringLiteral(" "));
 }
 

@@ -107,10 +107,9 @@ void FrmTA_Interfaces::Inicializa() {
   // A box that loses the focus while the steps are reset must not store the previous
   // definition's text into the emptied lines.
   const Redibujando reinicio(redibujando_);
-  bNuevo = bBorrar = bModifica = false;
   nombreCargado_.clear();
   pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
-  DetalleOn(false);
+  Dibujar(estado_.Reiniciado());
   iTxtFieldsActual = -2;
   Redim(aDetalle, 0);
   Redim(aEquivalencias, 0);
@@ -127,9 +126,7 @@ void FrmTA_Interfaces::Inicializa() {
   InicializaGrid();
   SSTab1->setCurrentIndex(0);
   OptExporta[1]->setChecked(true);
-  CmdAnterior->setEnabled(false);
-  CmdSiguiente->setEnabled(true);
-  CmdTerminar->setEnabled(false);
+  Dibujar(estado_.PasosReiniciados());
   chkAvanzado->setChecked(false);
   DetalleOn(false);
   Cargar_Tablas();
@@ -150,23 +147,34 @@ void FrmTA_Interfaces::InicializaDetalle() {
 }
 
 void FrmTA_Interfaces::DetalleOn(bool Activar) {
-  Pradvel1->Estado6(true);
-  if (Activar) {
-    for (QWidget* t : txtFields) t->setEnabled(true);
-    Pradvel1->Estado8(false);
-    Pradvel1->Estado3(true);
-    Pradvel1->Estado7(true);
-    Pradvel1->Estado2(true);
-    Pradvel1->Estado1(false);
-  } else {
-    Pradvel1->Estado8(true);
-    Pradvel1->Estado7(false);
-    Pradvel1->Estado2(false);
-    Pradvel1->Estado3(false);
-    Pradvel1->Estado1(true);
+  Dibujar(estado_.DetalleOn(Activar));
+}
+
+void FrmTA_Interfaces::Dibujar(const Dibujo& d) {
+  using Estado = void (pradvel::Pradvel::*)(bool);
+  static constexpr Estado kEstados[] = {&pradvel::Pradvel::Estado1, &pradvel::Pradvel::Estado2,
+                                        &pradvel::Pradvel::Estado3, &pradvel::Pradvel::Estado4,
+                                        &pradvel::Pradvel::Estado5, &pradvel::Pradvel::Estado6,
+                                        &pradvel::Pradvel::Estado7, &pradvel::Pradvel::Estado8};
+  for (const Cambio& c : d) {
+    switch (c.senal) {
+      case Senal::Siguiente:
+        CmdSiguiente->setEnabled(c.valor);
+        break;
+      case Senal::Anterior:
+        CmdAnterior->setEnabled(c.valor);
+        break;
+      case Senal::Terminar:
+        CmdTerminar->setEnabled(c.valor);
+        break;
+      case Senal::Cabecera:
+        for (QWidget* t : txtFields) t->setEnabled(c.valor);
+        break;
+      default:
+        (Pradvel1->*kEstados[static_cast<std::size_t>(c.senal)])(c.valor);
+        break;
+    }
   }
-  // Deleting, reporting, saving and cancelling a loaded definition need one stored.
-  Pradvel1->Estado4(bModifica);
 }
 
 void FrmTA_Interfaces::Form_KeyDown(int KeyCode, int) {

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "lookup/Lib_ClsCons3.h"
-#include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
@@ -22,40 +21,31 @@
 namespace asistente {
 
 void FrmTA_Interfaces::SSTab1_Click(int) {
+  const int paso = SSTab1->currentIndex();
   const auto foco = [](QWidget* w) { return [w] { w->setFocus(); }; };
-  const auto botones = [this](bool siguiente, bool anterior, int terminar) {
-    return std::vector<vb::Paso>{[=, this] { CmdSiguiente->setEnabled(siguiente); },
-                                 [=, this] { CmdAnterior->setEnabled(anterior); },
-                                 [=, this] {
-                                   if (terminar >= 0) CmdTerminar->setEnabled(terminar == 1);
-                                 }};
-  };
+  const vb::Paso botones = [this, paso] { Dibujar(estado_.PasoMostrado(paso)); };
   std::vector<vb::Paso> pasos;
-  const auto agregar = [&pasos](std::vector<vb::Paso> mas) {
-    pasos.insert(pasos.end(), mas.begin(), mas.end());
-  };
-  switch (SSTab1->currentIndex()) {
+  switch (paso) {
     case 0:
-      agregar(botones(true, false, -1)), pasos.push_back(foco(txtFields[0]));
+      pasos = {botones, foco(txtFields[0])};
       break;
     case 1:
-      agregar(botones(true, true, 0)), pasos.push_back(foco(brwtxt[0]));
+      pasos = {botones, foco(brwtxt[0])};
       break;
     case 2:
-      agregar(botones(true, true, 0)), pasos.push_back(foco(LstTablas));
+      pasos = {botones, foco(LstTablas)};
       break;
     case 3:
-      pasos.push_back(foco(EquivTxt[0])), agregar(botones(true, true, 0));
+      pasos = {foco(EquivTxt[0]), botones};
       break;
     case 4:
-      pasos.push_back(foco(BrwAsignaCta[0])), agregar(botones(true, true, 0));
+      pasos = {foco(BrwAsignaCta[0]), botones};
       break;
     case 5:
-      agregar(botones(false, true, 1));
-      pasos.push_back([this] { FrmAvanzado1->setVisible(OptExporta[0]->isChecked()); });
+      pasos = {botones, [this] { FrmAvanzado1->setVisible(OptExporta[0]->isChecked()); }};
       break;
     case 6:
-      agregar(botones(false, true, 1));
+      pasos = {botones};
       break;
     default:
       break;
@@ -65,16 +55,13 @@ void FrmTA_Interfaces::SSTab1_Click(int) {
 
 void FrmTA_Interfaces::CmdSiguiente_Click() {
   const int actual = SSTab1->currentIndex();
-  if (chkAvanzado->isChecked()) {
-    if (ValidaTab(actual)) SSTab1->setCurrentIndex(6);
-    return;
-  }
-  if (actual != 6 && ValidaTab(actual)) SSTab1->setCurrentIndex(actual + 1);
+  const auto destino = EstadoAsistente::PasoSiguiente(actual, chkAvanzado->isChecked());
+  if (destino && ValidaTab(actual)) SSTab1->setCurrentIndex(*destino);
 }
 
 void FrmTA_Interfaces::CmdAnterior_Click() {
-  if (chkAvanzado->isChecked()) SSTab1->setCurrentIndex(0);
-  if (SSTab1->currentIndex() != 0) SSTab1->setCurrentIndex(SSTab1->currentIndex() - 1);
+  SSTab1->setCurrentIndex(
+      EstadoAsistente::PasoAnterior(SSTab1->currentIndex(), chkAvanzado->isChecked()));
 }
 
 void FrmTA_Interfaces::CmdTerminar_Click() {
@@ -195,7 +182,8 @@ void FrmTA_Interfaces::chkAvanzado_Click() {
 
 void FrmTA_Interfaces::txtFields_GotFocus(int Index) {
   iTxtFieldsActual = Index;
-  Pradvel1->Estado5(!tarnelo::Tag(txtFields[static_cast<std::size_t>(Index)]).trimmed().isEmpty());
+  Dibujar(estado_.CajaEnfocada(
+      !tarnelo::Tag(txtFields[static_cast<std::size_t>(Index)]).trimmed().isEmpty()));
 }
 
 void FrmTA_Interfaces::txtFields_KeyPress(int, int&) {}

@@ -94,12 +94,6 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   return r;
 }
 
-void AplicarModos(const ResultadoNombre& r, ModosDefinicion& modos) {
-  modos.bNuevo = !r.existe;
-  modos.bModifica = r.existe;
-  modos.bBorrar = false;
-}
-
 QString AvisoLongitud(const QString& valor) {
   const QString v = vb::Trim(valor);
   if (v.isEmpty()) return aviso::kLongitud;

@@ -73,16 +73,6 @@ bool EsNombreSoloTerminar(const QString& nombre);
 // class leaves it, and says it failed: during a validation the box is then refused.
 ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface);
 
-// The window's side of a stored name, in order: modes, then (outside validation) the reset of the
-// detail and the loading. The window calls its own InicializaDetalle, ModificarInterface and
-// DetalleOn at the points this table says.
-struct ModosDefinicion {
-  bool bNuevo = false;
-  bool bModifica = false;
-  bool bBorrar = false;
-};
-void AplicarModos(const ResultadoNombre& r, ModosDefinicion& modos);
-
 class ValidacionCampos {
  public:
   ValidacionCampos(ArregloLineas<TDetalleCampo>& aDetalle,

@@ -3,6 +3,7 @@
 #include "platform/ui/Operador.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/wizard/edicion_apoyo.h"
+#include "wizard/EstadoAsistente.h"
 #include "wizard/ValidacionCampos.h"
 
 using namespace asistente;
@@ -325,8 +326,10 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
     ASSERT_TRUE(r.nombre.has_value());
     EXPECT_EQ(r.nombre->existe, c.existe);
     EXPECT_EQ(r.nombre->soloTerminar, c.soloTerminar);
-    ModosDefinicion m{true, true, true};
-    AplicarModos(*r.nombre, m);
+    EstadoAsistente estado;
+    estado.modos = {true, true, true};
+    estado.NombreBuscado(*r.nombre);
+    const ModosDefinicion& m = estado.modos;
     EXPECT_EQ(m.bModifica, c.existe);
     EXPECT_EQ(m.bNuevo, !c.existe);
     EXPECT_FALSE(m.bBorrar);
