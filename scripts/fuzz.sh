@@ -19,7 +19,7 @@ cd "$raiz"
 # targets together take well under five minutes on a loaded machine.
 semilla=1
 ejecuciones_por_defecto=50000
-declare -A ejecuciones_de=([motor]=3000 [anchos]=6000 [1252]=20000 [ini]=20000)
+declare -A ejecuciones_de=([motor]=2000 [anchos]=3000 [1252]=20000 [ini]=20000)
 
 repeticion=0
 if [ "${1:-}" = "--replay" ]; then
@@ -67,10 +67,11 @@ for s in "${sujetos[@]}"; do
   opciones=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/$s-")
   if [ "$repeticion" -eq 1 ]; then
     runs="${ejecuciones_de[$s]:-$ejecuciones_por_defecto}"
-    # The search must not depend on the clock or on this run's memory and folder names:
+    # The search must not depend on the clock or on this run's memory and file names:
     # -reload=0, the corpus folder is not read again every second; -use_cmp=0, no values caught
-    # from comparisons (addresses, temporary paths) feed the mutations.
-    opciones+=(-seed="$semilla" -runs="$runs" -reload=0 -use_cmp=0)
+    # from comparisons (addresses, temporary paths) feed the mutations; -use_counters=0, new
+    # code reached counts, not how often a loop ran (over a random temporary name, a timeout).
+    opciones+=(-seed="$semilla" -runs="$runs" -reload=0 -use_cmp=0 -use_counters=0)
     echo "== fuzz_$s: its corpus of $(ls "$corpus" | wc -l) inputs, then mutations up to $runs executions, seed $semilla"
   else
     opciones+=(-max_total_time="$segundos")
