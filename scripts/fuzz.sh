@@ -86,7 +86,7 @@ for s in "${sujetos[@]}"; do
   if [ -z "$ejecuciones" ]; then
     ejecuciones="$(grep -Eo '^#[0-9]+' "$registro" | tail -1 | tr -d '#')"
   fi
-  # The coverage reached and the inputs kept: the same on every replay of the same commit.
+  # The coverage reached and the inputs kept: how far the search went.
   cobertura="$({ grep -aEo '^#[0-9]+[[:space:]]+DONE[[:space:]]+cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' \
                    "$registro" || true; } | tail -1 |
                sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+)/cov \1 ft \2 corpus \3/')"
