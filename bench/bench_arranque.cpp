@@ -2,13 +2,22 @@
 // database, against a minimal Qt program that shows an empty window, both started as processes
 // in the same run. The same executable is the two programs: "--ventana <tag line>" starts the
 // wizard as the program does, "--vacia" the empty window; each ends once its window is shown.
+// Each start is measured by the CPU time its process used, not by the wall clock.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "bench/Medianas.h"
 #include "data/BaseDemo.h"
@@ -39,19 +48,40 @@ int Hijo(int argc, char** argv) {
 
 QString gCarpeta;
 
+// The CPU time (user and system) one child used from start to end, in seconds, or a negative
+// value when it did not start or failed. A start-up of 20-50 ms by wall clock moves with whatever
+// else the machine does; the CPU time the child itself spent barely does.
+double CpuDeUnHijo(const QStringList& argumentos) {
+  std::vector<QByteArray> textos{QCoreApplication::applicationFilePath().toLocal8Bit()};
+  for (const QString& a : argumentos) textos.push_back(a.toLocal8Bit());
+  std::vector<char*> args;
+  for (QByteArray& t : textos) args.push_back(t.data());
+  args.push_back(nullptr);
+  // The children's chatter (Qt's warnings) would bury the results.
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&acciones, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, args[0], &acciones, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&acciones);
+  if (error != 0) return -1;
+  int estado = 0;
+  rusage uso{};
+  if (wait4(pid, &estado, 0, &uso) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+    return -1;
+  const auto segundos = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
+}
+
 void Lanzar(benchmark::State& estado, const QStringList& argumentos) {
   for (auto _ : estado) {
-    QProcess p;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("ASISTENTE_CARPETA_PROGRAMA"), gCarpeta);
-    if (!entorno.contains(QStringLiteral("DISPLAY")))
-      entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(entorno);
-    p.start(QCoreApplication::applicationFilePath(), argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    const double cpu = CpuDeUnHijo(argumentos);
+    if (cpu < 0) {
       estado.SkipWithError("the program did not start");
       break;
     }
+    estado.SetIterationTime(cpu);
   }
 }
 
@@ -64,6 +94,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir carpeta;
   gCarpeta = carpeta.path();
+  // The children inherit this environment.
+  qputenv("ASISTENTE_CARPETA_PROGRAMA", QFile::encodeName(gCarpeta));
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   datos::CrearBasesDemo(gCarpeta);
   const QString linea = QStringLiteral("@server=") + gCarpeta +
                         QStringLiteral(
@@ -76,7 +109,8 @@ int main(int argc, char** argv) {
         [linea](benchmark::State& s) {
           Lanzar(s, {QStringLiteral("--ventana"), linea});
         }}},
-      bench::Reloj::Real);
+      bench::Reloj::Manual);
+  std::printf("measured: CPU time (user + system) of each child process, median of 5 runs\n");
   bench::Figura("arranque_asistente", ms["asistente"], "ms");
   bench::Figura("arranque_ventana_vacia", ms["ventana_vacia"], "ms");
   bench::Razon("arranque_asistente_vs_ventana_vacia", ms["asistente"], ms["ventana_vacia"], 3.0);

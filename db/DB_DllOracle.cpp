@@ -18,18 +18,25 @@ QString L(const char* s) {
   return QString::fromUtf8(s);
 }
 
-// Case-insensitive replacement that treats an empty pattern as no pattern at all. Most patterns
-// are absent from most statements: Qt's search, which folds case as the runtime does, looks
-// first without copying the text.
+namespace lexico = ado::lexico;
+
+// Case-insensitive replacement of the statement's code alone: a quoted literal, a quoted name or
+// a comment that holds the pattern is data and stays as written. Qt's search folds case as the
+// runtime does.
 QString Reemplazar(const QString& texto, const QString& buscado, const QString& nuevo) {
-  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
-  return vb::Replace(texto, buscado, nuevo);
+  return lexico::ReemplazarFuera(texto, buscado, nuevo);
 }
 
-// TOP n becomes a ROWNUM limit after the WHERE clause and before GROUP BY or ORDER BY.
+// TOP n becomes a ROWNUM limit after the WHERE clause and before GROUP BY or ORDER BY. Every
+// word is looked for in the statement's code: one inside a literal neither moves nor cuts it.
 QString TopARownum(const QString& r) {
-  if (vb::InStr(r, L("top ")) == 0) return r;
-  const int p = vb::InStr(r, L("top"));
+  const lexico::Mapa mapa(r);
+  // 1-based, 0 when absent, as the positions below count.
+  const auto buscar = [&](const QString& palabra) {
+    return static_cast<int>(mapa.Buscar(palabra)) + 1;
+  };
+  if (buscar(L("top ")) == 0) return r;
+  const int p = buscar(L("top"));
   const QString antes = vb::Left(r, p - 1);
   const QString despues = vb::Trim(vb::Mid(r, p + 3));
   const int blanco = vb::InStr(despues, L(" "));
@@ -38,15 +45,24 @@ QString TopARownum(const QString& r) {
   const QString n = vb::Left(despues, blanco - 1);
   QString resto = vb::Mid(despues, blanco + 1);
   QString cola1, cola2;
-  if (const int g = vb::InStr(r, L(" GROUP BY ")); g > 0)
+  if (const int g = buscar(L(" GROUP BY ")); g > 0)
     cola1 = vb::Mid(r, g);
-  else if (const int o = vb::InStr(r, L("ORDER BY ")); o > 0)
+  else if (const int o = buscar(L("ORDER BY ")); o > 0)
     cola2 = vb::Mid(r, o);
   const QString limite =
-      (vb::InStr(r, L(" WHERE ")) == 0 ? L(" WHERE ROWNUM <= ") : L(" AND ROWNUM <= ")) + n;
-  resto = Reemplazar(resto, vb::Trim(cola1), L(" "));
-  resto = Reemplazar(resto, vb::Trim(cola2), L(" "));
+      (buscar(L(" WHERE ")) == 0 ? L(" WHERE ROWNUM <= ") : L(" AND ROWNUM <= ")) + n;
+  // The clause moved after the limit leaves the end of the rest, and only there: the same words
+  // elsewhere (in a literal, say) stay.
+  for (const QString& cola : {vb::Trim(cola1), vb::Trim(cola2)})
+    if (!cola.isEmpty() && resto.endsWith(cola, Qt::CaseInsensitive))
+      resto = resto.left(resto.size() - cola.size()) + L(" ");
   return antes + L(" ") + resto + L(" ") + limite + L(" ") + cola1 + L(" ") + cola2;
+}
+
+// Every occurrence replaced, literals included: the date step looks for date literals.
+QString ReemplazarTodo(const QString& texto, const QString& buscado, const QString& nuevo) {
+  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
+  return vb::Replace(texto, buscado, nuevo);
 }
 
 // A date as DD/MM/YYYY with the workstation's date separator.
@@ -72,47 +88,82 @@ QString FechasATo_Date(const QString& r) {
     const QString literal = vb::Mid(r, q1 + 1, q2 - q1 - 1);
     if (vb::IsDate(vb::Variant(literal))) {
       const QString d = FechaOracle(vb::Variant(literal).ToDate());
-      c = Reemplazar(c, L("'") + literal + L("'"), L("TO_DATE('") + d + L("','DD/MM/YYYY')"));
+      c = ReemplazarTodo(c, L("'") + literal + L("'"), L("TO_DATE('") + d + L("','DD/MM/YYYY')"));
     }
     i = q2 + 1;
   }
   while (vb::InStr(c, L("TO_DATE(TO_DATE(")) > 0) {
-    c = Reemplazar(c, L("TO_DATE(TO_DATE("), L("TO_DATE("));
-    c = Reemplazar(c, L("'DD/MM/YYYY'),'DD/MM/YYYY')"), L("'DD/MM/YYYY')"));
+    c = ReemplazarTodo(c, L("TO_DATE(TO_DATE("), L("TO_DATE("));
+    c = ReemplazarTodo(c, L("'DD/MM/YYYY'),'DD/MM/YYYY')"), L("'DD/MM/YYYY')"));
   }
   return c;
 }
 
-// Empty-text comparisons in the WHERE clause become IS NULL (Oracle stores '' as NULL).
+// Empty-text comparisons in the WHERE clause become IS NULL (Oracle stores '' as NULL): an "="
+// of the code, then one blank or none, then an empty literal. A literal that merely begins with
+// two quotes (the one holding a single quote) is a value, and stays.
 QString VaciosANulos(const QString& r) {
-  const int w = vb::InStr(r, L("WHERE "));
-  if (w == 0) return r;
-  QString s = vb::Left(r, w - 1) + Reemplazar(vb::Mid(r, w), L("= ''"), L(" IS NULL "));
-  return vb::Left(s, w - 1) + Reemplazar(vb::Mid(s, w), L("=''"), L(" IS NULL "));
+  const lexico::Mapa mapa(r);
+  const qsizetype w = mapa.Buscar(L("WHERE "));
+  if (w < 0) return r;
+  QString resultado;
+  qsizetype desde = 0;
+  for (const lexico::Pieza& p : lexico::Piezas(r)) {
+    if (p.inicio < w || p.clase != lexico::Clase::Literal || p.largo != 2 || r[p.inicio] != u'\'')
+      continue;
+    qsizetype igual = p.inicio - 1;
+    if (igual > w && r[igual] == u' ' && r[igual - 1] == u'=') --igual;
+    if (igual < std::max(w, desde) || r[igual] != u'=' || !mapa.EsCodigo(igual, p.inicio - igual))
+      continue;
+    resultado += QStringView(r).mid(desde, igual - desde);
+    resultado += L(" IS NULL ");
+    desde = p.inicio + p.largo;
+  }
+  if (desde == 0) return r;
+  resultado += QStringView(r).mid(desde);
+  return resultado;
 }
 
-// Style 103 of a converted date becomes the pattern DD/MM/YYYY.
+// Style 103 of a converted date becomes the pattern DD/MM/YYYY: a 103 of the code whose nearest
+// opening parenthesis of the code before it is TO_CHAR's.
 QString Estilo103(const QString& r) {
-  QString s = r;
-  int desde = 1;
-  for (;;) {
-    const int j = vb::InStr(desde, s, L("103"));
-    if (j == 0) break;
-    const int k = static_cast<int>(s.lastIndexOf(QLatin1Char('('), j - 1)) + 1;
-    if (k >= 8 && vb::UCase(vb::Mid(s, k - 7, 8)) == u"TO_CHAR(")
-      s = vb::Left(s, j - 1) + L("'DD/MM/YYYY'") + vb::Mid(s, j + 3);
+  const lexico::Mapa mapa(r);
+  QString resultado;
+  qsizetype desde = 0;
+  for (qsizetype j = mapa.Buscar(L("103")); j >= 0; j = mapa.Buscar(L("103"), j + 3)) {
+    qsizetype k = j - 1;
+    while (k >= 0 && (r[k] != u'(' || !mapa.EsCodigo(k))) --k;
+    if (k < 7 || QStringView(r).mid(k - 7, 8).compare(L("TO_CHAR("), Qt::CaseInsensitive) != 0)
+      continue;
+    resultado += QStringView(r).mid(desde, j - desde);
+    resultado += L("'DD/MM/YYYY'");
     desde = j + 3;
   }
-  return s;
+  if (desde == 0) return r;
+  resultado += QStringView(r).mid(desde);
+  return resultado;
 }
 
-// Whether each position of `texto` lies outside the statement's code: in a quoted literal, a
-// quoted or bracketed name or a comment, as the shared statement scanner reads them.
-std::vector<bool> DentroDeLiteral(const QString& texto) {
-  std::vector<bool> dentro(texto.size());
-  for (const ado::lexico::Pieza& p : ado::lexico::Piezas(texto))
-    if (!ado::lexico::EsCodigo(p.clase)) std::fill_n(dentro.begin() + p.inicio, p.largo, true);
-  return dentro;
+// Bracketed names become quoted ones ([Mi Campo] gives "Mi Campo"); a bracket of the code is
+// turned as well. A bracket inside a literal, a quoted name or a comment is data.
+QString CorchetesAComillas(const QString& r) {
+  if (!r.contains(u'[') && !r.contains(u']')) return r;
+  QString resultado;
+  resultado.reserve(r.size());
+  for (const lexico::Pieza& p : lexico::Piezas(r)) {
+    QString pieza = r.mid(p.inicio, p.largo);
+    if (p.clase == lexico::Clase::Citado && pieza.startsWith(u'[')) {
+      const bool cerrado = pieza.size() >= 2 && pieza.endsWith(u']');
+      QString nombre = pieza.mid(1, pieza.size() - (cerrado ? 2 : 1));
+      nombre.replace(QStringLiteral("]]"), QStringLiteral("]"));
+      nombre.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+      pieza = u'"' + nombre + (cerrado ? QStringLiteral("\"") : QString());
+    } else if (lexico::EsCodigo(p.clase)) {
+      pieza.replace(u'[', u'"').replace(u']', u'"');
+    }
+    resultado += pieza;
+  }
+  return resultado;
 }
 
 // A comment ends at a line break, which the runner's form of a batch no longer has: comments go
@@ -134,43 +185,6 @@ QString SinComentarios(const QString& lote) {
   return resultado;
 }
 
-// Qt's case-insensitive search folds one character for one, as the runtime's text comparison does.
-qsizetype Buscar(const QString& texto, const QString& buscado, qsizetype desde) {
-  return texto.indexOf(buscado, desde, Qt::CaseInsensitive);
-}
-
-// First position (from 0) where `buscado` starts outside a literal; -1 when none. The patterns
-// hold no quote, so a match that starts outside a literal stays outside.
-qsizetype BuscarFueraDeLiterales(const QString& texto, const QString& buscado) {
-  const std::vector<bool> dentro = DentroDeLiteral(texto);
-  qsizetype p = Buscar(texto, buscado, 0);
-  while (p >= 0 && dentro[p]) p = Buscar(texto, buscado, p + 1);
-  return p;
-}
-
-// Every occurrence outside a literal replaced; the literal map is read once, so a long batch
-// costs one pass per pattern.
-QString ReemplazarFueraDeLiterales(const QString& texto, const QString& buscado,
-                                   const QString& nuevo) {
-  if (buscado.isEmpty() || !texto.contains(buscado, Qt::CaseInsensitive)) return texto;
-  const std::vector<bool> dentro = DentroDeLiteral(texto);
-  QString resultado;
-  qsizetype desde = 0;
-  for (qsizetype p = Buscar(texto, buscado, 0); p >= 0;) {
-    if (dentro[p]) {
-      p = Buscar(texto, buscado, p + 1);
-      continue;
-    }
-    resultado += QStringView(texto).mid(desde, p - desde);
-    resultado += nuevo;
-    desde = p + buscado.size();
-    p = Buscar(texto, buscado, desde);
-  }
-  if (desde == 0) return texto;
-  resultado += QStringView(texto).mid(desde);
-  return resultado;
-}
-
 const std::array<QString, 12>& PalabrasClave() {
   static const std::array<QString, 12> claves = {
       L("INSERT "),  L("DELETE "),      L("UPDATE "),         L("CREATE "),
@@ -189,11 +203,11 @@ std::vector<qsizetype> InicioDeSentenciasOracle(const QString& lote) {
   std::array<char16_t, 12> primeras{};
   for (std::size_t k = 0; k < claves.size(); ++k)
     primeras[k] = QChar::toCaseFolded(claves[k][0].unicode());
-  const std::vector<bool> dentro = DentroDeLiteral(lote);
+  const lexico::Mapa mapa(lote);
   const QStringView texto(lote);
   std::vector<qsizetype> inicios;
   for (qsizetype p = 0; p < texto.size(); ++p) {
-    if (dentro[p]) continue;
+    if (!mapa.EsCodigo(p)) continue;
     const char16_t c = QChar::toCaseFolded(texto[p].unicode());
     for (std::size_t k = 0; k < claves.size(); ++k) {
       if (c != primeras[k] || p + claves[k].size() > texto.size()) continue;
@@ -225,8 +239,7 @@ QString NormalizarLote(const QString& lote) {
       {"ROLLBACK TRANS", "ROLLBACK"},
   }};
   QString s = lote;
-  for (const auto& [buscado, nuevo] : cambios)
-    s = ReemplazarFueraDeLiterales(s, L(buscado), L(nuevo));
+  for (const auto& [buscado, nuevo] : cambios) s = lexico::ReemplazarFuera(s, L(buscado), L(nuevo));
   return s;
 }
 
@@ -243,11 +256,11 @@ QString QuitarPistasDeTabla(const QString& r) {
     while (i < r.size() && r[i].isSpace()) ++i;
     return i;
   };
-  const std::vector<bool> dentro = DentroDeLiteral(r);
+  const lexico::Mapa mapa(r);
   QString resultado;
   qsizetype desde = 0;
-  for (qsizetype p = Buscar(r, L("WITH"), 0); p >= 0; p = Buscar(r, L("WITH"), p + 1)) {
-    if (dentro[p] || (p > 0 && deNombre(r[p - 1]))) continue;
+  for (qsizetype p = mapa.Buscar(L("WITH")); p >= 0; p = mapa.Buscar(L("WITH"), p + 1)) {
+    if (p > 0 && deNombre(r[p - 1])) continue;
     qsizetype i = blancos(p + 4);
     if (i >= r.size() || r[i] != u'(') continue;
     // One hint or a list of them, up to the closing parenthesis.
@@ -283,7 +296,7 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
   r = TopARownum(r);
   for (const char* len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("})
     r = Reemplazar(r, L(len), L(" LENGTH("));
-  r.replace(u'[', u'"').replace(u']', u'"');
+  r = CorchetesAComillas(r);
   r = FechasATo_Date(r);
   r = Reemplazar(r, L("Charindex"), L("InStr"));
   r = Reemplazar(r, L("CONVERT(NVARCHAR,"), L("TO_CHAR("));
@@ -298,8 +311,8 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) {
 QString DB_Dll::DescartaSentenciaOracle(QString& sentencia) {
   // Only the statement's own words count: a value that holds them is data, and dropping its
   // statement would lose it without a word while the batch's COMMIT goes through.
-  if (BuscarFueraDeLiterales(sentencia, L("SET NOCOUNT")) >= 0 ||
-      BuscarFueraDeLiterales(sentencia, L("IF NOT EXIST")) >= 0)
+  if (lexico::ContieneFuera(sentencia, L("SET NOCOUNT")) ||
+      lexico::ContieneFuera(sentencia, L("IF NOT EXIST")))
     sentencia.clear();
   return sentencia;
 }

@@ -1,8 +1,8 @@
 // The column-widths file CONSULTASLEN.ZRK. Any file is read. Saving a table's widths over any
 // file either refuses that table (the runtime's error, or the file left as it was) or writes a
 // record that reads back, and the tables saved before and after it still read back: no table's
-// record spoils the file.
-// Fields: any file, the table's name, its widths (two bytes each, in twips).
+// record spoils the file. Any other table of the file reads after the saves as it read before.
+// Fields: any file, the table's name, its widths (two bytes each, in twips), another table.
 
 #include <QFile>
 #include <cstddef>
@@ -23,11 +23,14 @@ QByteArray Contenido(const QString& ruta) {
   return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
-std::vector<double> Leer(const QString& ruta, const QString& tabla, std::size_t columnas) {
+std::vector<double> Leer(const QString& ruta, const QString& tabla, std::size_t columnas,
+                         QString* leida = nullptr) {
   std::vector<double> anchos(columnas, -1.0);
   QString nombre = tabla;
+  if (leida != nullptr) *leida = nombre;
   fuzz::Exigir(fuzz::Correr([&] { lookup::LeerAnchos(ruta, nombre, anchos); }),
                "los anchos se leen");
+  if (leida != nullptr) *leida = nombre;
   return anchos;
 }
 
@@ -45,7 +48,7 @@ void Vuelve(const QString& ruta, const QString& tabla, const std::vector<double>
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
-  const auto campos = fuzz::Campos(datos, largo, 3);
+  const auto campos = fuzz::Campos(datos, largo, 4);
   const QString ruta = fuzz::Carpeta() + QStringLiteral("CONSULTASLEN.ZRK");
   {
     QFile archivo(ruta);
@@ -60,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   if (anchos.empty()) anchos.push_back(1440);
 
   (void)Leer(ruta, tabla, anchos.size());
+  QString otra;
+  const std::vector<double> otraAntes = Leer(ruta, fuzz::Texto(campos[3]), 3, &otra);
 
   // A list of the stock is saved under its own name but read under the article view's.
   if (vb::Iguales(tabla, kAntes) || vb::Iguales(tabla, kDespues) ||
@@ -77,5 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   Vuelve(ruta, kAntes, antes);
   if (grabada) Vuelve(ruta, tabla, anchos);
   Vuelve(ruta, kDespues, despues);
+  if (!vb::Iguales(otra, kAntes) && !vb::Iguales(otra, kDespues) && !vb::Iguales(otra, tabla))
+    fuzz::Exigir(Leer(ruta, otra, 3) == otraAntes, "las otras tablas se leen como antes", otra);
   return 0;
 }

@@ -24,13 +24,20 @@ void CualquierCadena(const QString& texto) {
   (void)ado::ClasificarCadena(c);
   (void)c.TextoSin({"Pwd", "Password"});
   fuzz::Correr([&] { (void)ado::ArchivoEmbebido(c); });
-  // Each password written in the text is hidden at least where it stands as its key's value.
+  // The hidden text, read again, holds the same pairs: each other value as it was, each password
+  // (all that the reading took for it) as "****".
   const QString oculta = ado::OcultarClave(texto);
-  for (const auto& [clave, valor] : c.Pares()) {
-    if (!EsClaveDeContrasena(clave) || valor.trimmed().size() < 4 || valor.contains(u'*')) continue;
-    const qsizetype antes = texto.count(valor);
-    if (antes > 0)
-      fuzz::Exigir(oculta.count(valor) < antes, "OcultarClave deja ver una contraseña", oculta);
+  const auto& antes = c.Pares();
+  const ado::CadenaConexion releida(oculta);
+  const auto& despues = releida.Pares();
+  fuzz::Exigir(antes.size() == despues.size(), "ocultar deja los mismos pares", oculta);
+  for (std::size_t i = 0; i < antes.size(); ++i) {
+    fuzz::Exigir(antes[i].first == despues[i].first, "ocultar deja las mismas claves", oculta);
+    if (!EsClaveDeContrasena(antes[i].first))
+      fuzz::Exigir(antes[i].second == despues[i].second, "ocultar deja los otros valores", oculta);
+    else if (!antes[i].second.isEmpty())
+      fuzz::Exigir(despues[i].second == QLatin1String("****"),
+                   "OcultarClave deja ver una contraseña", oculta);
   }
 }
 

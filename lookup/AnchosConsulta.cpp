@@ -54,12 +54,16 @@ QString Linea(const Registro& r) {
   return u'"' + r.Tabla + QStringLiteral("\",\"") + r.Anchos + u'"';
 }
 
-// A name the file can hold as it reads back: no double quote or line break (the quoted field
-// has no escape for them, and a line holding one would stop every later reading) and only
-// characters of Windows-1252 (another would be written as "?" and never found again).
-bool SeGuardaComoSeLee(const QString& tabla) {
-  if (tabla.contains(u'"') || tabla.contains(u'\r') || tabla.contains(u'\n')) return false;
-  return vb::De1252(vb::A1252(tabla)) == tabla;
+// A record the file can hold as it reads back: written, its line is read as this very record
+// (a double quote or a line break in the name has no way through the quoted field, and a line
+// holding one would be skipped by every later reading), and only with characters of
+// Windows-1252 (another would be written as "?" and never found again).
+bool SeGuardaComoSeLee(const Registro& r) {
+  const QString linea = Linea(r);
+  if (linea.contains(u'\r') || linea.contains(u'\n') || vb::De1252(vb::A1252(linea)) != linea)
+    return false;
+  const auto leido = LeerRegistro(linea);
+  return leido && leido->Tabla == r.Tabla && leido->Anchos == r.Anchos;
 }
 
 [[noreturn]] void FallarEscritura(const QString& ruta, const QString& motivo) {
@@ -81,8 +85,9 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
   const auto lineas = vb::LeerLineas(ruta);
   if (!lineas) return;
   for (const QString& linea : *lineas) {
+    // A line nobody can read (another program's, a cut write) hides no table after it.
     const auto registro = LeerRegistro(linea);
-    if (!registro) return;
+    if (!registro) continue;
     if (!vb::Iguales(registro->Tabla, tabla)) continue;
     QString resto = registro->Anchos;
     for (double& ancho : anchos) {
@@ -95,20 +100,22 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
 }
 
 void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos) {
-  if (!SeGuardaComoSeLee(tabla)) return;
+  QString texto;
+  for (double ancho : anchos) texto += vb::Variant(ancho).ToString() + u'|';
+  const Registro nuevo{tabla, texto};
+  if (!SeGuardaComoSeLee(nuevo)) return;
   QStringList lineas;
   if (QFileInfo::exists(ruta)) {
     const auto viejas = vb::LeerLineas(ruta);
     if (!viejas) FallarEscritura(ruta, QStringLiteral("no se puede leer el archivo"));
     for (const QString& linea : *viejas) {
       const auto registro = LeerRegistro(linea);
-      // A line nobody can read is not carried over: keeping it would stop every later reading.
-      if (registro && !vb::Iguales(registro->Tabla, tabla)) lineas << Linea(*registro);
+      // Another table's record goes on as it stands, so it reads back as it read (written in
+      // this file's own form, a name read bare might not). A line nobody can read is dropped.
+      if (registro && !vb::Iguales(registro->Tabla, tabla)) lineas << linea;
     }
   }
-  QString texto;
-  for (double ancho : anchos) texto += vb::Variant(ancho).ToString() + u'|';
-  lineas << Linea({tabla, texto});
+  lineas << Linea(nuevo);
 
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += vb::A1252(linea) + "\r\n";

@@ -12,18 +12,20 @@ namespace lookup {
 QString RutaAnchos();
 
 // Applies to `anchos` (one width per column, in order) the widths saved for `tabla`, matched
-// ignoring case; several records apply in file order. Reading stops quietly at the first record
-// it cannot use (fewer widths than columns included), keeping what it applied. When the file
+// ignoring case; several records apply in file order. A line that is no record is skipped;
+// reading stops quietly at a record of the table with fewer widths than columns, keeping what it
+// applied. When the file
 // exists, a stock list (Stk_ma_articulos) is known by the article view's name from then on:
 // `tabla` is written back.
 void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos);
 
-// Rewrites the file with the other tables' records as they were and one record for `tabla` at
-// the end. The new content goes to a temporary file of its own in the same folder that then
-// replaces the file, so a failed write leaves the old file whole and two workstations saving at
-// once cannot interleave their lines. Raises error 75 when the folder or the file cannot be
-// written. A table whose name the file cannot hold so that it reads back (a double quote, a line
-// break, a character outside Windows-1252) keeps no widths: the file is left as it was.
+// Rewrites the file with the other tables' records as they were (each line as it stood; lines
+// that are no record are dropped) and one record for `tabla` at the end. The new content goes to a
+// temporary file of its own in the same folder that then replaces the file, so a failed write
+// leaves the old file whole and two workstations saving at once cannot interleave their lines.
+// Raises error 75 when the folder or the file cannot be written. A table whose name the file cannot
+// hold so that it reads back (a double quote, a line break, a character outside Windows-1252) keeps
+// no widths: the file is left as it was.
 void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos);
 
 }  // namespace lookup

@@ -8,7 +8,8 @@ namespace ado {
 namespace {
 
 // One key=value pair with where it lies in the text: the whole pair (up to and including its
-// ";") and the value as written (quotes included).
+// ";") and the value as written (quotes included, and whatever stands after a closing quote
+// before the ";", which belongs to no other pair).
 struct Par {
   QString clave;
   QString valor;
@@ -17,6 +18,7 @@ struct Par {
   int inicioValor = 0;
   int finValor = 0;
   bool citado = false;
+  bool sinValor = false;  // a lone word before any pair: a key with no "=" and no value
 };
 
 bool EsBlanco(QChar c) {
@@ -56,14 +58,20 @@ std::vector<Par> Analizar(const QString& t) {
       const int inicio = SaltarBlancos(t, i);
       const int fin = QuitarBlancosFinales(t, inicio, igual);
       if (fin > inicio) {
-        if (!pares.empty() && !pares.back().citado) {
+        if (!pares.empty() && !pares.back().citado && !pares.back().sinValor) {
           Par& p = pares.back();
           p.finValor = fin;
           p.valor = t.mid(p.inicioValor, fin - p.inicioValor);
           p.fin = std::min(igual + 1, n);
+        } else if (!pares.empty()) {
+          // After a quoted value (or a lone word) the piece is no value and no key: what stands
+          // there is leftover text of that pair, and goes where the pair goes.
+          Par& p = pares.back();
+          if (!p.sinValor) p.finValor = fin;
+          p.fin = std::min(igual + 1, n);
         } else {
           pares.push_back({t.mid(inicio, fin - inicio).trimmed(), QString(), i,
-                           std::min(igual + 1, n), fin, fin, false});
+                           std::min(igual + 1, n), fin, fin, false, true});
         }
       }
       i = igual + 1;
@@ -92,8 +100,8 @@ std::vector<Par> Analizar(const QString& t) {
         ++m;
       }
       p.citado = true;
-      p.finValor = std::min(m + 1, n);
-      fin = BuscarPuntoYComa(t, p.finValor);
+      fin = BuscarPuntoYComa(t, std::min(m + 1, n));
+      p.finValor = QuitarBlancosFinales(t, k, fin);
     } else {
       fin = BuscarPuntoYComa(t, k);
       p.finValor = QuitarBlancosFinales(t, k, fin);
@@ -124,7 +132,19 @@ CadenaConexion::CadenaConexion(const QString& texto) : texto_(texto) {
   for (const Par& p : Analizar(texto)) {
     pares_.emplace_back(p.clave, p.valor);
     tramos_.emplace_back(p.inicio, p.fin);
+    tramosValor_.emplace_back(p.inicioValor, p.finValor);
   }
+}
+
+QString CadenaConexion::TextoOculto() const {
+  QString resultado = texto_;
+  // From the end, so that earlier positions stay valid.
+  for (std::size_t i = pares_.size(); i-- > 0;) {
+    const auto [inicio, fin] = tramosValor_[i];
+    if (!EsClaveDeContrasena(pares_[i].first) || fin <= inicio) continue;
+    resultado.replace(inicio, fin - inicio, QStringLiteral("****"));
+  }
+  return resultado;
 }
 
 QString CadenaConexion::Valor(std::initializer_list<const char*> claves) const {
@@ -218,14 +238,7 @@ QString ValorEnCadena(const QString& valor) {
 }
 
 QString OcultarClave(const QString& cadena) {
-  QString resultado = cadena;
-  const std::vector<Par> pares = Analizar(cadena);
-  // From the end, so that earlier positions stay valid.
-  for (auto it = pares.rbegin(); it != pares.rend(); ++it) {
-    if (!EsClaveDeContrasena(it->clave) || it->finValor <= it->inicioValor) continue;
-    resultado.replace(it->inicioValor, it->finValor - it->inicioValor, QStringLiteral("****"));
-  }
-  return resultado;
+  return CadenaConexion(cadena).TextoOculto();
 }
 
 }  // namespace ado

@@ -19,11 +19,15 @@ class CadenaConexion {
   const std::vector<std::pair<QString, QString>>& Pares() const { return pares_; }
   // The text as written, without the pairs of these keys (for passing a string on unchanged).
   QString TextoSin(std::initializer_list<const char*> claves) const;
+  // The text as written with every password value, all of what this reading takes as that value,
+  // replaced by "****": read again, it holds the same pairs with no password in them.
+  QString TextoOculto() const;
 
  private:
   QString texto_;
   std::vector<std::pair<QString, QString>> pares_;
-  std::vector<std::pair<int, int>> tramos_;  // where each pair lies in texto_ (start, end)
+  std::vector<std::pair<int, int>> tramos_;       // where each pair lies in texto_ (start, end)
+  std::vector<std::pair<int, int>> tramosValor_;  // where each value as written lies
 };
 
 enum class TipoMotor {
@@ -49,7 +53,8 @@ QString ValorEnCadena(const QString& valor);
 // The value between braces whatever it holds.
 QString ValorEntreLlaves(const QString& valor);
 
-// The text with every password value replaced by "****", for messages and logs.
+// The text with every password value replaced by "****", for messages and logs: the same reading
+// as CadenaConexion's, so that what the driver takes as a password never shows.
 QString OcultarClave(const QString& cadena);
 
 }  // namespace ado

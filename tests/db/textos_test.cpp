@@ -66,6 +66,38 @@ TEST_F(Textos, OracleDiccReescribeCadaPasoDelDialecto) {
   for (const Caso& c : casos) EXPECT_EQ(db.ORACLE_Dicc(Q(c.entrada)), Q(c.esperado)) << c.entrada;
 }
 
+// Every step but the dates' works on the statement's code: what a quoted literal, a quoted name
+// or a comment holds is data, never rewritten, searched or cut.
+TEST_F(Textos, OracleDiccNoTocaLoQueHayEntreComillas) {
+  struct Caso {
+    QString entrada;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {Q("UPDATE T SET a = '[x] LEN(y)' WHERE b = 1"), "UPDATE T SET a = '[x] LEN(y)' WHERE b = 1"},
+      {Q("SELECT A FROM T WHERE B = 'CHARINDEX ISNULL( SUBSTRING( CONVERT(INT, x' -- LEN(z)"),
+       "SELECT A FROM T WHERE B = 'CHARINDEX ISNULL( SUBSTRING( CONVERT(INT, x' -- LEN(z)"},
+      {Q("SELECT TO_CHAR(F, '103'), \"[c] LEN(d)\" FROM T"),
+       "SELECT TO_CHAR(F, '103'), \"[c] LEN(d)\" FROM T"},
+      // Brackets of the code still turn; a bracketed name keeps its own quotes and brackets.
+      {Q("SELECT [a]]b], [c\"d], '[x]' FROM T"), "SELECT \"a]b\", \"c\"\"d\", '[x]' FROM T"},
+      // An ORDER BY or GROUP BY inside a literal is no clause: the TOP limit goes at the end.
+      {Q("SELECT TOP 2 A FROM T WHERE B = 'x ORDER BY y'"),
+       "SELECT  A FROM T WHERE B = 'x ORDER BY y'  AND ROWNUM <= 2  "},
+      {Q("SELECT TOP 2 A FROM T WHERE B = ' GROUP BY y' ORDER BY A"),
+       "SELECT  A FROM T WHERE B = ' GROUP BY y'    AND ROWNUM <= 2  ORDER BY A"},
+      // The value of one quote is no empty text.
+      {db::SentenciaExisteEnTabla(Q("T"), Q("'"), Q("codigo"), vb::Variant(std::int32_t{8}), {}),
+       "SELECT   * FROM T   WHERE LTRIM(RTRIM(codigo)) =''''  AND ROWNUM <= 1  "},
+      {Q("SELECT A FROM T WHERE B = '' AND C = 'x = ''' AND D=''"),
+       "SELECT A FROM T WHERE B  IS NULL  AND C = 'x = ''' AND D IS NULL "},
+  };
+  DB_Dll& db = gDB_Dll();
+  db.gConnString = Q("Provider=OraOLEDB.Oracle.1;Data Source=X;User Id=u;Password=p;");
+  for (const Caso& c : casos)
+    EXPECT_EQ(db.ORACLE_Dicc(c.entrada), Q(c.esperado)) << c.entrada.toStdString();
+}
+
 TEST_F(Textos, OracleDiccSinOracleDejaElTextoYFallaConTextosIncompletos) {
   DB_Dll& db = gDB_Dll();
   db.gConnString = Q("PROVIDER=SQLOLEDB;Server=s;Database =d;UId=u;Pwd=p;");

@@ -34,7 +34,8 @@ TEST_F(Anchos, RecordsApplyToTheirTableInFileOrderUntilOneCannotBeRead) {
       {"\"T\",\"7|\"\r\n\"T\",\"8|9|\"\r\n", "T", {7, 20}, "T"},
       // The last record of a table wins.
       {"\"T\",\"1|2|\"\r\n\"U\",\"5|5|\"\r\n\"T\",\"3|4|\"\r\n", "T", {3, 4}, "T"},
-      {"\"T\",\"1|2|\"\r\nno es un registro\r\n\"T\",\"3|4|\"\r\n", "T", {1, 2}, "T"},
+      // A line that is no record hides nothing after it.
+      {"\"T\",\"1|2|\"\r\nno es un registro\r\n\"T\",\"3|4|\"\r\n", "T", {3, 4}, "T"},
       // Widths are money texts: either decimal mark, blanks around.
       {"\"T\",\" 1440,5 |900.25|\"\r\n", "T", {1440.5, 900.25}, "T"},
       // A stock list uses the article view's widths, and is known by that name from then on.
@@ -98,6 +99,41 @@ TEST_F(Anchos, UnNombreQueElArchivoNoGuardaSeRechazaSoloParaEsaTabla) {
   std::vector<double> anchos{10, 20};
   LeerAnchos(RutaAnchos(), tabla, anchos);
   EXPECT_EQ(anchos, (std::vector<double>{7, 8}));
+}
+
+// Saving one table's widths over a file some other program or an older save left: every table
+// that read before still reads the same, and the saved one reads back. Each file here lost
+// tables: a name the reader took bare was written back quoted and unreadable, or one bad line
+// stopped the reading of all those after it.
+TEST_F(Anchos, GrabarUnaTablaNoPierdeLasOtras) {
+  using namespace std::string_literals;
+  const struct {
+    std::string contenido;
+    QString tabla;  // a table of the file, read before and after the save
+  } casos[] = {
+      {"\t\"x\",\"1|2|\"\r\n\"T\",\"5|6|\"\r\n"s, Q("\t\"x\"")},
+      {"\f\"x\",\"1|2|\"\r\n\"T\",\"5|6|\"\r\n"s, Q("\f\"x\"")},
+      {"\v\"x\",\"1|2|\"\r\n\"T\",\"5|6|\"\r\n"s, Q("\v\"x\"")},
+      {"\"sin cierre,\"1|2|\"\r\n\"T\",\"5|6|\"\r\n"s, Q("T")},
+      {"\"T\",\"5|6|\"\r\n\"A\0B\",\"1|\0\"\r\n"s, Q("T")},
+      {"\"A\0\",\"1|\"\0\r\n\"T\",\"5|6|\"\r\n"s, Q("T")},
+  };
+  for (const auto& c : casos) {
+    const QByteArray contenido = QByteArray::fromStdString(c.contenido);
+    SCOPED_TRACE(contenido.toPercentEncoding(" ,|\"").toStdString());
+    Escribir(Ruta("CONSULTASLEN.ZRK"), contenido);
+    const auto leer = [](const QString& nombre) {
+      QString tabla = nombre;
+      std::vector<double> anchos{10, 20};
+      LeerAnchos(RutaAnchos(), tabla, anchos);
+      return anchos;
+    };
+    const std::vector<double> antes = leer(c.tabla);
+    EXPECT_NE(antes, (std::vector<double>{10, 20}));
+    GrabarAnchos(RutaAnchos(), Q("VT_CLIENTES"), {1440, 2250});
+    EXPECT_EQ(leer(c.tabla), antes);
+    EXPECT_EQ(leer(Q("VT_CLIENTES")), (std::vector<double>{1440, 2250}));
+  }
 }
 
 TEST_F(Anchos, AFailedSaveRaisesAndLeavesTheFolderAsItWas) {

@@ -128,7 +128,9 @@ class Recorrido : public ::testing::TestWithParam<const char*> {
     RecordProperty(fase, static_cast<int>(reloj.elapsed()));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
-    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+    // The phase itself passed, whatever else the child ran or skipped.
+    EXPECT_TRUE(salida.contains("[       OK ] FaseRecorrido." + QByteArray(fase)))
+        << salida.toStdString();
   }
 
   QTemporaryDir carpeta_;

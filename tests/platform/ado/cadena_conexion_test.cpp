@@ -145,9 +145,44 @@ TEST(OcultarClave, NingunaClaveQuedaALaVista) {
       {"pwd = x ;uid=u", "pwd = **** ;uid=u"},
       {"UId=u;Pwd=;", "UId=u;Pwd=;"},
       {"Server=s;Database=Password", "Server=s;Database=Password"},
+      // What stands after a closing quote, up to the ";", is read with that value: it is hidden
+      // with it, whatever the quotes hold.
+      {"Pwd='ab''c'xyz;Uid=u", "Pwd=****;Uid=u"},
+      {"Pwd='secreto' resto ;Uid=u", "Pwd=**** ;Uid=u"},
+      {"Pwd={a}}b}c;Pwd='d''e'f'g';Uid=u", "Pwd=****;Pwd=****;Uid=u"},
+      {"Pwd=\"ab\";cola;Uid=u", "Pwd=****;Uid=u"},
   };
   for (const auto& [cadena, oculta] : casos)
     EXPECT_EQ(ado::OcultarClave(QString::fromUtf8(cadena)), QString::fromUtf8(oculta)) << cadena;
+}
+
+// Hiding reads the text as the reader does: read again, the hidden text holds the same pairs,
+// the other values unchanged and no password left in any of them.
+TEST(OcultarClave, LeidaOtraVezTieneLosMismosPares) {
+  const QString casos[] = {
+      // Repeated password keys with quoted values and text after the quotes, found by fuzzing.
+      QString::fromUtf8(QByteArray::fromBase64(
+          "UHdkPSdpdCcncyc7UHdkPSdpdCcncyVpdCf//////////////////////////////////////////////////"
+          "////////////6sA//////////////////////////////////////////////////////////////////////"
+          "//////////////J3MnO1B3ZD0nKQEMJ1BpdCc7UHc9ZGl0J3MnJyUneTs9nZ2dIHp1")),
+      QStringLiteral("Pwd;UId;Server=x"),
+      QStringLiteral("Driver={X};PWD='it''s' mine;PWD={se;c}}ret}!;UID=u;Password=\"q\"\"r\""),
+  };
+  for (const QString& cadena : casos) {
+    const CadenaConexion antes(cadena);
+    const QString oculta = ado::OcultarClave(cadena);
+    const CadenaConexion despues(oculta);
+    ASSERT_EQ(despues.Pares().size(), antes.Pares().size()) << oculta.toStdString();
+    for (std::size_t i = 0; i < antes.Pares().size(); ++i) {
+      const auto& [clave, valor] = antes.Pares()[i];
+      EXPECT_EQ(despues.Pares()[i].first, clave);
+      const bool contrasena = clave.compare(QLatin1String("pwd"), Qt::CaseInsensitive) == 0 ||
+                              clave.endsWith(QLatin1String("password"), Qt::CaseInsensitive);
+      EXPECT_EQ(despues.Pares()[i].second,
+                contrasena && !valor.isEmpty() ? QStringLiteral("****") : valor)
+          << oculta.toStdString();
+    }
+  }
 }
 
 }  // namespace
