@@ -14,11 +14,6 @@ namespace asistente {
 
 namespace {
 
-const QString kDetalle = QStringLiteral("_DETALLE");
-const QString kEquivalencia = QStringLiteral("_EQUIVALENCIA");
-const QString kAsignaciones = QStringLiteral("_ASIGNACIONCAMPOS");
-const QString kFiltros = QStringLiteral("_FILTROS");
-
 // A character of code 0 reaches no stored column: no statement could select it again.
 QString SinNul(const QString& texto) {
   QString t = texto;
@@ -47,11 +42,6 @@ QString Recortado(const QString& s) {
 
 // ---- Statements -------------------------------------------------------------------------------
 
-QString NombreEnLiteral(const QString& nombre) {
-  QString n = nombre;
-  return n.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 QString SinCaracteresDeControl(const QString& texto) {
   QString t = texto;
   t.removeIf(
@@ -61,35 +51,6 @@ QString SinCaracteresDeControl(const QString& texto) {
 
 QString NombreInterface(const QString& nombre) {
   return vb::Trim(SinCaracteresDeControl(nombre));
-}
-
-QStringList SentenciasBorrado(const QString& nombre) {
-  const QString n = NombreEnLiteral(nombre);
-  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + u'\'';
-  return {
-      QStringLiteral("DELETE ") + kTablaInterfaces + kDetalle + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kEquivalencia + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kAsignaciones + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kFiltros +
-          QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = '") + n + u'\'',
-      QStringLiteral("DELETE ") + kTablaInterfaces +
-          QStringLiteral(" WHERE RTRIM(LTRIM(nombre)) = '") + n + u'\'',
-  };
-}
-
-QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave) {
-  const QString n = NombreEnLiteral(nombre);
-  const QString desde = QStringLiteral("SELECT * FROM ") + kTablaInterfaces;
-  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n;
-  return {
-      desde + QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + n + u'\'',
-      desde + kDetalle + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      desde + kEquivalencia + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      // A blank before ORDER: the embedded engine refuses a literal glued to the keyword.
-      desde + kAsignaciones + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      desde + QStringLiteral("_Filtros WHERE RTRIM(LTRIM(Nombre_INTERFACE)) = '") + n + u'\'' +
-          (filtrosConClave ? QStringLiteral(" ORDER BY ID") : QString()),
-  };
 }
 
 QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza) {
@@ -230,21 +191,6 @@ EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c) {
 
 namespace {
 
-const QString kTablasDefinicion[5] = {
-    kTablaInterfaces, kTablaInterfaces + kDetalle, kTablaInterfaces + kEquivalencia,
-    kTablaInterfaces + kAsignaciones, kTablaInterfaces + kFiltros};
-
-// The columns a save writes in each table, in the order it writes them, its name column first.
-const char* const kColumnasEscritas[5][8] = {
-    {"NOMBRE", "TIPO_ARCHIVO", "SEPARADOR", "NOMBRE_ARCHIVO", "CALIFICADOR", "EXPORTA",
-     "TABLAS_QUE_ACTUALIZA", "SQLAvanzado"},
-    {"INTERFACE", "Nombre_Campo", "Tipo_Dato", "LONGITUD", "Formato", "Secuencia"},
-    {"INTERFACE", "Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor", "Secuencia"},
-    {"INTERFACE", "Campo_Origen", "Campo_Tabla", "Tabla_Origen", "Campo", "Operador", "Valor",
-     "Secuencia"},
-    {"Nombre_INTERFACE", "Campo", "Operador", "Valor", "Operador_Logico"},
-};
-
 // Where the save was when an error arose, for "En el campo: ".
 struct Posicion {
   QString tabla;
@@ -261,7 +207,7 @@ struct Posicion {
 
 // The header box that shows a header column; the name box for anything else.
 QString CajaDeColumna(const Posicion& p) {
-  if (vb::Iguales(p.tabla, kTablaInterfaces)) {
+  if (vb::Iguales(p.tabla, TablasDefinicion()[kCabecera])) {
     for (const char* c : {"Nombre_Archivo", "SEPARADOR", "SQLAvanzado", "Calificador"})
       if (vb::Iguales(p.columna, QString::fromLatin1(c))) return QString::fromLatin1(c);
   }
@@ -338,11 +284,8 @@ void YaExiste(ResultadoGrabacion& r, const QString& nombre) {
 // can slip in between the check and the insert), on the embedded engine under the write lock the
 // transaction took when it began. A failure raises: the save fails with it.
 bool ExisteBajoBloqueo(DB_Dll& db, const QString& nombre) {
-  const QString s = db.ORACLE_Dicc(QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-                                   QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE "
-                                                  "RTRIM(LTRIM(NOMBRE)) = '") +
-                                   NombreEnLiteral(nombre) + u'\'');
-  ado::RecordsetPtr rs = db.gCnn->Execute(s, nullptr, -1);
+  ado::RecordsetPtr rs =
+      db.gCnn->Execute(db.ORACLE_Dicc(SentenciaNombreBloqueado(nombre)), nullptr, -1);
   return rs && rs->State() == ado::adStateOpen && !rs->EOF();
 }
 
@@ -354,18 +297,14 @@ Comprobacion ComprobarGrabada(DB_Dll& db, const QString& nombre,
                               const std::array<QStringList, 5>& escritas) {
   try {
     for (std::size_t t = 0; t < 5; ++t) {
-      QStringList columnas;
-      for (const char* c : kColumnasEscritas[t])
-        if (c) columnas << QString::fromLatin1(c);
-      const QString s = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
-                        QStringLiteral(" FROM ") + kTablasDefinicion[t] +
-                        QStringLiteral(" WHERE RTRIM(LTRIM(") + columnas[0] +
-                        QStringLiteral(")) = '") + NombreEnLiteral(nombre) + u'\'';
-      ado::RecordsetPtr rs = db.gCnn->Execute(db.ORACLE_Dicc(s), nullptr, -1);
+      const auto tabla = static_cast<TablaDefinicion>(t);
+      const int columnas = static_cast<int>(ColumnasEscritas(tabla).size());
+      ado::RecordsetPtr rs =
+          db.gCnn->Execute(db.ORACLE_Dicc(SentenciaComprobacion(tabla, nombre)), nullptr, -1);
       QStringList guardadas;
       for (; !rs->EOF(); rs->MoveNext()) {
         QStringList fila;
-        for (int c = 0; c < columnas.size(); ++c) fila << TextoDe(rs->Fields(c).Value());
+        for (int c = 0; c < columnas; ++c) fila << TextoDe(rs->Fields(c).Value());
         guardadas << fila.join(u'\x1f');
       }
       QStringList esperadas = escritas[t];
@@ -402,7 +341,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       if (x) db.CierraRecordset(x);
   };
   for (std::size_t i = 0; i < rs.size(); ++i) {
-    QString fuente = kTablasDefinicion[i];
+    QString fuente = TablasDefinicion()[i];
     rs[i] = ado::Recordset::Crear();
     db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
     if (!rs[i] || rs[i]->State() != ado::adStateOpen) {
@@ -449,7 +388,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
     if (modo != ModoGrabacion::Borra) {
       const CabeceraInterface& c = d.cabecera;
-      Escritor cab(*rs[0], kTablasDefinicion[0], pos, escritas[0]);
+      Escritor cab(*rs[0], TablasDefinicion()[0], pos, escritas[0]);
       cab.Nueva(-1);
       cab.Poner("NOMBRE", nombre);
       cab.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
@@ -461,7 +400,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       cab.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
       cab.Grabar();
 
-      Escritor det(*rs[1], kTablasDefinicion[1], pos, escritas[1]);
+      Escritor det(*rs[1], TablasDefinicion()[1], pos, escritas[1]);
       for (int i = 0; i <= UBound(d.aDetalle); ++i) {
         const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
         if (l.Nombre_Campo.EnBlanco()) continue;
@@ -475,7 +414,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         det.Grabar();
       }
 
-      Escritor equ(*rs[2], kTablasDefinicion[2], pos, escritas[2]);
+      Escritor equ(*rs[2], TablasDefinicion()[2], pos, escritas[2]);
       for (int i = 0; i <= UBound(d.aEquivalencias); ++i) {
         const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
         if (l.Campo_Origen.EnBlanco()) continue;
@@ -490,7 +429,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         equ.Grabar();
       }
 
-      Escritor asi(*rs[3], kTablasDefinicion[3], pos, escritas[3]);
+      Escritor asi(*rs[3], TablasDefinicion()[3], pos, escritas[3]);
       for (int i = 0; i <= UBound(d.aAsignaciones); ++i) {
         const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
         if (l.Campo_Origen.EnBlanco()) continue;
@@ -508,7 +447,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         asi.Grabar();
       }
 
-      Escritor fil(*rs[4], kTablasDefinicion[4], pos, escritas[4]);
+      Escritor fil(*rs[4], TablasDefinicion()[4], pos, escritas[4]);
       int fila = 0;
       for (const FilaFiltro& f : d.filtros) {
         ++fila;
@@ -600,7 +539,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
   }
 
   r.campo = pos.Texto();
-  if (nativo == 2627 && pos.tabla == kTablaInterfaces) {
+  if (nativo == 2627 && pos.tabla == TablasDefinicion()[kCabecera]) {
     // The name's unique key refused a second header row: another save was faster.
     YaExiste(r, nombre);
   } else if (numero == 3421 || nativo == 1010) {
@@ -647,7 +586,7 @@ bool AlmacenInterfaces::FiltrosConClave() {
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
         ado::adSchemaColumns, {vb::Variant(), vb::Variant(),
-                               vb::Variant(kTablaInterfaces + kFiltros), vb::Variant("ID")});
+                               vb::Variant(TablasDefinicion()[kFiltros]), vb::Variant("ID")});
     const bool hay = rs && rs->State() == ado::adStateOpen && !rs->EOF();
     conClave_ = hay;
     cadenaConClave_ = db.gConnString;
@@ -659,9 +598,7 @@ bool AlmacenInterfaces::FiltrosConClave() {
 
 bool AlmacenInterfaces::Existe(const QString& nombre) {
   DB_Dll& db = gDB_Dll();
-  QString s = QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-              QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") +
-              NombreEnLiteral(NombreInterface(nombre)) + u'\'';
+  QString s = SentenciaNombreGuardado(NombreInterface(nombre));
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   try {
     db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);

@@ -11,28 +11,17 @@
 #include <vector>
 
 #include "wizard/Modelo.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 
 // ---- Statements -------------------------------------------------------------------------------
-
-// The name as an SQL literal's content: quotes doubled, so that a name only ever selects itself.
-QString NombreEnLiteral(const QString& nombre);
 
 // The text without control characters (codes 0 to 31 and 127 to 159).
 QString SinCaracteresDeControl(const QString& texto);
 // The name a definition is stored, found and removed under: without control characters and
 // trimmed, so that every stored name can be typed and reached again.
 QString NombreInterface(const QString& nombre);
-
-// The five removals of one definition (detail, equivalences, assignments, filters, header), in the
-// order they run.
-QStringList SentenciasBorrado(const QString& nombre);
-
-// The five reads of one definition (header, detail, equivalences, assignments, filters). With
-// `filtrosConClave` the filter rows are read in the order of the table's identity key ID, which
-// is the order they were saved in.
-QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave);
 
 // "|" followed by each non-blank entry, trimmed and followed by "|".
 QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza);

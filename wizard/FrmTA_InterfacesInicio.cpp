@@ -21,6 +21,7 @@
 #include "platform/vb/Pasos.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ModelosPredefinidos.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 
@@ -226,8 +227,8 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
   for (const ModeloPredefinido& m : ModelosPredefinidos()) {
-    if (gDB_Dll().ExisteEnTabla(kTablaInterfaces, m.Nombre, QStringLiteral("Nombre"), nullptr,
-                                vb::Variant(8), {}, true))
+    if (gDB_Dll().ExisteEnTabla(kTablaInterfaces, {}, {}, nullptr, vb::Variant(8),
+                                CondicionNombre(vb::Trim(m.Nombre)), true))
       continue;
     QString sql = SentenciaModelo(m);
     long afectados = 0;

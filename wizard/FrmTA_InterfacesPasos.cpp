@@ -18,6 +18,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 
@@ -235,9 +236,8 @@ void FrmTA_Interfaces::ConsultarCampo() {
       [&] {
         lookup::ColeccionPtr ninguna;
         QString campoBusqueda, where;
-        lookup::gCons3().ConsultaSearch(QStringLiteral("SELECT NOMBRE FROM ") + sTablaInterfaces +
-                                            QStringLiteral(" GROUP BY NOMBRE"),
-                                        ninguna, {}, campoBusqueda, where, {}, false, {});
+        lookup::gCons3().ConsultaSearch(SentenciaNombres(), ninguna, {}, campoBusqueda, where, {},
+                                        false, {});
       },
       [&] {
         valor = lookup::gCons3().ValorDevuelto.ToString();

@@ -1,13 +1,12 @@
 #include "wizard/ValidacionCampos.h"
 
-#include "platform/ado/Lexico.h"
-
 #include <algorithm>
 
 #include "db/DB_Dll.h"
 #include "db/SentenciasDB.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Texto.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 namespace {
@@ -81,8 +80,7 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
   // The condition carries its own WHERE: a typed name holding " where " must not make the
   // database class take the name for the statement's clause.
-  const QString condicion =
-      L(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + ado::lexico::DoblarComillas(valor) + L("'");
+  const QString condicion = CondicionNombre(valor);
   ResultadoValidacion r;
   ResultadoNombre nombre;
   nombre.existe = gDB_Dll().ExisteEnTabla(kTablaInterfaces, QString(), QString(), rsInterface,

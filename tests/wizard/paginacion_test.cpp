@@ -3,6 +3,7 @@
 #include "wizard/CatalogoTablas.h"
 #include "wizard/ModelosPredefinidos.h"
 #include "wizard/Paginacion.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace {
 
