@@ -2,9 +2,11 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ado/Transaccion.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -318,20 +320,214 @@ Comprobacion ComprobarGrabada(DB_Dll& db, const QString& nombre,
   }
 }
 
+// The five writers: one a table, each appending the rows of its part of the definition.
+
+void EscribirCabecera(Escritor e, const QString& nombre, const CabeceraInterface& c) {
+  e.Nueva(-1);
+  e.Poner("NOMBRE", nombre);
+  e.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
+  e.Poner("SEPARADOR", Guardable(c.Separador));
+  e.Poner("NOMBRE_ARCHIVO", Guardable(c.Nombre_Archivo));
+  e.Poner("CALIFICADOR", Guardable(c.Calificador));
+  e.Poner("EXPORTA", vb::Variant(EsExporta(c.Exporta)));
+  e.Poner("TABLAS_QUE_ACTUALIZA", Guardable(c.Tablas_Que_Actualiza));
+  e.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
+  e.Grabar();
+}
+
+void EscribirDetalle(Escritor e, const QString& nombre, const ArregloLineas<TDetalleCampo>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TDetalleCampo& l = a[static_cast<std::size_t>(i)];
+    if (l.Nombre_Campo.EnBlanco()) continue;
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
+    e.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
+    e.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
+    e.Poner("Formato", GuardableSin255(l.Formato.Texto()));
+    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+    e.Grabar();
+  }
+}
+
+void EscribirEquivalencias(Escritor e, const QString& nombre,
+                           const ArregloLineas<TEquivalencia>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TEquivalencia& l = a[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
+    e.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
+    e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+    e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+    e.Poner("Valor", GuardableSin255(l.Valor));
+    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+    e.Grabar();
+  }
+}
+
+void EscribirAsignaciones(Escritor e, const QString& nombre,
+                          const ArregloLineas<TAsignacionCampo>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TAsignacionCampo& l = a[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    QString tabla, columna;
+    Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+    e.Poner("Campo_Tabla", Guardable(columna));
+    e.Poner("Tabla_Origen", Guardable(tabla));
+    e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+    e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+    e.Poner("Valor", GuardableSin255(l.Valor));
+    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+    e.Grabar();
+  }
+}
+
+void EscribirFiltros(Escritor e, const QString& nombre, const std::vector<FilaFiltro>& filas) {
+  int fila = 0;
+  for (const FilaFiltro& f : filas) {
+    ++fila;
+    if (Recortado(f.Campo).isEmpty()) continue;
+    e.Nueva(fila);
+    e.Poner("Nombre_INTERFACE", nombre);
+    e.Poner("Campo", Guardable(f.Campo));
+    e.Poner("Operador", Guardable(f.Operador));
+    e.Poner("Valor", Guardable(f.Valor));
+    e.Poner("Operador_Logico", Guardable(f.Operador_Logico));
+    e.Grabar();
+  }
+}
+
+void Aviso(ResultadoGrabacion& r, const QString& mensaje) {
+  r.fallo = true;
+  r.botones = ui::vbOKOnly + ui::vbExclamation;
+  r.titulo = QStringLiteral("Aviso al Operador");
+  r.mensaje = mensaje;
+  r.cajaFoco = QStringLiteral("nombre");
+  Mostrar(r);
+}
+
+// What the provider said of the error that stopped the save.
+struct Fallo {
+  long numero = 0;
+  long nativo = 0;
+  QString textoProveedor;
+  bool EnlacePerdido() const { return nativo == 11; }
+};
+
+Fallo LeerFallo(DB_Dll& db, long numero) {
+  Fallo f{numero, 0, {}};
+  try {
+    ado::Errors& errores = db.gCnn->Errors();
+    if (errores.Count() > 0) {
+      f.nativo = errores.Item(0).NativeError;
+      f.textoProveedor = errores.Item(0).Description;
+    }
+  } catch (...) {
+  }
+  return f;
+}
+
+// A commit that raised: whether it took effect is read from the store, on a link opened again if
+// it was lost, and the operator is told what the store holds, not that the save was abandoned.
+// Answers the outcome, or nothing when the error is to be reported as any other.
+std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, const Fallo& f,
+                                                    const QString& nombre,
+                                                    const std::array<QStringList, 5>& escritas) {
+  const bool enlacePerdido = f.EnlacePerdido();
+  if (enlacePerdido) db.ReintentaConectar();
+  const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
+                                                        : ComprobarGrabada(db, nombre, escritas);
+  ResultadoGrabacion r;
+  if (c == Comprobacion::Grabada) {
+    if (enlacePerdido) {
+      r.botones = ui::vbOKOnly + ui::vbInformation;
+      r.titulo = ui::TituloAplicacion();
+      r.mensaje = QStringLiteral(
+                      "Se perdió la conexión con la base de datos al confirmar la grabación. "
+                      "La Interface quedó grabada: ") +
+                  nombre;
+      Mostrar(r);
+    }
+    return r;
+  }
+  if (!enlacePerdido) return std::nullopt;
+  r.fallo = true;
+  r.numero = f.numero;
+  r.botones = ui::vbOKOnly + ui::vbExclamation;
+  r.titulo = ui::TituloAplicacion();
+  r.mensaje = c == Comprobacion::NoGrabada
+                  ? QStringLiteral(
+                        "Se perdió la conexión con la base de datos al confirmar la "
+                        "grabación. La Interface no quedó grabada: ") +
+                        nombre
+                  : QStringLiteral(
+                        "Se perdió la conexión con la base de datos al confirmar la "
+                        "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
+                        nombre;
+  Mostrar(r);
+  return r;
+}
+
+// The message of a save stopped by an error, after its rollback.
+void InformarFallo(DB_Dll& db, ResultadoGrabacion& r, const Fallo& f, const Posicion& pos,
+                   const QString& nombre) {
+  r.fallo = true;
+  r.numero = f.numero;
+  r.campo = pos.Texto();
+  if (f.nativo == 2627 && pos.tabla == TablasDefinicion()[kCabecera]) {
+    // The name's unique key refused a second header row: another save was faster.
+    YaExiste(r, nombre);
+  } else if (f.numero == 3421 || f.nativo == 1010) {
+    r.botones = ui::vbOKOnly + ui::vbCritical;
+    r.mensaje = TextoConversion(r.campo);
+    r.titulo = f.numero == 3421 ? QStringLiteral("Error en conversion de datos")
+                                : QStringLiteral("Error en conversion de datos ");
+    r.cajaFoco = CajaDeColumna(pos);
+    Mostrar(r);
+    if (f.numero != 3421) {
+      try {
+        db.gCnn->Errors().Clear();
+      } catch (...) {
+      }
+    }
+  } else {
+    QString texto = vb::MensajeEstandar(f.numero);
+    if (f.nativo == 8152 || !pos.larga.isEmpty()) {
+      // A value longer than its column: which one, and what the database said.
+      texto = QStringLiteral("El valor de la columna ") +
+              (pos.larga.isEmpty() ? QStringLiteral("?") : pos.larga) +
+              QStringLiteral(" de la tabla ") + pos.tabla +
+              QStringLiteral(" es más largo de lo que admite: ") +
+              (f.textoProveedor.isEmpty() ? texto : f.textoProveedor);
+    } else if (texto.isEmpty()) {
+      texto = f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
+                                         : f.textoProveedor;
+    }
+    r.botones = ui::vbOKOnly;
+    r.titulo.clear();
+    r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
+    Mostrar(r);
+  }
+}
+
 }  // namespace
+
+DB_Dll& AlmacenInterfaces::Db() {
+  return db_ ? *db_ : gDB_Dll();
+}
 
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   const QString nombre = NombreInterface(d.cabecera.Nombre);
 
   if (nombre.isEmpty()) {
-    r.fallo = true;
-    r.botones = ui::vbOKOnly + ui::vbExclamation;
-    r.titulo = QStringLiteral("Aviso al Operador");
-    r.mensaje = QStringLiteral("Debe informar un Nombre");
-    r.cajaFoco = QStringLiteral("nombre");
-    Mostrar(r);
+    Aviso(r, QStringLiteral("Debe informar un Nombre"));
     return r;
   }
 
@@ -354,30 +550,26 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 
   Posicion pos;
   std::array<QStringList, 5> escritas;
-  bool iniciada = false;
-  bool existe = false;
+  auto escritor = [&](TablaDefinicion t) {
+    const auto i = static_cast<std::size_t>(t);
+    return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
+  };
+  std::optional<ado::Transaccion> transaccion;
   long numero = 0;
+  bool fallida = false;
   try {
-    db.gCnn->BeginTrans();
-    iniciada = true;
+    transaccion.emplace(db.gCnn);
     // New or modification is decided here, under the lock, not by a look-up made before: two
     // operators saving one new name at once would both have found it free.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    existe = ExisteBajoBloqueo(db, nombre);
+    const bool existe = ExisteBajoBloqueo(db, nombre);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
-      db.gCnn->RollbackTrans();
-      iniciada = false;
+      transaccion->Rollback();
       cerrar();
-      if (existe) {
+      if (existe)
         YaExiste(r, nombre);
-      } else {
-        r.fallo = true;
-        r.botones = ui::vbOKOnly + ui::vbExclamation;
-        r.titulo = QStringLiteral("Aviso al Operador");
-        r.mensaje = QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre;
-        r.cajaFoco = QStringLiteral("nombre");
-        Mostrar(r);
-      }
+      else
+        Aviso(r, QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre);
       return r;
     }
     // Every row under the name goes, whatever the mode: lines left by another program or an
@@ -387,192 +579,45 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       db.gCnn->Execute(s, nullptr, -1);
     }
     if (modo != ModoGrabacion::Borra) {
-      const CabeceraInterface& c = d.cabecera;
-      Escritor cab(*rs[0], TablasDefinicion()[0], pos, escritas[0]);
-      cab.Nueva(-1);
-      cab.Poner("NOMBRE", nombre);
-      cab.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
-      cab.Poner("SEPARADOR", Guardable(c.Separador));
-      cab.Poner("NOMBRE_ARCHIVO", Guardable(c.Nombre_Archivo));
-      cab.Poner("CALIFICADOR", Guardable(c.Calificador));
-      cab.Poner("EXPORTA", vb::Variant(EsExporta(c.Exporta)));
-      cab.Poner("TABLAS_QUE_ACTUALIZA", Guardable(c.Tablas_Que_Actualiza));
-      cab.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
-      cab.Grabar();
-
-      Escritor det(*rs[1], TablasDefinicion()[1], pos, escritas[1]);
-      for (int i = 0; i <= UBound(d.aDetalle); ++i) {
-        const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
-        if (l.Nombre_Campo.EnBlanco()) continue;
-        det.Nueva(i);
-        det.Poner("INTERFACE", nombre);
-        det.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
-        det.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
-        det.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
-        det.Poner("Formato", GuardableSin255(l.Formato.Texto()));
-        det.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        det.Grabar();
-      }
-
-      Escritor equ(*rs[2], TablasDefinicion()[2], pos, escritas[2]);
-      for (int i = 0; i <= UBound(d.aEquivalencias); ++i) {
-        const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
-        if (l.Campo_Origen.EnBlanco()) continue;
-        equ.Nueva(i);
-        equ.Poner("INTERFACE", nombre);
-        equ.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
-        equ.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
-        equ.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-        equ.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-        equ.Poner("Valor", GuardableSin255(l.Valor));
-        equ.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        equ.Grabar();
-      }
-
-      Escritor asi(*rs[3], TablasDefinicion()[3], pos, escritas[3]);
-      for (int i = 0; i <= UBound(d.aAsignaciones); ++i) {
-        const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
-        if (l.Campo_Origen.EnBlanco()) continue;
-        QString tabla, columna;
-        Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
-        asi.Nueva(i);
-        asi.Poner("INTERFACE", nombre);
-        asi.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
-        asi.Poner("Campo_Tabla", Guardable(columna));
-        asi.Poner("Tabla_Origen", Guardable(tabla));
-        asi.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-        asi.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-        asi.Poner("Valor", GuardableSin255(l.Valor));
-        asi.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        asi.Grabar();
-      }
-
-      Escritor fil(*rs[4], TablasDefinicion()[4], pos, escritas[4]);
-      int fila = 0;
-      for (const FilaFiltro& f : d.filtros) {
-        ++fila;
-        if (Recortado(f.Campo).isEmpty()) continue;
-        fil.Nueva(fila);
-        fil.Poner("Nombre_INTERFACE", nombre);
-        fil.Poner("Campo", Guardable(f.Campo));
-        fil.Poner("Operador", Guardable(f.Operador));
-        fil.Poner("Valor", Guardable(f.Valor));
-        fil.Poner("Operador_Logico", Guardable(f.Operador_Logico));
-        fil.Grabar();
-      }
+      EscribirCabecera(escritor(kCabecera), nombre, d.cabecera);
+      EscribirDetalle(escritor(kDetalle), nombre, d.aDetalle);
+      EscribirEquivalencias(escritor(kEquivalencias), nombre, d.aEquivalencias);
+      EscribirAsignaciones(escritor(kAsignaciones), nombre, d.aAsignaciones);
+      EscribirFiltros(escritor(kFiltros), nombre, d.filtros);
     }
     pos = {QStringLiteral("COMMIT"), {}, -1, {}};
-    db.gCnn->CommitTrans();
-    iniciada = false;
+    transaccion->Commit();
   } catch (const vb::Error& e) {
     numero = e.Number();
-    r.fallo = true;
+    fallida = true;
   } catch (const std::exception&) {
     numero = vb::err::AdoFalloProveedor;
-    r.fallo = true;
+    fallida = true;
   }
 
-  if (!r.fallo) {
+  if (!fallida) {
     // Committed: whatever happens from here on is not a failed save.
     cerrar();
     return r;
   }
 
-  r.numero = numero;
-  long nativo = 0;
-  QString textoProveedor;
-  try {
-    ado::Errors& errores = db.gCnn->Errors();
-    if (errores.Count() > 0) {
-      nativo = errores.Item(0).NativeError;
-      textoProveedor = errores.Item(0).Description;
-    }
-  } catch (...) {
-  }
-  const bool enlacePerdido = nativo == 11;
+  const Fallo fallo = LeerFallo(db, numero);
   // Rolled back before anything is shown, so that no lock is held while the operator reads.
-  if (iniciada) {
+  if (transaccion) {
     try {
-      db.gCnn->RollbackTrans();
+      transaccion->Rollback();
     } catch (...) {
       // A lost link has ended the transaction on the server side already, and a commit that
       // raised after it was done leaves none to roll back: the read-back below tells.
     }
   }
-
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    // Whether the commit took effect is read from the store, on a link opened again if it was
-    // lost: the operator is told what the store holds, not that the save was abandoned.
-    if (enlacePerdido) db.ReintentaConectar();
-    const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
-                                                          : ComprobarGrabada(db, nombre, escritas);
-    if (c == Comprobacion::Grabada) {
-      r = {};
-      if (enlacePerdido) {
-        r.botones = ui::vbOKOnly + ui::vbInformation;
-        r.titulo = ui::TituloAplicacion();
-        r.mensaje = QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la grabación. "
-                        "La Interface quedó grabada: ") +
-                    nombre;
-        Mostrar(r);
-      }
+    if (auto resultado = TrasCommitFallido(db, fallo, nombre, escritas)) {
       cerrar();
-      return r;
-    }
-    if (enlacePerdido) {
-      r.botones = ui::vbOKOnly + ui::vbExclamation;
-      r.titulo = ui::TituloAplicacion();
-      r.mensaje = c == Comprobacion::NoGrabada
-                      ? QStringLiteral(
-                            "Se perdió la conexión con la base de datos al confirmar la "
-                            "grabación. La Interface no quedó grabada: ") +
-                            nombre
-                      : QStringLiteral(
-                            "Se perdió la conexión con la base de datos al confirmar la "
-                            "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
-                            nombre;
-      Mostrar(r);
-      cerrar();
-      return r;
+      return *resultado;
     }
   }
-
-  r.campo = pos.Texto();
-  if (nativo == 2627 && pos.tabla == TablasDefinicion()[kCabecera]) {
-    // The name's unique key refused a second header row: another save was faster.
-    YaExiste(r, nombre);
-  } else if (numero == 3421 || nativo == 1010) {
-    r.botones = ui::vbOKOnly + ui::vbCritical;
-    r.mensaje = TextoConversion(r.campo);
-    r.titulo = numero == 3421 ? QStringLiteral("Error en conversion de datos")
-                              : QStringLiteral("Error en conversion de datos ");
-    r.cajaFoco = CajaDeColumna(pos);
-    Mostrar(r);
-    if (numero != 3421) {
-      try {
-        db.gCnn->Errors().Clear();
-      } catch (...) {
-      }
-    }
-  } else {
-    QString texto = vb::MensajeEstandar(numero);
-    if (nativo == 8152 || !pos.larga.isEmpty()) {
-      // A value longer than its column: which one, and what the database said.
-      texto = QStringLiteral("El valor de la columna ") +
-              (pos.larga.isEmpty() ? QStringLiteral("?") : pos.larga) +
-              QStringLiteral(" de la tabla ") + pos.tabla +
-              QStringLiteral(" es más largo de lo que admite: ") +
-              (textoProveedor.isEmpty() ? texto : textoProveedor);
-    } else if (texto.isEmpty()) {
-      texto = textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(numero)
-                                       : textoProveedor;
-    }
-    r.botones = ui::vbOKOnly;
-    r.titulo.clear();
-    r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
-    Mostrar(r);
-  }
+  InformarFallo(db, r, fallo, pos, nombre);
   cerrar();
   return r;
 }
@@ -581,7 +626,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 // ----------------------------------------------------------------------------------------
 
 bool AlmacenInterfaces::FiltrosConClave() {
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
@@ -597,7 +642,7 @@ bool AlmacenInterfaces::FiltrosConClave() {
 }
 
 bool AlmacenInterfaces::Existe(const QString& nombre) {
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   QString s = SentenciaNombreGuardado(NombreInterface(nombre));
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   try {
@@ -630,7 +675,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   Redim(d.aDetalle, 1);
   Redim(d.aEquivalencias, 1);
   Redim(d.aAsignaciones, 1);
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   tarnelo::Utilidades& util = tarnelo::gUtil();
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();

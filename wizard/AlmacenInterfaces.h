@@ -13,6 +13,8 @@
 #include "wizard/Modelo.h"
 #include "wizard/SentenciasInterfaces.h"
 
+class DB_Dll;
+
 namespace asistente {
 
 // ---- Statements -------------------------------------------------------------------------------
@@ -106,8 +108,12 @@ struct ResultadoCarga {
 
 class AlmacenInterfaces {
  public:
+  // On the main connection, as it stands at each call.
+  AlmacenInterfaces() = default;
+  // On the caller's connection.
+  explicit AlmacenInterfaces(DB_Dll& db) : db_(&db) {}
   // Saves `d` as a new definition, replaces the stored one of its name, or deletes it, in one
-  // transaction on gDB_Dll().gCnn. A failure is rolled back before its message is shown.
+  // transaction on the connection's gCnn. A failure is rolled back before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
   // Reads the definition of that name: lines renumbered from 1 with one blank line after them,
   // Campo_Base joined from table and column, filter rows trimmed and in saved order.
@@ -118,6 +124,9 @@ class AlmacenInterfaces {
   bool FiltrosConClave();
 
  private:
+  DB_Dll& Db();
+
+  DB_Dll* db_ = nullptr;
   QString cadenaConClave_;
   std::optional<bool> conClave_;
 };
