@@ -55,15 +55,6 @@ QString NombreInterface(const QString& nombre) {
   return vb::Trim(SinCaracteresDeControl(nombre));
 }
 
-QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza) {
-  QString s = QStringLiteral("|");
-  for (const QString& t : aTablasActualiza) {
-    const QString r = Recortado(t);
-    if (!r.isEmpty()) s += r + u'|';
-  }
-  return s;
-}
-
 void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoDB) {
   TablaDb.clear();
   CampoDB.clear();
@@ -71,122 +62,6 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
   if (punto < 0) return;
   TablaDb = TablaCampo.left(punto);
   CampoDB = TablaCampo.mid(punto + 1);
-}
-
-// ---- Header controls -> stored header ----------------------------------------------------------
-
-CabeceraInterface ArmarCabecera(const ValoresCabecera& v) {
-  CabeceraInterface c;
-  QString separadorCaja;
-  for (const auto& caja : v.cajas) {
-    const QString valor = caja.Visible ? Recortado(caja.Text) : QString();
-    const QString campo = caja.DataField;
-    if (vb::Iguales(campo, QStringLiteral("nombre"))) {
-      c.Nombre = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("Nombre_Archivo"))) {
-      c.Nombre_Archivo = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("SEPARADOR"))) {
-      if (separadorCaja.isEmpty()) separadorCaja = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("SQLAvanzado"))) {
-      c.SQLAvanzado =
-          caja.Visible ? (v.chkAvanzado == 1 ? valor : Recortado(v.txtAvanzado)) : QString();
-    } else if (vb::Iguales(campo, QStringLiteral("Calificador"))) {
-      c.Calificador = valor;
-    }
-  }
-  c.Tipo_Archivo = Recortado(v.tagTipoArchivo);
-  const QString tag = Recortado(v.tagSeparador);
-  c.Separador = tag.isEmpty() ? separadorCaja : vb::Chr(static_cast<int>(vb::Val(tag)) & 0xFF);
-  c.Exporta = vb::Variant(v.exporta);
-  c.Tablas_Que_Actualiza = CadenaDeTablas(
-      std::vector<QString>(v.tablasSeleccionadas.begin(), v.tablasSeleccionadas.end()));
-  return c;
-}
-
-// ---- Stored header -> header controls ----------------------------------------------------------
-
-bool EsAnchoFijo(const QString& tipoArchivo) {
-  return vb::Iguales(Recortado(tipoArchivo), QStringLiteral("F"));
-}
-
-bool EsExporta(const vb::Variant& exporta) {
-  if (exporta.IsNull() || exporta.IsEmpty()) return false;
-  try {
-    return exporta.ToBool();
-  } catch (const vb::Error&) {
-    return false;
-  }
-}
-
-void ElegirSeparador(const QString& separador, EstadoCabecera& e) {
-  const QString v = Recortado(separador);
-  const bool estandar =
-      v == QStringLiteral(",") || v == QStringLiteral("\t") || v == QStringLiteral(";");
-  e.opcionSeparador = -1;
-  if (!estandar) {
-    e.otroSeparador = true;
-    e.textoSeparador = separador;
-    return;
-  }
-  e.otroSeparador = false;
-  e.textoSeparador.clear();
-  switch (separador.isEmpty() ? -1 : vb::Asc(separador)) {
-    case 44:
-      e.opcionSeparador = 2;
-      break;
-    case 9:
-      e.opcionSeparador = 0;
-      break;
-    case 59:
-      e.opcionSeparador = 1;
-      break;
-    default:
-      break;
-  }
-}
-
-void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e) {
-  const QString t = Recortado(sqlAvanzado);
-  e.txtAvanzado.clear();
-  e.chkAvanzado = 0;
-  if (t.size() <= 6) return;
-  if (!vb::Iguales(t.left(5), QStringLiteral("WHERE")))
-    e.chkAvanzado = 1;
-  else
-    e.txtAvanzado = sqlAvanzado;
-}
-
-QStringList TablasDeCadena(const QString& tablasQueActualiza) {
-  QStringList tablas;
-  for (const QString& parte : Recortado(tablasQueActualiza).split(QLatin1Char('|'))) {
-    const QString t = Recortado(parte);
-    if (!t.isEmpty()) tablas << t;
-  }
-  return tablas;
-}
-
-std::vector<bool> SeleccionTablas(const QStringList& catalogo, const QStringList& tablas) {
-  std::vector<bool> sel(static_cast<std::size_t>(catalogo.size()), false);
-  for (qsizetype i = 0; i < catalogo.size(); ++i) {
-    const QString fila = Recortado(catalogo[i]);
-    for (const QString& t : tablas) {
-      if (vb::Iguales(fila, Recortado(t))) {
-        sel[static_cast<std::size_t>(i)] = true;
-        break;
-      }
-    }
-  }
-  return sel;
-}
-
-EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c) {
-  EstadoCabecera e;
-  e.anchoFijo = EsAnchoFijo(c.Tipo_Archivo);
-  e.exporta = EsExporta(c.Exporta);
-  InferirAvanzado(c.SQLAvanzado, e);
-  ElegirSeparador(c.Separador, e);
-  e.tablas = TablasDeCadena(c.Tablas_Que_Actualiza);
-  return e;
 }
 
 // ---- Save and delete ---------------------------------------------------------------------------
