@@ -64,6 +64,13 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
   CampoDB = TablaCampo.mid(punto + 1);
 }
 
+// ---- Look-up ----------------------------------------------------------------------------------
+
+bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
+  return gDB_Dll().ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
+                                 CondicionNombre(vb::Trim(nombre)), true);
+}
+
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {
@@ -225,6 +232,16 @@ void EscribirDetalle(Escritor e, const QString& nombre, const ArregloLineas<TDet
   }
 }
 
+// The condition columns an equivalence and an assignment share, its sequence, and the row.
+template <typename Linea>
+void PonerCondicion(Escritor& e, const Linea& l, int secuencia) {
+  e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+  e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+  e.Poner("Valor", GuardableSin255(l.Valor));
+  e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(secuencia)));
+  e.Grabar();
+}
+
 void EscribirEquivalencias(Escritor e, const QString& nombre,
                            const ArregloLineas<TEquivalencia>& a) {
   for (int i = 0; i <= UBound(a); ++i) {
@@ -234,11 +251,7 @@ void EscribirEquivalencias(Escritor e, const QString& nombre,
     e.Poner("INTERFACE", nombre);
     e.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
     e.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
-    e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-    e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-    e.Poner("Valor", GuardableSin255(l.Valor));
-    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-    e.Grabar();
+    PonerCondicion(e, l, i);
   }
 }
 
@@ -254,11 +267,7 @@ void EscribirAsignaciones(Escritor e, const QString& nombre,
     e.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
     e.Poner("Campo_Tabla", Guardable(columna));
     e.Poner("Tabla_Origen", Guardable(tabla));
-    e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-    e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-    e.Poner("Valor", GuardableSin255(l.Valor));
-    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-    e.Grabar();
+    PonerCondicion(e, l, i);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ado/Ado.h"
 #include "wizard/CabeceraControles.h"
 #include "wizard/Modelo.h"
 #include "wizard/SentenciasInterfaces.h"
@@ -27,6 +28,11 @@ QString NombreInterface(const QString& nombre);
 
 // Splits "table.column" at its first point; no point leaves both outputs "".
 void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoDB);
+
+// Whether a header row of the trimmed name is stored, asked through the main connection's
+// database class, which tells the operator of a failure and answers "not stored". With `rs` the
+// row is read into it, where the caller keeps it.
+bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
 
 // ---- Save, delete and load ---------------------------------------------------------------------
 

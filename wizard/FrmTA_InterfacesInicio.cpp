@@ -19,9 +19,9 @@
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ModelosPredefinidos.h"
-#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 
@@ -227,9 +227,7 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
   for (const ModeloPredefinido& m : ModelosPredefinidos()) {
-    if (gDB_Dll().ExisteEnTabla(kTablaInterfaces, {}, {}, nullptr, vb::Variant(8),
-                                CondicionNombre(vb::Trim(m.Nombre)), true))
-      continue;
+    if (NombreGuardado(m.Nombre)) continue;
     QString sql = SentenciaModelo(m);
     long afectados = 0;
     gDB_Dll().EjecutaConsultaSQL(sql, afectados);

@@ -20,8 +20,8 @@ const std::array<QString, 5>& TablasDefinicion();
 // The columns a save writes in each table, in the order it writes them, its name column first.
 const QStringList& ColumnasEscritas(TablaDefinicion t);
 
-// " WHERE RTRIM(LTRIM(NOMBRE)) = '<name>'": the one way a header row is found by its name, as
-// the store, the name box's check and the predefined rows ask it.
+// " WHERE RTRIM(LTRIM(NOMBRE)) = '<name>'": the one way a header row is found by its name. It
+// carries its own WHERE, so that a name holding " where " is never taken for the clause.
 QString CondicionNombre(const QString& nombre);
 
 // Whether a header row of the name is stored.
