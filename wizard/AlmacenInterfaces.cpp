@@ -71,6 +71,15 @@ bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
                                  CondicionNombre(vb::Trim(nombre)), true);
 }
 
+void GuardarModelosPredefinidos() {
+  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
+    if (NombreGuardado(m.Nombre)) continue;
+    QString sql = SentenciaModelo(m);
+    long afectados = 0;
+    gDB_Dll().EjecutaConsultaSQL(sql, afectados);
+  }
+}
+
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {

@@ -34,6 +34,10 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
 // row is read into it, where the caller keeps it.
 bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
 
+// Every predefined header row that is not stored is inserted, through the main connection's
+// database class.
+void GuardarModelosPredefinidos();
+
 // ---- Save, delete and load ---------------------------------------------------------------------
 
 enum class ModoGrabacion { Nuevo, Modifica, Borra };

@@ -21,7 +21,6 @@
 #include "platform/vb/Pasos.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
-#include "wizard/ModelosPredefinidos.h"
 
 namespace asistente {
 
@@ -226,12 +225,7 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
-  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
-    if (NombreGuardado(m.Nombre)) continue;
-    QString sql = SentenciaModelo(m);
-    long afectados = 0;
-    gDB_Dll().EjecutaConsultaSQL(sql, afectados);
-  }
+  GuardarModelosPredefinidos();
 }
 
 }  // namespace asistente
