@@ -64,22 +64,6 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
   CampoDB = TablaCampo.mid(punto + 1);
 }
 
-// ---- Look-up ----------------------------------------------------------------------------------
-
-bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
-  return gDB_Dll().ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
-                                 CondicionNombre(vb::Trim(nombre)), true);
-}
-
-void GuardarModelosPredefinidos() {
-  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
-    if (NombreGuardado(m.Nombre)) continue;
-    QString sql = SentenciaModelo(m);
-    long afectados = 0;
-    gDB_Dll().EjecutaConsultaSQL(sql, afectados);
-  }
-}
-
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {
@@ -534,17 +518,21 @@ bool AlmacenInterfaces::FiltrosConClave() {
   }
 }
 
+bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
+  return Db().ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
+                            CondicionNombre(vb::Trim(nombre)), true);
+}
+
 bool AlmacenInterfaces::Existe(const QString& nombre) {
-  DB_Dll& db = Db();
-  QString s = SentenciaNombreGuardado(NombreInterface(nombre));
-  ado::RecordsetPtr rs = ado::Recordset::Crear();
-  try {
-    db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    const bool hay = rs->State() == ado::adStateOpen && !rs->EOF();
-    db.CierraRecordset(rs);
-    return hay;
-  } catch (...) {
-    return false;
+  return NombreGuardado(NombreInterface(nombre));
+}
+
+void AlmacenInterfaces::GuardarModelosPredefinidos() {
+  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
+    if (NombreGuardado(m.Nombre)) continue;
+    QString sql = SentenciaModelo(m);
+    long afectados = 0;
+    Db().EjecutaConsultaSQL(sql, afectados);
   }
 }
 

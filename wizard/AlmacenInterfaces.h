@@ -29,15 +29,6 @@ QString NombreInterface(const QString& nombre);
 // Splits "table.column" at its first point; no point leaves both outputs "".
 void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoDB);
 
-// Whether a header row of the trimmed name is stored, asked through the main connection's
-// database class, which tells the operator of a failure and answers "not stored". With `rs` the
-// row is read into it, where the caller keeps it.
-bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
-
-// Every predefined header row that is not stored is inserted, through the main connection's
-// database class.
-void GuardarModelosPredefinidos();
-
 // ---- Save, delete and load ---------------------------------------------------------------------
 
 enum class ModoGrabacion { Nuevo, Modifica, Borra };
@@ -77,8 +68,14 @@ class AlmacenInterfaces {
   // Reads the definition of that name: lines renumbered from 1 with one blank line after them,
   // Campo_Base joined from table and column, filter rows trimmed and in saved order.
   ResultadoCarga Cargar(const QString& nombre);
-  // A header row of that name is stored (trimmed comparison).
+  // Whether a header row of the trimmed name is stored, asked through the database class, which
+  // tells the operator of a failure and answers "not stored". With `rs` the row is read into it,
+  // where the caller keeps it.
+  bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
+  // The same for the name a definition is stored under (NombreInterface).
   bool Existe(const QString& nombre);
+  // Every predefined header row that is not stored is inserted.
+  void GuardarModelosPredefinidos();
   // Whether the filter table has the identity key ID (asked once per connection string).
   bool FiltrosConClave();
 

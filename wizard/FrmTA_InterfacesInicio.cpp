@@ -225,7 +225,7 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
-  GuardarModelosPredefinidos();
+  AlmacenInterfaces().GuardarModelosPredefinidos();
 }
 
 }  // namespace asistente

@@ -40,10 +40,6 @@ QString CondicionNombre(const QString& nombre) {
   return PorColumna("NOMBRE", nombre);
 }
 
-QString SentenciaNombreGuardado(const QString& nombre) {
-  return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces + CondicionNombre(nombre);
-}
-
 QString SentenciaNombreBloqueado(const QString& nombre) {
   return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
          QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") + CondicionNombre(nombre);

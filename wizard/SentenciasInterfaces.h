@@ -24,9 +24,8 @@ const QStringList& ColumnasEscritas(TablaDefinicion t);
 // carries its own WHERE, so that a name holding " where " is never taken for the clause.
 QString CondicionNombre(const QString& nombre);
 
-// Whether a header row of the name is stored.
-QString SentenciaNombreGuardado(const QString& nombre);
-// The same, read under update and range locks so that it holds until the transaction ends.
+// Whether a header row of the name is stored, read under update and range locks so that the
+// answer holds until the transaction ends.
 QString SentenciaNombreBloqueado(const QString& nombre);
 
 // The five removals of one definition (detail, equivalences, assignments, filters, header), in the

@@ -80,7 +80,7 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
   ResultadoValidacion r;
   ResultadoNombre nombre;
-  nombre.existe = NombreGuardado(valor, rsInterface);
+  nombre.existe = AlmacenInterfaces().NombreGuardado(valor, rsInterface);
   nombre.soloTerminar = EsNombreSoloTerminar(valor);
   nombre.fallo = !rsInterface || rsInterface->State() != ado::adStateOpen;
   r.nombre = nombre;
