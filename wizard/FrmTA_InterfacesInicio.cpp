@@ -101,7 +101,7 @@ void FrmTA_Interfaces::AbrirRecordset(const QString& TablaActiva) {
       },
       {[&] {
         if (!rsInterface) rsInterface = ado::Recordset::Crear();
-        QString sql = QStringLiteral("SELECT TOP 1 * FROM ") + TablaActiva;
+        QString sql = SentenciaPrimeraFila(TablaActiva);
         gDB_Dll().AbrirRecordset(sql, rsInterface, gDB_Dll().gCnn, ado::adOpenDynamic,
                                  ado::adLockOptimistic, -1, true);
       }});

@@ -98,4 +98,8 @@ QString SentenciaNombres() {
          QStringLiteral(" GROUP BY NOMBRE");
 }
 
+QString SentenciaPrimeraFila(const QString& tabla) {
+  return QStringLiteral("SELECT TOP 1 * FROM ") + tabla;
+}
+
 }  // namespace asistente

@@ -48,4 +48,6 @@ QString SentenciaModelo(const ModeloPredefinido& m);
 QString SentenciaPlanilla();
 // The stored names, for the list the operator picks one from.
 QString SentenciaNombres();
+// The first row of one of the five tables: the window keeps the header table's open.
+QString SentenciaPrimeraFila(const QString& tabla);
 }  // namespace asistente
