@@ -538,14 +538,24 @@ void AlmacenInterfaces::GuardarModelosPredefinidos() {
 
 namespace {
 
-// Runs `fila` for each row of the statement's result.
-template <typename F>
-void Recorrer(DB_Dll& db, ado::RecordsetPtr& rs, QString sentencia, F fila) {
-  db.AbrirRecordset(sentencia, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
+// Runs `fila` with the values of the named columns, as text, for each row of the statement's
+// result. The columns are found once, on the first row.
+template <std::size_t N, typename F>
+void LeerFilas(DB_Dll& db, ado::RecordsetPtr& rs, const QString& sentencia,
+               const std::array<const char*, N>& columnas, F fila) {
+  QString s = sentencia;
+  db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
   if (rs->BOF()) return;
   rs->MoveFirst();
-  fila(rs->GetFields(), true);
-  for (rs->MoveNext(); !rs->EOF(); rs->MoveNext()) fila(rs->GetFields(), false);
+  std::array<ado::Field*, N> campos{};
+  ado::Fields& fs = rs->GetFields();
+  for (std::size_t k = 0; k < N; ++k) campos[k] = &fs[columnas[k]];
+  const tarnelo::Utilidades& util = tarnelo::gUtil();
+  for (; !rs->EOF(); rs->MoveNext()) {
+    std::array<QString, N> v;
+    for (std::size_t k = 0; k < N; ++k) v[k] = util.ValorCampo(campos[k]->Value());
+    fila(v);
+  }
 }
 
 }  // namespace
@@ -581,64 +591,40 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
     s = SentenciasCarga(Recortado(c.Nombre), conClave);
-    {
-      ado::Field* f[4] = {};
-      Recorrer(db, rs, s[1], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"})
-            f[k++] = &fs[n];
-        TDetalleCampo& l = d.aDetalle.back();
-        l.Nombre_Campo = util.ValorCampo(f[0]->Value());
-        l.Tipo_Dato = util.ValorCampo(f[1]->Value());
-        l.Formato = util.ValorCampo(f[2]->Value());
-        l.Longitud = util.ValorCampo(f[3]->Value());
-        RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
-      });
-    }
-    {
-      ado::Field* f[5] = {};
-      Recorrer(db, rs, s[2], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0;
-               const char* n : {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"})
-            f[k++] = &fs[n];
-        TEquivalencia& l = d.aEquivalencias.back();
-        l.Campo_Origen = util.ValorCampo(f[0]->Value());
-        l.Nuevo_Valor = util.ValorCampo(f[1]->Value());
-        l.Campo = util.ValorCampo(f[2]->Value());
-        l.Operador = util.ValorCampo(f[3]->Value());
-        l.Valor = util.ValorCampo(f[4]->Value());
-        RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
-      });
-    }
-    {
-      ado::Field* f[6] = {};
-      Recorrer(db, rs, s[3], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo",
-                                           "Operador", "Valor"})
-            f[k++] = &fs[n];
-        TAsignacionCampo& l = d.aAsignaciones.back();
-        l.Campo_Origen = util.ValorCampo(f[0]->Value());
-        l.Campo_Base = Recortado(util.ValorCampo(f[1]->Value())) + u'.' +
-                       Recortado(util.ValorCampo(f[2]->Value()));
-        l.Campo = util.ValorCampo(f[3]->Value());
-        l.Operador = util.ValorCampo(f[4]->Value());
-        l.Valor = util.ValorCampo(f[5]->Value());
-        RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
-      });
-    }
-    {
-      ado::Field* f[4] = {};
-      Recorrer(db, rs, s[4], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Campo", "Operador", "Valor", "Operador_Logico"})
-            f[k++] = &fs[n];
-        d.filtros.push_back(
-            {Recortado(util.ValorCampo(f[0]->Value())), Recortado(util.ValorCampo(f[1]->Value())),
-             Recortado(util.ValorCampo(f[2]->Value())), Recortado(util.ValorCampo(f[3]->Value()))});
-      });
-    }
+    LeerFilas<4>(db, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
+                 [&](const auto& v) {
+                   TDetalleCampo& l = d.aDetalle.back();
+                   l.Nombre_Campo = v[0];
+                   l.Tipo_Dato = v[1];
+                   l.Formato = v[2];
+                   l.Longitud = v[3];
+                   RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
+                 });
+    LeerFilas<5>(db, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
+                 [&](const auto& v) {
+                   TEquivalencia& l = d.aEquivalencias.back();
+                   l.Campo_Origen = v[0];
+                   l.Nuevo_Valor = v[1];
+                   l.Campo = v[2];
+                   l.Operador = v[3];
+                   l.Valor = v[4];
+                   RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
+                 });
+    LeerFilas<6>(db, rs, s[3],
+                 {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo", "Operador", "Valor"},
+                 [&](const auto& v) {
+                   TAsignacionCampo& l = d.aAsignaciones.back();
+                   l.Campo_Origen = v[0];
+                   l.Campo_Base = Recortado(v[1]) + u'.' + Recortado(v[2]);
+                   l.Campo = v[3];
+                   l.Operador = v[4];
+                   l.Valor = v[5];
+                   RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
+                 });
+    LeerFilas<4>(
+        db, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
+          d.filtros.push_back({Recortado(v[0]), Recortado(v[1]), Recortado(v[2]), Recortado(v[3])});
+        });
     db.CierraRecordset(rs);
     r.estado = ResultadoCarga::Estado::Cargada;
   } catch (const vb::Error& e) {
