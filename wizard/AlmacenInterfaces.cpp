@@ -141,19 +141,19 @@ QString TextoConversion(const QString& campo) {
          QStringLiteral("En el campo: ") + campo;
 }
 
-void Mostrar(ResultadoGrabacion& r) {
+void Mostrar(ui::Operador& op, ResultadoGrabacion& r) {
   r.mostrado = true;
-  ui::MsgBox(r.mensaje, r.botones, r.titulo);
+  op.MsgBox(r.mensaje, r.botones, r.titulo.isEmpty() ? ui::TituloAplicacion() : r.titulo);
 }
 
-void YaExiste(ResultadoGrabacion& r, const QString& nombre) {
+void YaExiste(ui::Operador& op, ResultadoGrabacion& r, const QString& nombre) {
   r.fallo = true;
   r.yaExiste = true;
   r.botones = ui::vbOKOnly + ui::vbExclamation;
   r.titulo = ui::TituloAplicacion();
   r.mensaje = QStringLiteral("Ya existe una Interface grabada con el nombre: ") + nombre;
   r.cajaFoco = QStringLiteral("nombre");
-  Mostrar(r);
+  Mostrar(op, r);
 }
 
 // Whether a header row of the name is stored, read inside the save's transaction so that it
@@ -279,13 +279,13 @@ void EscribirFiltros(Escritor e, const QString& nombre, const std::vector<FilaFi
   }
 }
 
-void Aviso(ResultadoGrabacion& r, const QString& mensaje) {
+void Aviso(ui::Operador& op, ResultadoGrabacion& r, const QString& mensaje) {
   r.fallo = true;
   r.botones = ui::vbOKOnly + ui::vbExclamation;
   r.titulo = QStringLiteral("Aviso al Operador");
   r.mensaje = mensaje;
   r.cajaFoco = QStringLiteral("nombre");
-  Mostrar(r);
+  Mostrar(op, r);
 }
 
 // What the provider said of the error that stopped the save.
@@ -312,7 +312,7 @@ Fallo LeerFallo(DB_Dll& db, long numero) {
 // A commit that raised: whether it took effect is read from the store, on a link opened again if
 // it was lost, and the operator is told what the store holds, not that the save was abandoned.
 // Answers the outcome, or nothing when the error is to be reported as any other.
-std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, const Fallo& f,
+std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, ui::Operador& op, const Fallo& f,
                                                     const QString& nombre,
                                                     const std::array<QStringList, 5>& escritas) {
   const bool enlacePerdido = f.EnlacePerdido();
@@ -328,7 +328,7 @@ std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, const Fallo& f,
                       "Se perdió la conexión con la base de datos al confirmar la grabación. "
                       "La Interface quedó grabada: ") +
                   nombre;
-      Mostrar(r);
+      Mostrar(op, r);
     }
     return r;
   }
@@ -346,26 +346,26 @@ std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, const Fallo& f,
                         "Se perdió la conexión con la base de datos al confirmar la "
                         "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
                         nombre;
-  Mostrar(r);
+  Mostrar(op, r);
   return r;
 }
 
 // The message of a save stopped by an error, after its rollback.
-void InformarFallo(DB_Dll& db, ResultadoGrabacion& r, const Fallo& f, const Posicion& pos,
-                   const QString& nombre) {
+void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fallo& f,
+                   const Posicion& pos, const QString& nombre) {
   r.fallo = true;
   r.numero = f.numero;
   r.campo = pos.Texto();
   if (f.nativo == 2627 && pos.tabla == TablasDefinicion()[kCabecera]) {
     // The name's unique key refused a second header row: another save was faster.
-    YaExiste(r, nombre);
+    YaExiste(op, r, nombre);
   } else if (f.numero == 3421 || f.nativo == 1010) {
     r.botones = ui::vbOKOnly + ui::vbCritical;
     r.mensaje = TextoConversion(r.campo);
     r.titulo = f.numero == 3421 ? QStringLiteral("Error en conversion de datos")
                                 : QStringLiteral("Error en conversion de datos ");
     r.cajaFoco = CajaDeColumna(pos);
-    Mostrar(r);
+    Mostrar(op, r);
     if (f.numero != 3421) {
       try {
         db.gCnn->Errors().Clear();
@@ -388,7 +388,7 @@ void InformarFallo(DB_Dll& db, ResultadoGrabacion& r, const Fallo& f, const Posi
     r.botones = ui::vbOKOnly;
     r.titulo.clear();
     r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
-    Mostrar(r);
+    Mostrar(op, r);
   }
 }
 
@@ -398,13 +398,18 @@ DB_Dll& AlmacenInterfaces::Db() {
   return db_ ? *db_ : gDB_Dll();
 }
 
+ui::Operador& AlmacenInterfaces::Op() {
+  return op_ ? *op_ : ui::operador();
+}
+
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
   DB_Dll& db = Db();
+  ui::Operador& op = Op();
   const QString nombre = NombreInterface(d.cabecera.Nombre);
 
   if (nombre.isEmpty()) {
-    Aviso(r, QStringLiteral("Debe informar un Nombre"));
+    Aviso(op, r, QStringLiteral("Debe informar un Nombre"));
     return r;
   }
 
@@ -444,9 +449,9 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       transaccion->Rollback();
       cerrar();
       if (existe)
-        YaExiste(r, nombre);
+        YaExiste(op, r, nombre);
       else
-        Aviso(r, QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre);
+        Aviso(op, r, QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre);
       return r;
     }
     // Every row under the name goes, whatever the mode: lines left by another program or an
@@ -489,12 +494,12 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
   }
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    if (auto resultado = TrasCommitFallido(db, fallo, nombre, escritas)) {
+    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, escritas)) {
       cerrar();
       return *resultado;
     }
   }
-  InformarFallo(db, r, fallo, pos, nombre);
+  InformarFallo(db, op, r, fallo, pos, nombre);
   cerrar();
   return r;
 }

@@ -15,6 +15,9 @@
 #include "wizard/SentenciasInterfaces.h"
 
 class DB_Dll;
+namespace ui {
+class Operador;
+}
 
 namespace asistente {
 
@@ -58,10 +61,10 @@ struct ResultadoCarga {
 
 class AlmacenInterfaces {
  public:
-  // On the main connection, as it stands at each call.
+  // On the main connection and with the operator in force, as they stand at each call.
   AlmacenInterfaces() = default;
-  // On the caller's connection.
-  explicit AlmacenInterfaces(DB_Dll& db) : db_(&db) {}
+  // On the caller's connection, telling the caller's operator.
+  AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(&db), op_(&op) {}
   // Saves `d` as a new definition, replaces the stored one of its name, or deletes it, in one
   // transaction on the connection's gCnn. A failure is rolled back before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
@@ -81,8 +84,10 @@ class AlmacenInterfaces {
 
  private:
   DB_Dll& Db();
+  ui::Operador& Op();
 
   DB_Dll* db_ = nullptr;
+  ui::Operador* op_ = nullptr;
   QString cadenaConClave_;
   std::optional<bool> conClave_;
 };
