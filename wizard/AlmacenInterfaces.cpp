@@ -2,9 +2,11 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ado/Transaccion.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -13,11 +15,6 @@
 namespace asistente {
 
 namespace {
-
-const QString kDetalle = QStringLiteral("_DETALLE");
-const QString kEquivalencia = QStringLiteral("_EQUIVALENCIA");
-const QString kAsignaciones = QStringLiteral("_ASIGNACIONCAMPOS");
-const QString kFiltros = QStringLiteral("_FILTROS");
 
 // A character of code 0 reaches no stored column: no statement could select it again.
 QString SinNul(const QString& texto) {
@@ -47,11 +44,6 @@ QString Recortado(const QString& s) {
 
 // ---- Statements -------------------------------------------------------------------------------
 
-QString NombreEnLiteral(const QString& nombre) {
-  QString n = nombre;
-  return n.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
 QString SinCaracteresDeControl(const QString& texto) {
   QString t = texto;
   t.removeIf(
@@ -63,44 +55,6 @@ QString NombreInterface(const QString& nombre) {
   return vb::Trim(SinCaracteresDeControl(nombre));
 }
 
-QStringList SentenciasBorrado(const QString& nombre) {
-  const QString n = NombreEnLiteral(nombre);
-  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n + u'\'';
-  return {
-      QStringLiteral("DELETE ") + kTablaInterfaces + kDetalle + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kEquivalencia + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kAsignaciones + porInterface,
-      QStringLiteral("DELETE ") + kTablaInterfaces + kFiltros +
-          QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE_INTERFACE)) = '") + n + u'\'',
-      QStringLiteral("DELETE ") + kTablaInterfaces +
-          QStringLiteral(" WHERE RTRIM(LTRIM(nombre)) = '") + n + u'\'',
-  };
-}
-
-QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave) {
-  const QString n = NombreEnLiteral(nombre);
-  const QString desde = QStringLiteral("SELECT * FROM ") + kTablaInterfaces;
-  const QString porInterface = QStringLiteral(" WHERE RTRIM(LTRIM(INTERFACE)) = '") + n;
-  return {
-      desde + QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + n + u'\'',
-      desde + kDetalle + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      desde + kEquivalencia + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      // A blank before ORDER: the embedded engine refuses a literal glued to the keyword.
-      desde + kAsignaciones + porInterface + QStringLiteral("' ORDER BY SECUENCIA"),
-      desde + QStringLiteral("_Filtros WHERE RTRIM(LTRIM(Nombre_INTERFACE)) = '") + n + u'\'' +
-          (filtrosConClave ? QStringLiteral(" ORDER BY ID") : QString()),
-  };
-}
-
-QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza) {
-  QString s = QStringLiteral("|");
-  for (const QString& t : aTablasActualiza) {
-    const QString r = Recortado(t);
-    if (!r.isEmpty()) s += r + u'|';
-  }
-  return s;
-}
-
 void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoDB) {
   TablaDb.clear();
   CampoDB.clear();
@@ -110,140 +64,9 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
   CampoDB = TablaCampo.mid(punto + 1);
 }
 
-// ---- Header controls -> stored header ----------------------------------------------------------
-
-CabeceraInterface ArmarCabecera(const ValoresCabecera& v) {
-  CabeceraInterface c;
-  QString separadorCaja;
-  for (const auto& caja : v.cajas) {
-    const QString valor = caja.Visible ? Recortado(caja.Text) : QString();
-    const QString campo = caja.DataField;
-    if (vb::Iguales(campo, QStringLiteral("nombre"))) {
-      c.Nombre = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("Nombre_Archivo"))) {
-      c.Nombre_Archivo = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("SEPARADOR"))) {
-      if (separadorCaja.isEmpty()) separadorCaja = valor;
-    } else if (vb::Iguales(campo, QStringLiteral("SQLAvanzado"))) {
-      c.SQLAvanzado =
-          caja.Visible ? (v.chkAvanzado == 1 ? valor : Recortado(v.txtAvanzado)) : QString();
-    } else if (vb::Iguales(campo, QStringLiteral("Calificador"))) {
-      c.Calificador = valor;
-    }
-  }
-  c.Tipo_Archivo = Recortado(v.tagTipoArchivo);
-  const QString tag = Recortado(v.tagSeparador);
-  c.Separador = tag.isEmpty() ? separadorCaja : vb::Chr(static_cast<int>(vb::Val(tag)) & 0xFF);
-  c.Exporta = vb::Variant(v.exporta);
-  c.Tablas_Que_Actualiza = CadenaDeTablas(
-      std::vector<QString>(v.tablasSeleccionadas.begin(), v.tablasSeleccionadas.end()));
-  return c;
-}
-
-// ---- Stored header -> header controls ----------------------------------------------------------
-
-bool EsAnchoFijo(const QString& tipoArchivo) {
-  return vb::Iguales(Recortado(tipoArchivo), QStringLiteral("F"));
-}
-
-bool EsExporta(const vb::Variant& exporta) {
-  if (exporta.IsNull() || exporta.IsEmpty()) return false;
-  try {
-    return exporta.ToBool();
-  } catch (const vb::Error&) {
-    return false;
-  }
-}
-
-void ElegirSeparador(const QString& separador, EstadoCabecera& e) {
-  const QString v = Recortado(separador);
-  const bool estandar =
-      v == QStringLiteral(",") || v == QStringLiteral("\t") || v == QStringLiteral(";");
-  e.opcionSeparador = -1;
-  if (!estandar) {
-    e.otroSeparador = true;
-    e.textoSeparador = separador;
-    return;
-  }
-  e.otroSeparador = false;
-  e.textoSeparador.clear();
-  switch (separador.isEmpty() ? -1 : vb::Asc(separador)) {
-    case 44:
-      e.opcionSeparador = 2;
-      break;
-    case 9:
-      e.opcionSeparador = 0;
-      break;
-    case 59:
-      e.opcionSeparador = 1;
-      break;
-    default:
-      break;
-  }
-}
-
-void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e) {
-  const QString t = Recortado(sqlAvanzado);
-  e.txtAvanzado.clear();
-  e.chkAvanzado = 0;
-  if (t.size() <= 6) return;
-  if (!vb::Iguales(t.left(5), QStringLiteral("WHERE")))
-    e.chkAvanzado = 1;
-  else
-    e.txtAvanzado = sqlAvanzado;
-}
-
-QStringList TablasDeCadena(const QString& tablasQueActualiza) {
-  QStringList tablas;
-  for (const QString& parte : Recortado(tablasQueActualiza).split(QLatin1Char('|'))) {
-    const QString t = Recortado(parte);
-    if (!t.isEmpty()) tablas << t;
-  }
-  return tablas;
-}
-
-std::vector<bool> SeleccionTablas(const QStringList& catalogo, const QStringList& tablas) {
-  std::vector<bool> sel(static_cast<std::size_t>(catalogo.size()), false);
-  for (qsizetype i = 0; i < catalogo.size(); ++i) {
-    const QString fila = Recortado(catalogo[i]);
-    for (const QString& t : tablas) {
-      if (vb::Iguales(fila, Recortado(t))) {
-        sel[static_cast<std::size_t>(i)] = true;
-        break;
-      }
-    }
-  }
-  return sel;
-}
-
-EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c) {
-  EstadoCabecera e;
-  e.anchoFijo = EsAnchoFijo(c.Tipo_Archivo);
-  e.exporta = EsExporta(c.Exporta);
-  InferirAvanzado(c.SQLAvanzado, e);
-  ElegirSeparador(c.Separador, e);
-  e.tablas = TablasDeCadena(c.Tablas_Que_Actualiza);
-  return e;
-}
-
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {
-
-const QString kTablasDefinicion[5] = {
-    kTablaInterfaces, kTablaInterfaces + kDetalle, kTablaInterfaces + kEquivalencia,
-    kTablaInterfaces + kAsignaciones, kTablaInterfaces + kFiltros};
-
-// The columns a save writes in each table, in the order it writes them, its name column first.
-const char* const kColumnasEscritas[5][8] = {
-    {"NOMBRE", "TIPO_ARCHIVO", "SEPARADOR", "NOMBRE_ARCHIVO", "CALIFICADOR", "EXPORTA",
-     "TABLAS_QUE_ACTUALIZA", "SQLAvanzado"},
-    {"INTERFACE", "Nombre_Campo", "Tipo_Dato", "LONGITUD", "Formato", "Secuencia"},
-    {"INTERFACE", "Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor", "Secuencia"},
-    {"INTERFACE", "Campo_Origen", "Campo_Tabla", "Tabla_Origen", "Campo", "Operador", "Valor",
-     "Secuencia"},
-    {"Nombre_INTERFACE", "Campo", "Operador", "Valor", "Operador_Logico"},
-};
 
 // Where the save was when an error arose, for "En el campo: ".
 struct Posicion {
@@ -261,7 +84,7 @@ struct Posicion {
 
 // The header box that shows a header column; the name box for anything else.
 QString CajaDeColumna(const Posicion& p) {
-  if (vb::Iguales(p.tabla, kTablaInterfaces)) {
+  if (vb::Iguales(p.tabla, TablasDefinicion()[kCabecera])) {
     for (const char* c : {"Nombre_Archivo", "SEPARADOR", "SQLAvanzado", "Calificador"})
       if (vb::Iguales(p.columna, QString::fromLatin1(c))) return QString::fromLatin1(c);
   }
@@ -318,19 +141,19 @@ QString TextoConversion(const QString& campo) {
          QStringLiteral("En el campo: ") + campo;
 }
 
-void Mostrar(ResultadoGrabacion& r) {
+void Mostrar(ui::Operador& op, ResultadoGrabacion& r) {
   r.mostrado = true;
-  ui::MsgBox(r.mensaje, r.botones, r.titulo);
+  op.MsgBox(r.mensaje, r.botones, r.titulo.isEmpty() ? ui::TituloAplicacion() : r.titulo);
 }
 
-void YaExiste(ResultadoGrabacion& r, const QString& nombre) {
+void YaExiste(ui::Operador& op, ResultadoGrabacion& r, const QString& nombre) {
   r.fallo = true;
   r.yaExiste = true;
   r.botones = ui::vbOKOnly + ui::vbExclamation;
   r.titulo = ui::TituloAplicacion();
   r.mensaje = QStringLiteral("Ya existe una Interface grabada con el nombre: ") + nombre;
   r.cajaFoco = QStringLiteral("nombre");
-  Mostrar(r);
+  Mostrar(op, r);
 }
 
 // Whether a header row of the name is stored, read inside the save's transaction so that it
@@ -338,11 +161,8 @@ void YaExiste(ResultadoGrabacion& r, const QString& nombre) {
 // can slip in between the check and the insert), on the embedded engine under the write lock the
 // transaction took when it began. A failure raises: the save fails with it.
 bool ExisteBajoBloqueo(DB_Dll& db, const QString& nombre) {
-  const QString s = db.ORACLE_Dicc(QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-                                   QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE "
-                                                  "RTRIM(LTRIM(NOMBRE)) = '") +
-                                   NombreEnLiteral(nombre) + u'\'');
-  ado::RecordsetPtr rs = db.gCnn->Execute(s, nullptr, -1);
+  ado::RecordsetPtr rs =
+      db.gCnn->Execute(db.ORACLE_Dicc(SentenciaNombreBloqueado(nombre)), nullptr, -1);
   return rs && rs->State() == ado::adStateOpen && !rs->EOF();
 }
 
@@ -354,18 +174,14 @@ Comprobacion ComprobarGrabada(DB_Dll& db, const QString& nombre,
                               const std::array<QStringList, 5>& escritas) {
   try {
     for (std::size_t t = 0; t < 5; ++t) {
-      QStringList columnas;
-      for (const char* c : kColumnasEscritas[t])
-        if (c) columnas << QString::fromLatin1(c);
-      const QString s = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
-                        QStringLiteral(" FROM ") + kTablasDefinicion[t] +
-                        QStringLiteral(" WHERE RTRIM(LTRIM(") + columnas[0] +
-                        QStringLiteral(")) = '") + NombreEnLiteral(nombre) + u'\'';
-      ado::RecordsetPtr rs = db.gCnn->Execute(db.ORACLE_Dicc(s), nullptr, -1);
+      const auto tabla = static_cast<TablaDefinicion>(t);
+      const int columnas = static_cast<int>(ColumnasEscritas(tabla).size());
+      ado::RecordsetPtr rs =
+          db.gCnn->Execute(db.ORACLE_Dicc(SentenciaComprobacion(tabla, nombre)), nullptr, -1);
       QStringList guardadas;
       for (; !rs->EOF(); rs->MoveNext()) {
         QStringList fila;
-        for (int c = 0; c < columnas.size(); ++c) fila << TextoDe(rs->Fields(c).Value());
+        for (int c = 0; c < columnas; ++c) fila << TextoDe(rs->Fields(c).Value());
         guardadas << fila.join(u'\x1f');
       }
       QStringList esperadas = escritas[t];
@@ -379,20 +195,221 @@ Comprobacion ComprobarGrabada(DB_Dll& db, const QString& nombre,
   }
 }
 
+// The five writers: one a table, each appending the rows of its part of the definition.
+
+void EscribirCabecera(Escritor e, const QString& nombre, const CabeceraInterface& c) {
+  e.Nueva(-1);
+  e.Poner("NOMBRE", nombre);
+  e.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
+  e.Poner("SEPARADOR", Guardable(c.Separador));
+  e.Poner("NOMBRE_ARCHIVO", Guardable(c.Nombre_Archivo));
+  e.Poner("CALIFICADOR", Guardable(c.Calificador));
+  e.Poner("EXPORTA", vb::Variant(EsExporta(c.Exporta)));
+  e.Poner("TABLAS_QUE_ACTUALIZA", Guardable(c.Tablas_Que_Actualiza));
+  e.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
+  e.Grabar();
+}
+
+void EscribirDetalle(Escritor e, const QString& nombre, const ArregloLineas<TDetalleCampo>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TDetalleCampo& l = a[static_cast<std::size_t>(i)];
+    if (l.Nombre_Campo.EnBlanco()) continue;
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
+    e.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
+    e.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
+    e.Poner("Formato", GuardableSin255(l.Formato.Texto()));
+    e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
+    e.Grabar();
+  }
+}
+
+// The condition columns an equivalence and an assignment share, its sequence, and the row.
+template <typename Linea>
+void PonerCondicion(Escritor& e, const Linea& l, int secuencia) {
+  e.Poner("Campo", GuardableSin255(l.Campo.Texto()));
+  e.Poner("Operador", GuardableSin255(l.Operador.Texto()));
+  e.Poner("Valor", GuardableSin255(l.Valor));
+  e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(secuencia)));
+  e.Grabar();
+}
+
+void EscribirEquivalencias(Escritor e, const QString& nombre,
+                           const ArregloLineas<TEquivalencia>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TEquivalencia& l = a[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
+    e.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
+    PonerCondicion(e, l, i);
+  }
+}
+
+void EscribirAsignaciones(Escritor e, const QString& nombre,
+                          const ArregloLineas<TAsignacionCampo>& a) {
+  for (int i = 0; i <= UBound(a); ++i) {
+    const TAsignacionCampo& l = a[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    QString tabla, columna;
+    Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
+    e.Nueva(i);
+    e.Poner("INTERFACE", nombre);
+    e.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+    e.Poner("Campo_Tabla", Guardable(columna));
+    e.Poner("Tabla_Origen", Guardable(tabla));
+    PonerCondicion(e, l, i);
+  }
+}
+
+void EscribirFiltros(Escritor e, const QString& nombre, const std::vector<FilaFiltro>& filas) {
+  int fila = 0;
+  for (const FilaFiltro& f : filas) {
+    ++fila;
+    if (Recortado(f.Campo).isEmpty()) continue;
+    e.Nueva(fila);
+    e.Poner("Nombre_INTERFACE", nombre);
+    e.Poner("Campo", Guardable(f.Campo));
+    e.Poner("Operador", Guardable(f.Operador));
+    e.Poner("Valor", Guardable(f.Valor));
+    e.Poner("Operador_Logico", Guardable(f.Operador_Logico));
+    e.Grabar();
+  }
+}
+
+void Aviso(ui::Operador& op, ResultadoGrabacion& r, const QString& mensaje) {
+  r.fallo = true;
+  r.botones = ui::vbOKOnly + ui::vbExclamation;
+  r.titulo = QStringLiteral("Aviso al Operador");
+  r.mensaje = mensaje;
+  r.cajaFoco = QStringLiteral("nombre");
+  Mostrar(op, r);
+}
+
+// What the provider said of the error that stopped the save.
+struct Fallo {
+  long numero = 0;
+  long nativo = 0;
+  QString textoProveedor;
+  bool EnlacePerdido() const { return nativo == 11; }
+};
+
+Fallo LeerFallo(DB_Dll& db, long numero) {
+  Fallo f{numero, 0, {}};
+  try {
+    ado::Errors& errores = db.gCnn->Errors();
+    if (errores.Count() > 0) {
+      f.nativo = errores.Item(0).NativeError;
+      f.textoProveedor = errores.Item(0).Description;
+    }
+  } catch (...) {
+  }
+  return f;
+}
+
+// A commit that raised: whether it took effect is read from the store, on a link opened again if
+// it was lost, and the operator is told what the store holds, not that the save was abandoned.
+// Answers the outcome, or nothing when the error is to be reported as any other.
+std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, ui::Operador& op, const Fallo& f,
+                                                    const QString& nombre,
+                                                    const std::array<QStringList, 5>& escritas) {
+  const bool enlacePerdido = f.EnlacePerdido();
+  if (enlacePerdido) db.ReintentaConectar();
+  const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
+                                                        : ComprobarGrabada(db, nombre, escritas);
+  ResultadoGrabacion r;
+  if (c == Comprobacion::Grabada) {
+    if (enlacePerdido) {
+      r.botones = ui::vbOKOnly + ui::vbInformation;
+      r.titulo = ui::TituloAplicacion();
+      r.mensaje = QStringLiteral(
+                      "Se perdió la conexión con la base de datos al confirmar la grabación. "
+                      "La Interface quedó grabada: ") +
+                  nombre;
+      Mostrar(op, r);
+    }
+    return r;
+  }
+  if (!enlacePerdido) return std::nullopt;
+  r.fallo = true;
+  r.numero = f.numero;
+  r.botones = ui::vbOKOnly + ui::vbExclamation;
+  r.titulo = ui::TituloAplicacion();
+  r.mensaje = c == Comprobacion::NoGrabada
+                  ? QStringLiteral(
+                        "Se perdió la conexión con la base de datos al confirmar la "
+                        "grabación. La Interface no quedó grabada: ") +
+                        nombre
+                  : QStringLiteral(
+                        "Se perdió la conexión con la base de datos al confirmar la "
+                        "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
+                        nombre;
+  Mostrar(op, r);
+  return r;
+}
+
+// The message of a save stopped by an error, after its rollback.
+void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fallo& f,
+                   const Posicion& pos, const QString& nombre) {
+  r.fallo = true;
+  r.numero = f.numero;
+  r.campo = pos.Texto();
+  if (f.nativo == 2627 && pos.tabla == TablasDefinicion()[kCabecera]) {
+    // The name's unique key refused a second header row: another save was faster.
+    YaExiste(op, r, nombre);
+  } else if (f.numero == 3421 || f.nativo == 1010) {
+    r.botones = ui::vbOKOnly + ui::vbCritical;
+    r.mensaje = TextoConversion(r.campo);
+    r.titulo = f.numero == 3421 ? QStringLiteral("Error en conversion de datos")
+                                : QStringLiteral("Error en conversion de datos ");
+    r.cajaFoco = CajaDeColumna(pos);
+    Mostrar(op, r);
+    if (f.numero != 3421) {
+      try {
+        db.gCnn->Errors().Clear();
+      } catch (...) {
+      }
+    }
+  } else {
+    QString texto = vb::MensajeEstandar(f.numero);
+    if (f.nativo == 8152 || !pos.larga.isEmpty()) {
+      // A value longer than its column: which one, and what the database said.
+      texto = QStringLiteral("El valor de la columna ") +
+              (pos.larga.isEmpty() ? QStringLiteral("?") : pos.larga) +
+              QStringLiteral(" de la tabla ") + pos.tabla +
+              QStringLiteral(" es más largo de lo que admite: ") +
+              (f.textoProveedor.isEmpty() ? texto : f.textoProveedor);
+    } else if (texto.isEmpty()) {
+      texto = f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
+                                         : f.textoProveedor;
+    }
+    r.botones = ui::vbOKOnly;
+    r.titulo.clear();
+    r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
+    Mostrar(op, r);
+  }
+}
+
 }  // namespace
+
+DB_Dll& AlmacenInterfaces::Db() {
+  return db_ ? *db_ : gDB_Dll();
+}
+
+ui::Operador& AlmacenInterfaces::Op() {
+  return op_ ? *op_ : ui::operador();
+}
 
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
+  ui::Operador& op = Op();
   const QString nombre = NombreInterface(d.cabecera.Nombre);
 
   if (nombre.isEmpty()) {
-    r.fallo = true;
-    r.botones = ui::vbOKOnly + ui::vbExclamation;
-    r.titulo = QStringLiteral("Aviso al Operador");
-    r.mensaje = QStringLiteral("Debe informar un Nombre");
-    r.cajaFoco = QStringLiteral("nombre");
-    Mostrar(r);
+    Aviso(op, r, QStringLiteral("Debe informar un Nombre"));
     return r;
   }
 
@@ -402,7 +419,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       if (x) db.CierraRecordset(x);
   };
   for (std::size_t i = 0; i < rs.size(); ++i) {
-    QString fuente = kTablasDefinicion[i];
+    QString fuente = TablasDefinicion()[i];
     rs[i] = ado::Recordset::Crear();
     db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
     if (!rs[i] || rs[i]->State() != ado::adStateOpen) {
@@ -415,30 +432,26 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 
   Posicion pos;
   std::array<QStringList, 5> escritas;
-  bool iniciada = false;
-  bool existe = false;
+  auto escritor = [&](TablaDefinicion t) {
+    const auto i = static_cast<std::size_t>(t);
+    return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
+  };
+  std::optional<ado::Transaccion> transaccion;
   long numero = 0;
+  bool fallida = false;
   try {
-    db.gCnn->BeginTrans();
-    iniciada = true;
+    transaccion.emplace(db.gCnn);
     // New or modification is decided here, under the lock, not by a look-up made before: two
     // operators saving one new name at once would both have found it free.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    existe = ExisteBajoBloqueo(db, nombre);
+    const bool existe = ExisteBajoBloqueo(db, nombre);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
-      db.gCnn->RollbackTrans();
-      iniciada = false;
+      transaccion->Rollback();
       cerrar();
-      if (existe) {
-        YaExiste(r, nombre);
-      } else {
-        r.fallo = true;
-        r.botones = ui::vbOKOnly + ui::vbExclamation;
-        r.titulo = QStringLiteral("Aviso al Operador");
-        r.mensaje = QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre;
-        r.cajaFoco = QStringLiteral("nombre");
-        Mostrar(r);
-      }
+      if (existe)
+        YaExiste(op, r, nombre);
+      else
+        Aviso(op, r, QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre);
       return r;
     }
     // Every row under the name goes, whatever the mode: lines left by another program or an
@@ -448,192 +461,45 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
       db.gCnn->Execute(s, nullptr, -1);
     }
     if (modo != ModoGrabacion::Borra) {
-      const CabeceraInterface& c = d.cabecera;
-      Escritor cab(*rs[0], kTablasDefinicion[0], pos, escritas[0]);
-      cab.Nueva(-1);
-      cab.Poner("NOMBRE", nombre);
-      cab.Poner("TIPO_ARCHIVO", Guardable(c.Tipo_Archivo));
-      cab.Poner("SEPARADOR", Guardable(c.Separador));
-      cab.Poner("NOMBRE_ARCHIVO", Guardable(c.Nombre_Archivo));
-      cab.Poner("CALIFICADOR", Guardable(c.Calificador));
-      cab.Poner("EXPORTA", vb::Variant(EsExporta(c.Exporta)));
-      cab.Poner("TABLAS_QUE_ACTUALIZA", Guardable(c.Tablas_Que_Actualiza));
-      cab.Poner("SQLAvanzado", Guardable(c.SQLAvanzado));
-      cab.Grabar();
-
-      Escritor det(*rs[1], kTablasDefinicion[1], pos, escritas[1]);
-      for (int i = 0; i <= UBound(d.aDetalle); ++i) {
-        const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
-        if (l.Nombre_Campo.EnBlanco()) continue;
-        det.Nueva(i);
-        det.Poner("INTERFACE", nombre);
-        det.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
-        det.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
-        det.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
-        det.Poner("Formato", GuardableSin255(l.Formato.Texto()));
-        det.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        det.Grabar();
-      }
-
-      Escritor equ(*rs[2], kTablasDefinicion[2], pos, escritas[2]);
-      for (int i = 0; i <= UBound(d.aEquivalencias); ++i) {
-        const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
-        if (l.Campo_Origen.EnBlanco()) continue;
-        equ.Nueva(i);
-        equ.Poner("INTERFACE", nombre);
-        equ.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
-        equ.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
-        equ.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-        equ.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-        equ.Poner("Valor", GuardableSin255(l.Valor));
-        equ.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        equ.Grabar();
-      }
-
-      Escritor asi(*rs[3], kTablasDefinicion[3], pos, escritas[3]);
-      for (int i = 0; i <= UBound(d.aAsignaciones); ++i) {
-        const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
-        if (l.Campo_Origen.EnBlanco()) continue;
-        QString tabla, columna;
-        Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
-        asi.Nueva(i);
-        asi.Poner("INTERFACE", nombre);
-        asi.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
-        asi.Poner("Campo_Tabla", Guardable(columna));
-        asi.Poner("Tabla_Origen", Guardable(tabla));
-        asi.Poner("Campo", GuardableSin255(l.Campo.Texto()));
-        asi.Poner("Operador", GuardableSin255(l.Operador.Texto()));
-        asi.Poner("Valor", GuardableSin255(l.Valor));
-        asi.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
-        asi.Grabar();
-      }
-
-      Escritor fil(*rs[4], kTablasDefinicion[4], pos, escritas[4]);
-      int fila = 0;
-      for (const FilaFiltro& f : d.filtros) {
-        ++fila;
-        if (Recortado(f.Campo).isEmpty()) continue;
-        fil.Nueva(fila);
-        fil.Poner("Nombre_INTERFACE", nombre);
-        fil.Poner("Campo", Guardable(f.Campo));
-        fil.Poner("Operador", Guardable(f.Operador));
-        fil.Poner("Valor", Guardable(f.Valor));
-        fil.Poner("Operador_Logico", Guardable(f.Operador_Logico));
-        fil.Grabar();
-      }
+      EscribirCabecera(escritor(kCabecera), nombre, d.cabecera);
+      EscribirDetalle(escritor(kDetalle), nombre, d.aDetalle);
+      EscribirEquivalencias(escritor(kEquivalencias), nombre, d.aEquivalencias);
+      EscribirAsignaciones(escritor(kAsignaciones), nombre, d.aAsignaciones);
+      EscribirFiltros(escritor(kFiltros), nombre, d.filtros);
     }
     pos = {QStringLiteral("COMMIT"), {}, -1, {}};
-    db.gCnn->CommitTrans();
-    iniciada = false;
+    transaccion->Commit();
   } catch (const vb::Error& e) {
     numero = e.Number();
-    r.fallo = true;
+    fallida = true;
   } catch (const std::exception&) {
     numero = vb::err::AdoFalloProveedor;
-    r.fallo = true;
+    fallida = true;
   }
 
-  if (!r.fallo) {
+  if (!fallida) {
     // Committed: whatever happens from here on is not a failed save.
     cerrar();
     return r;
   }
 
-  r.numero = numero;
-  long nativo = 0;
-  QString textoProveedor;
-  try {
-    ado::Errors& errores = db.gCnn->Errors();
-    if (errores.Count() > 0) {
-      nativo = errores.Item(0).NativeError;
-      textoProveedor = errores.Item(0).Description;
-    }
-  } catch (...) {
-  }
-  const bool enlacePerdido = nativo == 11;
+  const Fallo fallo = LeerFallo(db, numero);
   // Rolled back before anything is shown, so that no lock is held while the operator reads.
-  if (iniciada) {
+  if (transaccion) {
     try {
-      db.gCnn->RollbackTrans();
+      transaccion->Rollback();
     } catch (...) {
       // A lost link has ended the transaction on the server side already, and a commit that
       // raised after it was done leaves none to roll back: the read-back below tells.
     }
   }
-
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    // Whether the commit took effect is read from the store, on a link opened again if it was
-    // lost: the operator is told what the store holds, not that the save was abandoned.
-    if (enlacePerdido) db.ReintentaConectar();
-    const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
-                                                          : ComprobarGrabada(db, nombre, escritas);
-    if (c == Comprobacion::Grabada) {
-      r = {};
-      if (enlacePerdido) {
-        r.botones = ui::vbOKOnly + ui::vbInformation;
-        r.titulo = ui::TituloAplicacion();
-        r.mensaje = QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la grabación. "
-                        "La Interface quedó grabada: ") +
-                    nombre;
-        Mostrar(r);
-      }
+    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, escritas)) {
       cerrar();
-      return r;
-    }
-    if (enlacePerdido) {
-      r.botones = ui::vbOKOnly + ui::vbExclamation;
-      r.titulo = ui::TituloAplicacion();
-      r.mensaje = c == Comprobacion::NoGrabada
-                      ? QStringLiteral(
-                            "Se perdió la conexión con la base de datos al confirmar la "
-                            "grabación. La Interface no quedó grabada: ") +
-                            nombre
-                      : QStringLiteral(
-                            "Se perdió la conexión con la base de datos al confirmar la "
-                            "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
-                            nombre;
-      Mostrar(r);
-      cerrar();
-      return r;
+      return *resultado;
     }
   }
-
-  r.campo = pos.Texto();
-  if (nativo == 2627 && pos.tabla == kTablaInterfaces) {
-    // The name's unique key refused a second header row: another save was faster.
-    YaExiste(r, nombre);
-  } else if (numero == 3421 || nativo == 1010) {
-    r.botones = ui::vbOKOnly + ui::vbCritical;
-    r.mensaje = TextoConversion(r.campo);
-    r.titulo = numero == 3421 ? QStringLiteral("Error en conversion de datos")
-                              : QStringLiteral("Error en conversion de datos ");
-    r.cajaFoco = CajaDeColumna(pos);
-    Mostrar(r);
-    if (numero != 3421) {
-      try {
-        db.gCnn->Errors().Clear();
-      } catch (...) {
-      }
-    }
-  } else {
-    QString texto = vb::MensajeEstandar(numero);
-    if (nativo == 8152 || !pos.larga.isEmpty()) {
-      // A value longer than its column: which one, and what the database said.
-      texto = QStringLiteral("El valor de la columna ") +
-              (pos.larga.isEmpty() ? QStringLiteral("?") : pos.larga) +
-              QStringLiteral(" de la tabla ") + pos.tabla +
-              QStringLiteral(" es más largo de lo que admite: ") +
-              (textoProveedor.isEmpty() ? texto : textoProveedor);
-    } else if (texto.isEmpty()) {
-      texto = textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(numero)
-                                       : textoProveedor;
-    }
-    r.botones = ui::vbOKOnly;
-    r.titulo.clear();
-    r.mensaje = texto + QStringLiteral(" Grabación abortada! ");
-    Mostrar(r);
-  }
+  InformarFallo(db, op, r, fallo, pos, nombre);
   cerrar();
   return r;
 }
@@ -642,12 +508,12 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 // ----------------------------------------------------------------------------------------
 
 bool AlmacenInterfaces::FiltrosConClave() {
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
         ado::adSchemaColumns, {vb::Variant(), vb::Variant(),
-                               vb::Variant(kTablaInterfaces + kFiltros), vb::Variant("ID")});
+                               vb::Variant(TablasDefinicion()[kFiltros]), vb::Variant("ID")});
     const bool hay = rs && rs->State() == ado::adStateOpen && !rs->EOF();
     conClave_ = hay;
     cadenaConClave_ = db.gConnString;
@@ -657,32 +523,44 @@ bool AlmacenInterfaces::FiltrosConClave() {
   }
 }
 
+bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
+  return Db().ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
+                            CondicionNombre(vb::Trim(nombre)), true);
+}
+
 bool AlmacenInterfaces::Existe(const QString& nombre) {
-  DB_Dll& db = gDB_Dll();
-  QString s = QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-              QStringLiteral(" WHERE RTRIM(LTRIM(NOMBRE)) = '") +
-              NombreEnLiteral(NombreInterface(nombre)) + u'\'';
-  ado::RecordsetPtr rs = ado::Recordset::Crear();
-  try {
-    db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    const bool hay = rs->State() == ado::adStateOpen && !rs->EOF();
-    db.CierraRecordset(rs);
-    return hay;
-  } catch (...) {
-    return false;
+  return NombreGuardado(NombreInterface(nombre));
+}
+
+void AlmacenInterfaces::GuardarModelosPredefinidos() {
+  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
+    if (NombreGuardado(m.Nombre)) continue;
+    QString sql = SentenciaModelo(m);
+    long afectados = 0;
+    Db().EjecutaConsultaSQL(sql, afectados);
   }
 }
 
 namespace {
 
-// Runs `fila` for each row of the statement's result.
-template <typename F>
-void Recorrer(DB_Dll& db, ado::RecordsetPtr& rs, QString sentencia, F fila) {
-  db.AbrirRecordset(sentencia, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
+// Runs `fila` with the values of the named columns, as text, for each row of the statement's
+// result. The columns are found once, on the first row.
+template <std::size_t N, typename F>
+void LeerFilas(DB_Dll& db, ado::RecordsetPtr& rs, const QString& sentencia,
+               const std::array<const char*, N>& columnas, F fila) {
+  QString s = sentencia;
+  db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
   if (rs->BOF()) return;
   rs->MoveFirst();
-  fila(rs->GetFields(), true);
-  for (rs->MoveNext(); !rs->EOF(); rs->MoveNext()) fila(rs->GetFields(), false);
+  std::array<ado::Field*, N> campos{};
+  ado::Fields& fs = rs->GetFields();
+  for (std::size_t k = 0; k < N; ++k) campos[k] = &fs[columnas[k]];
+  const tarnelo::Utilidades& util = tarnelo::gUtil();
+  for (; !rs->EOF(); rs->MoveNext()) {
+    std::array<QString, N> v;
+    for (std::size_t k = 0; k < N; ++k) v[k] = util.ValorCampo(campos[k]->Value());
+    fila(v);
+  }
 }
 
 }  // namespace
@@ -693,7 +571,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   Redim(d.aDetalle, 1);
   Redim(d.aEquivalencias, 1);
   Redim(d.aAsignaciones, 1);
-  DB_Dll& db = gDB_Dll();
+  DB_Dll& db = Db();
   tarnelo::Utilidades& util = tarnelo::gUtil();
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
@@ -718,64 +596,40 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
     s = SentenciasCarga(Recortado(c.Nombre), conClave);
-    {
-      ado::Field* f[4] = {};
-      Recorrer(db, rs, s[1], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"})
-            f[k++] = &fs[n];
-        TDetalleCampo& l = d.aDetalle.back();
-        l.Nombre_Campo = util.ValorCampo(f[0]->Value());
-        l.Tipo_Dato = util.ValorCampo(f[1]->Value());
-        l.Formato = util.ValorCampo(f[2]->Value());
-        l.Longitud = util.ValorCampo(f[3]->Value());
-        RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
-      });
-    }
-    {
-      ado::Field* f[5] = {};
-      Recorrer(db, rs, s[2], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0;
-               const char* n : {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"})
-            f[k++] = &fs[n];
-        TEquivalencia& l = d.aEquivalencias.back();
-        l.Campo_Origen = util.ValorCampo(f[0]->Value());
-        l.Nuevo_Valor = util.ValorCampo(f[1]->Value());
-        l.Campo = util.ValorCampo(f[2]->Value());
-        l.Operador = util.ValorCampo(f[3]->Value());
-        l.Valor = util.ValorCampo(f[4]->Value());
-        RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
-      });
-    }
-    {
-      ado::Field* f[6] = {};
-      Recorrer(db, rs, s[3], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo",
-                                           "Operador", "Valor"})
-            f[k++] = &fs[n];
-        TAsignacionCampo& l = d.aAsignaciones.back();
-        l.Campo_Origen = util.ValorCampo(f[0]->Value());
-        l.Campo_Base = Recortado(util.ValorCampo(f[1]->Value())) + u'.' +
-                       Recortado(util.ValorCampo(f[2]->Value()));
-        l.Campo = util.ValorCampo(f[3]->Value());
-        l.Operador = util.ValorCampo(f[4]->Value());
-        l.Valor = util.ValorCampo(f[5]->Value());
-        RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
-      });
-    }
-    {
-      ado::Field* f[4] = {};
-      Recorrer(db, rs, s[4], [&](ado::Fields& fs, bool primera) {
-        if (primera)
-          for (int k = 0; const char* n : {"Campo", "Operador", "Valor", "Operador_Logico"})
-            f[k++] = &fs[n];
-        d.filtros.push_back(
-            {Recortado(util.ValorCampo(f[0]->Value())), Recortado(util.ValorCampo(f[1]->Value())),
-             Recortado(util.ValorCampo(f[2]->Value())), Recortado(util.ValorCampo(f[3]->Value()))});
-      });
-    }
+    LeerFilas<4>(db, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
+                 [&](const auto& v) {
+                   TDetalleCampo& l = d.aDetalle.back();
+                   l.Nombre_Campo = v[0];
+                   l.Tipo_Dato = v[1];
+                   l.Formato = v[2];
+                   l.Longitud = v[3];
+                   RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
+                 });
+    LeerFilas<5>(db, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
+                 [&](const auto& v) {
+                   TEquivalencia& l = d.aEquivalencias.back();
+                   l.Campo_Origen = v[0];
+                   l.Nuevo_Valor = v[1];
+                   l.Campo = v[2];
+                   l.Operador = v[3];
+                   l.Valor = v[4];
+                   RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
+                 });
+    LeerFilas<6>(db, rs, s[3],
+                 {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo", "Operador", "Valor"},
+                 [&](const auto& v) {
+                   TAsignacionCampo& l = d.aAsignaciones.back();
+                   l.Campo_Origen = v[0];
+                   l.Campo_Base = Recortado(v[1]) + u'.' + Recortado(v[2]);
+                   l.Campo = v[3];
+                   l.Operador = v[4];
+                   l.Valor = v[5];
+                   RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
+                 });
+    LeerFilas<4>(
+        db, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
+          d.filtros.push_back({Recortado(v[0]), Recortado(v[1]), Recortado(v[2]), Recortado(v[3])});
+        });
     db.CierraRecordset(rs);
     r.estado = ResultadoCarga::Estado::Cargada;
   } catch (const vb::Error& e) {

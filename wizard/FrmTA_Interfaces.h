@@ -148,6 +148,10 @@ class FrmTA_Interfaces : public QMainWindow {
   // The definition as the window holds it: the header controls' values, the line arrays, the
   // selected tables (also into aTablasActualiza) and the filter grid's rows.
   DefinicionInterface DefinicionEnVentana();
+  // The header controls' values for a save, and the header controls set from a stored header
+  // (Cabecera).
+  ValoresCabecera ValoresDeCabecera();
+  void MostrarCabecera(const CabeceraInterface& c);
   // The filter grid's condition rows (grid rows 1 on), and the grid refilled from stored rows.
   std::vector<FilaFiltro> FilasFiltro() const;
   void PonerFiltros(const std::vector<FilaFiltro>& filas);

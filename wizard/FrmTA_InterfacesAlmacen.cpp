@@ -23,17 +23,6 @@ namespace asistente {
 
 namespace {
 
-// The stored header column a bound header control shows, by its DataField.
-QString ValorDeColumna(const CabeceraInterface& c, const QString& dataField) {
-  const QString campo = vb::Trim(dataField);
-  if (vb::Iguales(campo, QStringLiteral("nombre"))) return c.Nombre;
-  if (vb::Iguales(campo, QStringLiteral("Nombre_Archivo"))) return c.Nombre_Archivo;
-  if (vb::Iguales(campo, QStringLiteral("SEPARADOR"))) return c.Separador;
-  if (vb::Iguales(campo, QStringLiteral("SQLAvanzado"))) return c.SQLAvanzado;
-  if (vb::Iguales(campo, QStringLiteral("Calificador"))) return c.Calificador;
-  return {};
-}
-
 QString Celda(const QTableWidget* grilla, int fila, int columna) {
   const QTableWidgetItem* item = grilla->item(fila, columna);
   return item ? item->text() : QString();
@@ -66,26 +55,8 @@ void FrmTA_Interfaces::PonerFiltros(const std::vector<FilaFiltro>& filas) {
 // ---- Save and delete ----
 
 DefinicionInterface FrmTA_Interfaces::DefinicionEnVentana() {
-  ValoresCabecera v;
-  for (QWidget* w : {txtFields[0], txtFields[1], txtFields[2],
-                     static_cast<QWidget*>(CmbCalificador), txtFields[3]})
-    v.cajas.push_back({tarnelo::DataField(w), tarnelo::TextoControl(w), !w->isHidden()});
-  for (BotonOpcion* o : OptTipoDatos)
-    if (o->isChecked()) v.tagTipoArchivo = tarnelo::Tag(o);
-  for (BotonOpcion* o : OptSeparadores)
-    if (o->isChecked()) v.tagSeparador = tarnelo::Tag(o);
-  v.exporta = OptExporta[0]->isChecked();
-  v.chkAvanzado = chkAvanzado->isChecked() ? 1 : 0;
-  v.txtAvanzado = TXTAVANZADO->toPlainText();
-  for (int j = 0; j < LstTablas->count() && j < static_cast<int>(aTablas.size()); ++j)
-    if (LstTablas->item(j)->isSelected())
-      v.tablasSeleccionadas << aTablas[static_cast<std::size_t>(j)].Tabla;
-  // The last element stays empty, as the list of updated tables always had it.
-  aTablasActualiza = v.tablasSeleccionadas;
-  aTablasActualiza << QString();
-
   DefinicionInterface d;
-  d.cabecera = ArmarCabecera(v);
+  d.cabecera = ArmarCabecera(ValoresDeCabecera());
   d.aDetalle = aDetalle;
   d.aEquivalencias = aEquivalencias;
   d.aAsignaciones = aAsignaciones;
@@ -191,49 +162,9 @@ void FrmTA_Interfaces::Cargar_Interface() {
   DetalleOn(false);
 }
 
-// Every control set from the stored definition. Options and check boxes set here run their
-// handlers nested, which lay out the step; the values set after them decide the final state.
+// Every control set from the stored definition, the header's first.
 void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
-  const EstadoCabecera e = EstadoDeCabecera(d.cabecera);
-  OptTipoDatos[e.anchoFijo ? 1 : 0]->setChecked(true);
-  if (e.exporta) {
-    OptExporta[1]->setChecked(false);
-    OptExporta[0]->setChecked(true);
-  } else {
-    OptExporta[1]->setChecked(true);
-    OptExporta[0]->setChecked(false);
-  }
-
-  const int iSql = tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields);
-  for (std::size_t i = 0; i < txtFields.size(); ++i) {
-    tarnelo::EstablecerTextoControl(txtFields[i],
-                                    ValorDeColumna(d.cabecera, tarnelo::DataField(txtFields[i])));
-    if (static_cast<int>(i) == iSql) {
-      TXTAVANZADO->setPlainText(e.txtAvanzado);
-      chkAvanzado->setChecked(e.chkAvanzado == 1);
-    }
-  }
-  tarnelo::EstablecerTextoControl(CmbCalificador, d.cabecera.Calificador);
-
-  QWidget* separador = txtFields[static_cast<std::size_t>(
-      tarnelo::gControles().IndiceControl(QStringLiteral("SEPARADOR"), txtFields))];
-  if (e.otroSeparador) {
-    ChkOtroSeparador->setChecked(true);
-    tarnelo::EstablecerTextoControl(separador, e.textoSeparador);
-  } else {
-    ChkOtroSeparador->setChecked(false);
-    tarnelo::EstablecerTextoControl(separador, {});
-    if (e.opcionSeparador >= 0)
-      OptSeparadores[static_cast<std::size_t>(e.opcionSeparador)]->setChecked(true);
-  }
-
-  Cargar_Tablas();
-  aTablasActualiza = e.tablas.isEmpty() ? QStringList{QString()} : e.tablas;
-  QStringList catalogo;
-  for (const TTablaSistema& t : aTablas) catalogo << t.Tabla;
-  const std::vector<bool> seleccion = SeleccionTablas(catalogo, e.tablas);
-  for (int i = 0; i < LstTablas->count() && i < static_cast<int>(seleccion.size()); ++i)
-    LstTablas->item(i)->setSelected(seleccion[static_cast<std::size_t>(i)]);
+  MostrarCabecera(d.cabecera);
 
   aDetalle = d.aDetalle;
   aEquivalencias = d.aEquivalencias;

@@ -19,6 +19,7 @@
 #include "wizard/EditoresLineas.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/RevisionDefinicion.h"
+#include "wizard/SentenciasInterfaces.h"
 #include "wizard/ValidacionCampos.h"
 
 namespace asistente {
@@ -81,9 +82,8 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
       if (!bErrorValidacion) Inicializa();
     }
   } else if (b == QStringLiteral("PLANILLA")) {
-    tarnelo::gPlanilla().MostrarPlanilla(
-        QStringLiteral("SELECT * FROM ") + sTablaInterfaces + QStringLiteral(" ORDER BY NOMBRE"),
-        gDB_Dll().gConnString, QStringLiteral("INTERFACES"));
+    tarnelo::gPlanilla().MostrarPlanilla(SentenciaPlanilla(), gDB_Dll().gConnString,
+                                         QStringLiteral("INTERFACES"));
   } else if (b == QStringLiteral("CONSULTAR")) {
     ConsultarCampo();
   } else if (b == QStringLiteral("REPORTE")) {

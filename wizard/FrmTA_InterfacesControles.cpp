@@ -21,6 +21,7 @@
 #include "platform/ui/LimiteTecleo.h"
 #include "platform/ui/TextoEntero.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/CabeceraControles.h"
 #include "wizard/FrmTA_Interfaces.h"
 
 namespace asistente {
@@ -165,16 +166,15 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
   FrmSeparadores->setObjectName(QStringLiteral("FrmSeparadores"));
   // Fixed width is the designed file type: no separators to choose.
   FrmSeparadores->hide();
-  const char* separadores[][2] = {
-      {"Tabuladores", "9"}, {"Punto y coma (;)", "59"}, {"Coma (,)", "44"}};
   const int xs[] = {120, 1740, 3660};
   const int anchos[] = {1500, 1800, 1200};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = Poner(new BotonOpcion(QString::fromUtf8(separadores[i][0]), FrmSeparadores), xs[i],
-                    240, anchos[i], 285);
+  for (const SeparadorEstandar& s : SeparadoresEstandar()) {
+    const int i = s.opcion;
+    auto* o = Poner(new BotonOpcion(QString::fromUtf8(s.titulo), FrmSeparadores), xs[i], 240,
+                    anchos[i], 285);
     o->setAutoExclusive(false);
     tarnelo::EnArreglo(o, QStringLiteral("OptSeparadores"), i);
-    tarnelo::EstablecerTag(o, QString::fromUtf8(separadores[i][1]));
+    tarnelo::EstablecerTag(o, s.Tag());
     OptSeparadores.push_back(o);
   }
   OptSeparadores[0]->setChecked(true);
@@ -207,10 +207,9 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
   const int w[] = {4560, 1755, 795, 2400};
   const char* titulos[] = {"Nombre del Campo", "Tipo", "Longitud", "Formato"};
   const char* campos[] = {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"};
-  const int maximos[] = {decltype(TDetalleCampo::Nombre_Campo)::ancho,
-                         decltype(TDetalleCampo::Tipo_Dato)::ancho,
-                         decltype(TDetalleCampo::Longitud)::ancho,
-                         decltype(TDetalleCampo::Formato)::ancho};
+  const int maximos[] = {
+      decltype(TDetalleCampo::Nombre_Campo)::ancho, decltype(TDetalleCampo::Tipo_Dato)::ancho,
+      decltype(TDetalleCampo::Longitud)::ancho, decltype(TDetalleCampo::Formato)::ancho};
   for (int c = 0; c < 4; ++c) {
     lblTitulo[5 + c] = Etiqueta(p, QString::fromUtf8(titulos[c]), x[c], 660, w[c]);
     lblTitulo[5 + c]->setObjectName(QStringLiteral("lblTitulo"));

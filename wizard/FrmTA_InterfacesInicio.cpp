@@ -19,8 +19,8 @@
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
-#include "wizard/ModelosPredefinidos.h"
 
 namespace asistente {
 
@@ -97,7 +97,7 @@ void FrmTA_Interfaces::AbrirRecordset(const QString& TablaActiva) {
       },
       {[&] {
         if (!rsInterface) rsInterface = ado::Recordset::Crear();
-        QString sql = QStringLiteral("SELECT TOP 1 * FROM ") + TablaActiva;
+        QString sql = SentenciaPrimeraFila(TablaActiva);
         gDB_Dll().AbrirRecordset(sql, rsInterface, gDB_Dll().gCnn, ado::adOpenDynamic,
                                  ado::adLockOptimistic, -1, true);
       }});
@@ -230,14 +230,7 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
-  for (const ModeloPredefinido& m : ModelosPredefinidos()) {
-    if (gDB_Dll().ExisteEnTabla(kTablaInterfaces, m.Nombre, QStringLiteral("Nombre"), nullptr,
-                                vb::Variant(8), {}, true))
-      continue;
-    QString sql = SentenciaModelo(m);
-    long afectados = 0;
-    gDB_Dll().EjecutaConsultaSQL(sql, afectados);
-  }
+  AlmacenInterfaces().GuardarModelosPredefinidos();
 }
 
 }  // namespace asistente

@@ -17,6 +17,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace asistente {
 
@@ -220,9 +221,8 @@ void FrmTA_Interfaces::ConsultarCampo() {
       [&] {
         lookup::ColeccionPtr ninguna;
         QString campoBusqueda, where;
-        lookup::gCons3().ConsultaSearch(QStringLiteral("SELECT NOMBRE FROM ") + sTablaInterfaces +
-                                            QStringLiteral(" GROUP BY NOMBRE"),
-                                        ninguna, {}, campoBusqueda, where, {}, false, {});
+        lookup::gCons3().ConsultaSearch(SentenciaNombres(), ninguna, {}, campoBusqueda, where, {},
+                                        false, {});
       },
       [&] {
         valor = lookup::gCons3().ValorDevuelto.ToString();

@@ -18,13 +18,4 @@ const std::vector<ModeloPredefinido>& ModelosPredefinidos() {
   return modelos;
 }
 
-QString SentenciaModelo(const ModeloPredefinido& m) {
-  const auto literal = [](QString s) { return s.replace(u'\'', QStringLiteral("''")); };
-  return QStringLiteral(
-             "INSERT INTO V_TA_INTERFACES (NOMBRE,TIPO_ARCHIVO,SEPARADOR,NOMBRE_ARCHIVO,"
-             "CALIFICADOR,EXPORTA,TABLAS_QUE_ACTUALIZA) VALUES ('") +
-         literal(m.Nombre) + QStringLiteral("','D',';','") + literal(m.Nombre_Archivo) +
-         QStringLiteral("','',1,'')");
-}
-
 }  // namespace asistente

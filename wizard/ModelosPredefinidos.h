@@ -15,8 +15,4 @@ struct ModeloPredefinido {
 // The six rows, in the order they are tested and inserted.
 const std::vector<ModeloPredefinido>& ModelosPredefinidos();
 
-// The insert of one row. The names are the program's own and hold no apostrophe; quotes are
-// doubled all the same, as for every name spliced into a statement.
-QString SentenciaModelo(const ModeloPredefinido& m);
-
 }  // namespace asistente

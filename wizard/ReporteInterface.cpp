@@ -7,6 +7,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/NombreArchivo.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 #include "wizard/AlmacenInterfaces.h"
@@ -83,7 +84,7 @@ QString NombreArchivoReporte(const QString& nombre) {
   QString n = vb::Trim(nombre);
   n.replace(QStringLiteral(".."), QStringLiteral("_"));
   for (QChar& c : n)
-    if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'_';
+    if (vb::ProhibidoEnNombreDeArchivo(c)) c = u'_';
   const QString inicio = QStringLiteral("Definición de ");
   const QString fin = QStringLiteral(".htm");
   // A file name holds at most 255 bytes: the name is cut, at a whole character, to fit.

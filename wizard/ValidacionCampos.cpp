@@ -1,7 +1,5 @@
 #include "wizard/ValidacionCampos.h"
 
-#include "platform/ado/Lexico.h"
-
 #include <QSet>
 #include <algorithm>
 
@@ -9,6 +7,7 @@
 #include "db/SentenciasDB.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Texto.h"
+#include "wizard/AlmacenInterfaces.h"
 
 namespace asistente {
 namespace {
@@ -80,14 +79,9 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   const QString valor = vb::Trim(texto);
   if (valor.isEmpty()) return Rechazo(aviso::kNombreInterface);
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
-  // The condition carries its own WHERE: a typed name holding " where " must not make the
-  // database class take the name for the statement's clause.
-  const QString condicion =
-      L(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + ado::lexico::DoblarComillas(valor) + L("'");
   ResultadoValidacion r;
   ResultadoNombre nombre;
-  nombre.existe = gDB_Dll().ExisteEnTabla(kTablaInterfaces, QString(), QString(), rsInterface,
-                                          vb::Variant(8), condicion, true);
+  nombre.existe = AlmacenInterfaces().NombreGuardado(valor, rsInterface);
   nombre.soloTerminar = EsNombreSoloTerminar(valor);
   nombre.fallo = !rsInterface || rsInterface->State() != ado::adStateOpen;
   r.nombre = nombre;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/vb/NombreArchivo.h"
 #include "platform/vb/Programa.h"
 
 namespace ado {
@@ -211,10 +212,9 @@ TipoMotor ClasificarCadena(const CadenaConexion& c) {
 QString ArchivoEmbebido(const CadenaConexion& c) {
   QString base = c.Valor({"Database", "Initial Catalog"}).trimmed();
   // The name is typed in the access dialog: it must not lead out of the server's folder.
-  static const QString prohibidos = QStringLiteral("/\\:*?\"<>|");
   QString limpio;
   for (QChar ch : base)
-    if (!prohibidos.contains(ch) && ch.unicode() >= 32) limpio += ch;
+    if (!vb::ProhibidoEnNombreDeArchivo(ch)) limpio += ch;
   limpio = limpio.trimmed();
   if (limpio.isEmpty()) return {};
   QString carpeta = Servidor(c);

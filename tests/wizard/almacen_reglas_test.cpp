@@ -123,6 +123,19 @@ TEST(ArmarCabecera, ReglasDeLosControles) {
 }
 
 // The control values of a loaded header row.
+// The option a save reads a separator from is the option a load of that separator selects.
+TEST(SeparadoresEstandar, LaOpcionGrabadaEsLaQueSeCarga) {
+  for (const SeparadorEstandar& s : SeparadoresEstandar()) {
+    ValoresCabecera v = Controles();
+    v.tagSeparador = s.Tag();
+    const CabeceraInterface c = ArmarCabecera(v);
+    EXPECT_EQ(c.Separador, QString(s.caracter)) << s.titulo;
+    const EstadoCabecera e = EstadoDeCabecera(c);
+    EXPECT_FALSE(e.otroSeparador) << s.titulo;
+    EXPECT_EQ(e.opcionSeparador, s.opcion) << s.titulo;
+  }
+}
+
 TEST(EstadoDeCabecera, SeparadorAvanzadoTiposYTablas) {
   struct Caso {
     const char* separador;

@@ -10,6 +10,7 @@
 #include "platform/ado/Fallos.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/ui/Operador.h"
+#include "platform/ui/OperadorGuion.h"
 #include "platform/vb/Error.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
@@ -213,6 +214,23 @@ TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
     EXPECT_TRUE(almacen.Grabar(Completa(Q("Nadie")), ModoGrabacion::Borra).fallo);
   }
   EXPECT_EQ(Guardadas(), antes);
+}
+
+// A store given its connection and operator tells that operator, not the one in force.
+TEST_F(Almacen, ElOperadorDadoEsElQueRecibeLosAvisos) {
+  GuionPrueba enVigor;  // expects nothing
+  ui::OperadorGuion propio;
+  propio
+      .EsperarMsgBox(Q("Debe informar un Nombre"), ui::vbOKOnly + ui::vbExclamation,
+                     Q("Aviso al Operador"), ui::vbOK)
+      .EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Dada"),
+                     ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+  AlmacenInterfaces dado(gDB_Dll(), propio);
+  EXPECT_TRUE(dado.Grabar(Completa(Q("  ")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(dado.Grabar(Completa(Q("Dada")), ModoGrabacion::Nuevo).fallo);
+  EXPECT_TRUE(dado.Grabar(Completa(Q("Dada")), ModoGrabacion::Nuevo).yaExiste);
+  EXPECT_EQ(propio.Fallos(), QStringList());
+  EXPECT_EQ(propio.Pendientes(), QStringList());
 }
 
 TEST_F(Almacen, CargaSinCabeceraDevuelveUnaDefinicionVacia) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "wizard/ModelosPredefinidos.h"
+#include "wizard/SentenciasInterfaces.h"
 
 namespace {
 

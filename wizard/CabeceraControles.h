@@ -1,0 +1,85 @@
+#pragma once
+// The header of a definition as its controls hold it and as its table stores it: the separator
+// options, the values a save takes from the controls, and the values a loaded header gives them.
+// No widget here: the window collects and sets values, these decide what they mean.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "wizard/Modelo.h"
+
+namespace asistente {
+
+// ---- Separators --------------------------------------------------------------------------------
+
+// One standard separator: the character stored, the index of its OptSeparadores option and the
+// option's caption. Its Tag is the character's code.
+struct SeparadorEstandar {
+  QChar caracter;
+  int opcion;
+  const char* titulo;
+  QString Tag() const { return QString::number(caracter.unicode()); }
+};
+const std::array<SeparadorEstandar, 3>& SeparadoresEstandar();
+// The option of the separator whose character is `c`; -1 for any other.
+int OpcionDeSeparador(QChar c);
+
+// ---- Updated tables ----------------------------------------------------------------------------
+
+// "|" followed by each non-blank entry, trimmed and followed by "|".
+QString CadenaDeTablas(const std::vector<QString>& aTablasActualiza);
+
+// ---- Header controls -> stored header ----------------------------------------------------------
+
+// What the window's header controls hold when a definition is saved.
+struct ValoresCabecera {
+  struct Caja {  // an element of txtFields, or CmbCalificador
+    QString DataField;
+    QString Text;
+    bool Visible = true;
+  };
+  std::vector<Caja> cajas;          // in the order of the window's controls
+  QString tagTipoArchivo;           // Tag of the selected OptTipoDatos ("D" or "F"); "" when none
+  QString tagSeparador;             // Tag of the selected OptSeparadores ("9", "59", "44"); "" none
+  bool exporta = false;             // OptExporta(0)
+  int chkAvanzado = 0;              // 1 ticked
+  QString txtAvanzado;              // TXTAVANZADO
+  QStringList tablasSeleccionadas;  // aTablas(j).Tabla of each selected LstTablas row, in order
+};
+
+// The header row a save writes. A selected standard separator prevails over the free box; the
+// free box (when visible) fills the separator only with no standard option selected.
+CabeceraInterface ArmarCabecera(const ValoresCabecera& v);
+
+// ---- Stored header -> header controls ----------------------------------------------------------
+
+// The values the window gives its header controls for a loaded definition.
+struct EstadoCabecera {
+  bool anchoFijo = false;      // OptTipoDatos(1), else OptTipoDatos(0)
+  bool exporta = false;        // OptExporta(0), else OptExporta(1)
+  bool otroSeparador = false;  // ChkOtroSeparador
+  int opcionSeparador = -1;    // OptSeparadores index set True (0 tab, 1 ";", 2 ","); -1 none
+  QString textoSeparador;      // the free separator box
+  int chkAvanzado = 0;
+  QString txtAvanzado;  // TXTAVANZADO: the stored WHERE clause, "" otherwise
+  QStringList tablas;   // parsed TABLAS_QUE_ACTUALIZA, blanks dropped
+};
+
+bool EsAnchoFijo(const QString& tipoArchivo);
+bool EsExporta(const vb::Variant& exporta);  // Null and False: import
+// Separator choice from the stored separator.
+void ElegirSeparador(const QString& separador, EstadoCabecera& e);
+// Advanced mode from the stored SQL text.
+void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e);
+// The table names of "|T1|T2|" (also without the leading bar, or without the closing one).
+QStringList TablasDeCadena(const QString& tablasQueActualiza);
+// Which catalogue rows to select: the first stored name equal (trimmed, case ignored) to the row.
+std::vector<bool> SeleccionTablas(const QStringList& catalogo, const QStringList& tablas);
+EstadoCabecera EstadoDeCabecera(const CabeceraInterface& c);
+
+// The stored header column a header box shows, by its DataField ("" for any other box).
+QString ValorDeColumna(const CabeceraInterface& c, const QString& dataField);
+
+}  // namespace asistente
