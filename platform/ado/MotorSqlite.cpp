@@ -643,7 +643,6 @@ class MotorSqlite final : public Motor {
     versionEsquema_.Soltar();
     tablasPorNombre_.clear();
     versionTablas_ = -1;
-    columnasDe_.Soltar();
   }
 
   // TipoDeclarado of a column's declared type, worked out once for each declaration met: every
@@ -967,16 +966,23 @@ class MotorSqlite final : public Motor {
     return res;
   }
 
-  // Every row of PRAGMA table_info of the table `t`, from one statement kept for every table:
-  // cid, name, type, notnull, dflt_value, pk.
+  // Every row of PRAGMA table_info of the table `t` (UTF-8): cid, name, type, notnull,
+  // dflt_value, pk. The pragma itself, as a statement of its own: its table-valued form prepares
+  // the same pragma inside at every call and copies each value out again.
   template <typename F>
   void ColumnasDe(const QByteArray& t, F&& fila) {
-    Preparada& st = columnasDe_;
-    Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
-                              "pragma_table_info(?1)"));
-    sqlite3_bind_text(st.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    QByteArray sql("PRAGMA table_info(\"");
+    sql.reserve(sql.size() + t.size() + 4);
+    for (const char c : t) {
+      sql += c;
+      if (c == '"') sql += '"';
+    }
+    sql += "\")";
+    Preparada st;
+    const int rc = sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()),
+                                      st.Direccion(), nullptr);
+    if (rc != SQLITE_OK) Fallar(rc);
     while (sqlite3_step(st.get()) == SQLITE_ROW) fila(st.get());
-    sqlite3_reset(st.get());
   }
 
   // One row of the column rowset from a row of ColumnasDe.
@@ -1113,7 +1119,6 @@ class MotorSqlite final : public Motor {
   Preparada versionEsquema_;
   bool retenida_ = false;  // versionEsquema_ stepped and held (LecturaUnica)
   int versionRetenida_ = -1;
-  Preparada columnasDe_;
   std::multimap<QString, std::pair<QString, QString>> tablasPorNombre_;  // by folded name
   int versionTablas_ = -1;
   QString base_;

@@ -394,6 +394,8 @@ TEST_F(Embebido, CatalogoLeeComoSusEsquemasYSueltaElArchivo) {
       "B nvarchar(max), C decimal(12,3), D money, E datetime, F bit, G char(4), H float, "
       "I varbinary(10), J smallint, K text, L numeric, M)"));
   Ejecutar(QStringLiteral("CREATE VIEW V_ÑANDÚ AS SELECT ID, A, C FROM T_Ñandú"));
+  // A name the pragma must quote.
+  Ejecutar(QStringLiteral("CREATE TABLE [Con \"Comillas\"] (Q int, R varchar(3))"));
   // The table as the two rowsets describe it.
   const auto porEsquemas = [this](const QString& nombre) {
     RecordsetPtr t = cn_->OpenSchema(adSchemaTables, {Variant(), Variant(), Variant(nombre)});
@@ -428,11 +430,14 @@ TEST_F(Embebido, CatalogoLeeComoSusEsquemasYSueltaElArchivo) {
   };
   adox::Catalog cat;
   cat.SetActiveConnection(cn_);
-  for (const char* nombre : {"T_Ñandú", " t_ñandú ", "V_ÑANDÚ", "v_ñandú", "sqlite_master"}) {
+  for (const char* nombre :
+       {"T_Ñandú", " t_ñandú ", "V_ÑANDÚ", "v_ñandú", "sqlite_master", "con \"comillas\""}) {
     const QString n = QString::fromUtf8(nombre).trimmed();
     EXPECT_EQ(porCatalogo(cat, n), porEsquemas(n)) << nombre;
   }
   EXPECT_EQ(porCatalogo(cat, QStringLiteral("t_ñandú")).size(), 2u + 14u);
+  EXPECT_THAT(porCatalogo(cat, QStringLiteral("Con \"Comillas\"")),
+              ElementsAre("Con \"Comillas\"", "TABLE", "Q 3 4", "R 200 3"));
   EXPECT_EQ(NumeroDeError([&] { cat.Tables(QStringLiteral("NO_HAY")); }),
             vb::err::AdoNoEncontradoEnColeccion);
 
