@@ -1,5 +1,6 @@
 // The ADOX catalog, read from the connection's schema rowsets, so that it works on every engine.
 
+#include "platform/ado/Esquemas.h"
 #include "platform/ado/Internos.h"
 
 namespace ado::adox {
@@ -7,49 +8,6 @@ namespace {
 
 long Entero(const Variant& v, long siNulo) {
   return v.IsNull() || v.IsEmpty() ? siNulo : static_cast<long>(v.ToLongLong());
-}
-
-// The field type from OLE DB's type number and the column's flags.
-int TipoAdo(int oleDb, long banderas, long largo) {
-  const bool esLargo = banderas >= 0 ? (banderas & 0x80) != 0 : largo >= 1073741823;
-  const bool fijo = banderas >= 0 && (banderas & 0x10) != 0;
-  switch (oleDb) {
-    case adChar:
-      return esLargo ? adLongVarChar : (fijo ? adChar : adVarChar);
-    case adWChar:
-      return esLargo ? adLongVarWChar : (fijo ? adWChar : adVarWChar);
-    case adBinary:
-      return esLargo ? adLongVarBinary : (fijo ? adBinary : adVarBinary);
-    default:
-      return oleDb;
-  }
-}
-
-long TamanoFijo(int tipo, long precision) {
-  switch (tipo) {
-    case adTinyInt:
-    case adUnsignedTinyInt:
-      return 1;
-    case adSmallInt:
-    case adBoolean:
-      return 2;
-    case adInteger:
-    case adSingle:
-      return 4;
-    case adBigInt:
-    case adDouble:
-    case adCurrency:
-    case adDate:
-      return 8;
-    case adDBTimeStamp:
-    case adGUID:
-      return 16;
-    case adDecimal:
-    case adNumeric:
-      return precision > 0 ? precision : 18;
-    default:
-      return 0;
-  }
 }
 
 }  // namespace
@@ -83,6 +41,21 @@ void Catalog::SetActiveConnection(const QString& cadena) {
 Table Catalog::Tables(const QString& nombre) {
   if (!conexion_ || conexion_->State() != adStateOpen)
     ErrorAdo(vb::err::AdoConexionNoValida, kCatalogo);
+  // An engine that answers a table at once reads the file once for it: a list of the fields of
+  // many tables asks for them one table at a time. It is one schema call of the connection.
+  Connection::Impl& cn = conexion_->impl();
+  if (cn.motor && cn.motor->LeeTablaCatalogo()) {
+    TablaCatalogo leida = cn.Llamar(Operacion::Esquema,
+                                    [&] { return cn.motor->LeerTablaCatalogo(nombre.trimmed()); });
+    if (!leida.hallada) ErrorAdo(vb::err::AdoNoEncontradoEnColeccion, kCatalogo);
+    Table tabla;
+    tabla.Name = std::move(leida.nombre);
+    tabla.Type = std::move(leida.tipo);
+    tabla.columnas_.items_.reserve(leida.columnas.size());
+    for (Columna& c : leida.columnas)
+      tabla.columnas_.items_.push_back(Column{std::move(c.nombre), c.tipo, c.tamano});
+    return tabla;
+  }
   RecordsetPtr t =
       conexion_->OpenSchema(adSchemaTables, {Variant(), Variant(), Variant(nombre.trimmed())});
   if (t->EOF()) ErrorAdo(vb::err::AdoNoEncontradoEnColeccion, kCatalogo);
@@ -102,8 +75,8 @@ Table Catalog::Tables(const QString& nombre) {
     Column col;
     col.Name = columna.Value().ToString();
     const long largo = Entero(maximo.Value(), 0);
-    col.Type = TipoAdo(static_cast<int>(Entero(tipo.Value(), adEmpty)),
-                       Entero(banderas.Value(), -1), largo);
+    col.Type = TipoAdoDeEsquema(static_cast<int>(Entero(tipo.Value(), adEmpty)),
+                                Entero(banderas.Value(), -1), largo);
     col.DefinedSize = largo > 0 ? largo : TamanoFijo(col.Type, Entero(precision.Value(), 0));
     tabla.columnas_.items_.push_back(col);
   }

@@ -78,3 +78,49 @@ long BanderasColumna(int tipo, bool nulos) {
 }
 
 }  // namespace ado
+
+namespace ado {
+
+int TipoAdoDeEsquema(int oleDb, long banderas, long largo) {
+  const bool esLargo = banderas >= 0 ? (banderas & 0x80) != 0 : largo >= 1073741823;
+  const bool fijo = banderas >= 0 && (banderas & 0x10) != 0;
+  switch (oleDb) {
+    case adChar:
+      return esLargo ? adLongVarChar : (fijo ? adChar : adVarChar);
+    case adWChar:
+      return esLargo ? adLongVarWChar : (fijo ? adWChar : adVarWChar);
+    case adBinary:
+      return esLargo ? adLongVarBinary : (fijo ? adBinary : adVarBinary);
+    default:
+      return oleDb;
+  }
+}
+
+long TamanoFijo(int tipo, long precision) {
+  switch (tipo) {
+    case adTinyInt:
+    case adUnsignedTinyInt:
+      return 1;
+    case adSmallInt:
+    case adBoolean:
+      return 2;
+    case adInteger:
+    case adSingle:
+      return 4;
+    case adBigInt:
+    case adDouble:
+    case adCurrency:
+    case adDate:
+      return 8;
+    case adDBTimeStamp:
+    case adGUID:
+      return 16;
+    case adDecimal:
+    case adNumeric:
+      return precision > 0 ? precision : 18;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace ado

@@ -14,4 +14,10 @@ Resultado ResultadoEsquema(long esquema);
 int TipoOleDb(int tipo);
 long BanderasColumna(int tipo, bool nulos);
 
+// Back from the rowset to ADO: the field type from OLE DB's type number, COLUMN_FLAGS (negative
+// when unknown) and CHARACTER_MAXIMUM_LENGTH; the size of a type of fixed size (`precision` for
+// decimals), 0 for the others.
+int TipoAdoDeEsquema(int oleDb, long banderas, long largo);
+long TamanoFijo(int tipo, long precision);
+
 }  // namespace ado

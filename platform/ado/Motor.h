@@ -37,6 +37,16 @@ struct Resultado {
   std::size_t Filas() const { return columnas.empty() ? 0 : Valores() / columnas.size(); }
 };
 
+// One table of the ADOX catalog read at once: the first row the tables rowset gives for the name
+// (its name and type) and the columns the column rowset gives for that name, as the catalog
+// shows them (ADO's type and DefinedSize).
+struct TablaCatalogo {
+  bool hallada = false;
+  QString nombre;
+  QString tipo;
+  std::vector<Columna> columnas;
+};
+
 // A failure with its provider entries. `numero` is ADO's number for the vb::Error raised.
 class FalloMotor : public std::runtime_error {
  public:
@@ -59,6 +69,10 @@ class Motor {
   virtual void DeshacerTransaccion() = 0;
   // Schema rowsets of Connection::OpenSchema, already in ADO's columns.
   virtual Resultado Esquema(long esquema, const std::vector<Variant>& restricciones) = 0;
+  // Catalog::Tables in one call (one read of the file instead of two schema rowsets), for an
+  // engine that answers it so; the others leave the catalog to read the two rowsets.
+  virtual bool LeeTablaCatalogo() const { return false; }
+  virtual TablaCatalogo LeerTablaCatalogo(const QString& /*nombre*/) { return {}; }
   // Inserts one row through bound parameters; the value of an autonumbered column comes back.
   virtual Variant Insertar(const QString& tabla, const std::vector<QString>& columnas,
                            const std::vector<Variant>& valores) = 0;

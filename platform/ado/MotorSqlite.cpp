@@ -339,10 +339,50 @@ class MotorSqlite final : public Motor {
 
   Resultado Esquema(long esquema, const std::vector<Variant>& restricciones) override {
     Comprobar();
+    const LecturaUnica lectura(*this);
     if (esquema == adSchemaTables) return EsquemaTablas(restricciones);
     if (esquema == adSchemaColumns) return EsquemaColumnas(restricciones);
     Lanzar(vb::err::AdoFalloProveedor, 0, QStringLiteral("HYC00"),
            QStringLiteral("Schema %1 is not supported.").arg(esquema));
+  }
+
+  bool LeeTablaCatalogo() const override { return true; }
+
+  TablaCatalogo LeerTablaCatalogo(const QString& nombre) override {
+    Comprobar();
+    const LecturaUnica lectura(*this);
+    TablaCatalogo resultado;
+    const std::vector<FilaTabla> filas = FilasTablas({Variant(), Variant(), Variant(nombre)});
+    if (filas.empty()) return resultado;
+    resultado.hallada = true;
+    resultado.nombre = filas.front().nombre;
+    resultado.tipo = filas.front().tipo;
+    // The column rowset for the name found, as the catalog reads it back: the same type and size
+    // whichever way the table is read.
+    const std::vector<Variant> r{Variant(), Variant(), Variant(resultado.nombre), Variant()};
+    for (const auto& [t, clase] : TablasDelEsquema(r, true)) {
+      if (!Restriccion(r, 2, t)) continue;
+      ColumnasDe(t.toUtf8(), [&](sqlite3_stmt* st) {
+        int tipo = adVarWChar;
+        long tamano = 0;
+        const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        if (!TipoGuardado(declarado, &tipo, &tamano)) {
+          tipo = adVarWChar;
+          tamano = 2147483647;
+        }
+        const bool nulos = sqlite3_column_int(st, 3) == 0;
+        const long largo =
+            LecturaDeTipo(tipo) == Lectura::Texto ? static_cast<std::int32_t>(tamano) : 0;
+        Columna c;
+        c.nombre = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                     sqlite3_column_bytes(st, 1));
+        c.tipo = TipoAdoDeEsquema(TipoOleDb(tipo), BanderasColumna(tipo, nulos), largo);
+        c.tamano =
+            largo > 0 ? largo : TamanoFijo(c.tipo, std::max(Precision(tipo, declarado).first, 0));
+        resultado.columnas.push_back(std::move(c));
+      });
+    }
+    return resultado;
   }
 
   Variant Insertar(const QString& tabla, const std::vector<QString>& columnas,
@@ -531,13 +571,39 @@ class MotorSqlite final : public Motor {
     int version = -1;
   };
 
-  int VersionEsquema() {
+  // One read of the file for a whole schema call: the schema version's statement is stepped and
+  // left unfinished, which keeps the read lock SQLite would otherwise take and drop again for
+  // every statement (the version, each table's columns). Nothing when the version cannot be read
+  // (the statements then lock each for itself, as before).
+  class LecturaUnica {
+   public:
+    explicit LecturaUnica(MotorSqlite& m) : m_(m) {
+      if (m_.retenida_) return;
+      m_.versionRetenida_ = m_.VersionEsquema(true);
+      propia_ = m_.retenida_ = m_.versionRetenida_ >= 0;
+    }
+    ~LecturaUnica() {
+      if (!propia_) return;
+      m_.retenida_ = false;
+      sqlite3_reset(m_.versionEsquema_.get());
+    }
+    LecturaUnica(const LecturaUnica&) = delete;
+    LecturaUnica& operator=(const LecturaUnica&) = delete;
+
+   private:
+    MotorSqlite& m_;
+    bool propia_ = false;
+  };
+
+  // `retener`: the statement is left stepped (LecturaUnica).
+  int VersionEsquema(bool retener = false) {
+    if (retenida_) return versionRetenida_;
     if (versionEsquema_.get() == nullptr)
       Preparar(QStringLiteral("PRAGMA schema_version"), versionEsquema_);
     sqlite3_stmt* st = versionEsquema_.get();
     sqlite3_reset(st);
     const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_reset(st);
+    if (!retener || v < 0) sqlite3_reset(st);
     return v;
   }
 
@@ -573,10 +639,10 @@ class MotorSqlite final : public Motor {
   void OlvidarInserciones() {
     inserciones_.clear();
     infos_.clear();
+    retenida_ = false;
     versionEsquema_.Soltar();
     tablasPorNombre_.clear();
     versionTablas_ = -1;
-    columnasDe_.Soltar();
   }
 
   // TipoDeclarado of a column's declared type, worked out once for each declaration met: every
@@ -844,13 +910,14 @@ class MotorSqlite final : public Motor {
     Lanzar(vb::err::AdoFalloProveedor, 0, QStringLiteral("HY000"), m);
   }
 
-  Resultado EsquemaTablas(const std::vector<Variant>& r) {
-    Resultado res = ResultadoEsquema(adSchemaTables);
-    if (!CoincideCatalogo(r)) return res;
-    struct Fila {
-      QString tipo, nombre;
-    };
-    std::vector<Fila> filas;
+  struct FilaTabla {
+    QString tipo, nombre;
+  };
+
+  // The rows of the tables rowset, in its order.
+  std::vector<FilaTabla> FilasTablas(const std::vector<Variant>& r) {
+    std::vector<FilaTabla> filas;
+    if (!CoincideCatalogo(r)) return filas;
     if (Restriccion(r, 2, QStringLiteral("sqlite_master")))
       filas.push_back({QStringLiteral("SYSTEM TABLE"), QStringLiteral("sqlite_master")});
     for (const auto& [nombre, tipo] : TablasDelEsquema(r, false)) {
@@ -862,12 +929,19 @@ class MotorSqlite final : public Motor {
                        nombre});
     }
     // SQL Server's provider orders by type, then name.
-    std::sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+    std::sort(filas.begin(), filas.end(), [](const FilaTabla& a, const FilaTabla& b) {
       if (a.tipo != b.tipo) return a.tipo < b.tipo;
       return a.nombre.compare(b.nombre, Qt::CaseInsensitive) < 0;
     });
-    for (const Fila& f : filas) {
-      if (!Restriccion(r, 2, f.nombre) || !Restriccion(r, 3, f.tipo)) continue;
+    std::erase_if(filas, [&r](const FilaTabla& f) {
+      return !Restriccion(r, 2, f.nombre) || !Restriccion(r, 3, f.tipo);
+    });
+    return filas;
+  }
+
+  Resultado EsquemaTablas(const std::vector<Variant>& r) {
+    Resultado res = ResultadoEsquema(adSchemaTables);
+    for (const FilaTabla& f : FilasTablas(r)) {
       for (const Variant& v : {Variant(base_), Variant("dbo"), Variant(f.nombre), Variant(f.tipo)})
         res.valores.push_back(v);
       for (int i = 0; i < 5; ++i) res.valores.push_back(Variant::Null());
@@ -885,6 +959,35 @@ class MotorSqlite final : public Motor {
     // of many tables asks for this rowset once per table.
     const QByteArray base = base_.toUtf8();
     ValoresCompactos& v = res.compactos;
+    for (const QString& tabla : tablas) {
+      const QByteArray t = tabla.toUtf8();
+      ColumnasDe(t, [&](sqlite3_stmt* fila) { ColumnaEnEsquema(r, base, t, fila, v); });
+    }
+    return res;
+  }
+
+  // Every row of PRAGMA table_info of the table `t` (UTF-8): cid, name, type, notnull,
+  // dflt_value, pk. The pragma itself, as a statement of its own: its table-valued form prepares
+  // the same pragma inside at every call and copies each value out again.
+  template <typename F>
+  void ColumnasDe(const QByteArray& t, F&& fila) {
+    QByteArray sql("PRAGMA table_info(\"");
+    sql.reserve(sql.size() + t.size() + 4);
+    for (const char c : t) {
+      sql += c;
+      if (c == '"') sql += '"';
+    }
+    sql += "\")";
+    Preparada st;
+    const int rc = sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()),
+                                      st.Direccion(), nullptr);
+    if (rc != SQLITE_OK) Fallar(rc);
+    while (sqlite3_step(st.get()) == SQLITE_ROW) fila(st.get());
+  }
+
+  // One row of the column rowset from a row of ColumnasDe.
+  void ColumnaEnEsquema(const std::vector<Variant>& r, const QByteArray& base, const QByteArray& t,
+                        sqlite3_stmt* st, ValoresCompactos& v) {
     const auto texto = [&v](const char* p, std::size_t n) { v.AgregarTexto(p, n); };
     const auto entero = [&v](bool hay, std::int32_t x) {
       if (hay)
@@ -892,58 +995,45 @@ class MotorSqlite final : public Motor {
       else
         v.AgregarNulo();
     };
-    for (const QString& tabla : tablas) {
-      const QByteArray t = tabla.toUtf8();
-      // PRAGMA table_info's columns, from one statement kept for every table.
-      Preparada& st = columnasDe_;
-      Reusar(st, QStringLiteral("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
-                                "pragma_table_info(?1)"));
-      sqlite3_bind_text(st.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      while (sqlite3_step(st.get()) == SQLITE_ROW) {
-        const char* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-        const auto largoNombre = static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1));
-        if (r.size() > 3 && !r[3].IsEmpty() && !r[3].IsNull() &&
-            !Restriccion(r, 3, QString::fromUtf8(nombre, static_cast<qsizetype>(largoNombre))))
-          continue;
-        int tipo = adVarWChar;
-        long tamano = 0;
-        const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
-        if (!TipoGuardado(declarado, &tipo, &tamano)) {
-          tipo = adVarWChar;
-          tamano = 2147483647;
-        }
-        const bool nulos = sqlite3_column_int(st.get(), 3) == 0;
-        const bool defecto = sqlite3_column_type(st.get(), 4) != SQLITE_NULL;
-        texto(base.constData(), static_cast<std::size_t>(base.size()));
-        texto("dbo", 3);
-        texto(t.constData(), static_cast<std::size_t>(t.size()));
-        texto(nombre, largoNombre);
-        v.AgregarNulo();
-        v.AgregarNulo();
-        v.AgregarEntero32(sqlite3_column_int(st.get(), 0) + 1);
-        v.AgregarLogico(defecto);
-        if (defecto)
-          texto(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 4)),
-                static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 4)));
-        else
-          v.AgregarNulo();
-        v.AgregarEntero32(static_cast<std::int32_t>(BanderasColumna(tipo, nulos)));
-        v.AgregarLogico(nulos);
-        v.AgregarEntero32(static_cast<std::int32_t>(TipoOleDb(tipo)));
-        v.AgregarNulo();
-        const bool esTexto = LecturaDeTipo(tipo) == Lectura::Texto;
-        const bool ancho = tipo == adWChar || tipo == adVarWChar || tipo == adLongVarWChar;
-        entero(esTexto, static_cast<std::int32_t>(tamano));
-        entero(esTexto,
-               static_cast<std::int32_t>(ancho && tamano < 1073741823 ? tamano * 2 : tamano));
-        const auto [precision, escala] = Precision(tipo, declarado);
-        entero(precision > 0, precision);
-        entero(escala >= 0, escala);
-        entero(LecturaDeTipo(tipo) == Lectura::Fecha, 3);
-      }
-      sqlite3_reset(st.get());
+    const char* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const auto largoNombre = static_cast<std::size_t>(sqlite3_column_bytes(st, 1));
+    if (r.size() > 3 && !r[3].IsEmpty() && !r[3].IsNull() &&
+        !Restriccion(r, 3, QString::fromUtf8(nombre, static_cast<qsizetype>(largoNombre))))
+      return;
+    int tipo = adVarWChar;
+    long tamano = 0;
+    const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    if (!TipoGuardado(declarado, &tipo, &tamano)) {
+      tipo = adVarWChar;
+      tamano = 2147483647;
     }
-    return res;
+    const bool nulos = sqlite3_column_int(st, 3) == 0;
+    const bool defecto = sqlite3_column_type(st, 4) != SQLITE_NULL;
+    texto(base.constData(), static_cast<std::size_t>(base.size()));
+    texto("dbo", 3);
+    texto(t.constData(), static_cast<std::size_t>(t.size()));
+    texto(nombre, largoNombre);
+    v.AgregarNulo();
+    v.AgregarNulo();
+    v.AgregarEntero32(sqlite3_column_int(st, 0) + 1);
+    v.AgregarLogico(defecto);
+    if (defecto)
+      texto(reinterpret_cast<const char*>(sqlite3_column_text(st, 4)),
+            static_cast<std::size_t>(sqlite3_column_bytes(st, 4)));
+    else
+      v.AgregarNulo();
+    v.AgregarEntero32(static_cast<std::int32_t>(BanderasColumna(tipo, nulos)));
+    v.AgregarLogico(nulos);
+    v.AgregarEntero32(static_cast<std::int32_t>(TipoOleDb(tipo)));
+    v.AgregarNulo();
+    const bool esTexto = LecturaDeTipo(tipo) == Lectura::Texto;
+    const bool ancho = tipo == adWChar || tipo == adVarWChar || tipo == adLongVarWChar;
+    entero(esTexto, static_cast<std::int32_t>(tamano));
+    entero(esTexto, static_cast<std::int32_t>(ancho && tamano < 1073741823 ? tamano * 2 : tamano));
+    const auto [precision, escala] = Precision(tipo, declarado);
+    entero(precision > 0, precision);
+    entero(escala >= 0, escala);
+    entero(LecturaDeTipo(tipo) == Lectura::Fecha, 3);
   }
 
   // A statement prepared at its first use and kept: reset, its values cleared, ready to bind.
@@ -1027,7 +1117,8 @@ class MotorSqlite final : public Motor {
   std::map<QByteArray, std::tuple<bool, int, long>> tipos_;
   int versionInfos_ = -1;
   Preparada versionEsquema_;
-  Preparada columnasDe_;
+  bool retenida_ = false;  // versionEsquema_ stepped and held (LecturaUnica)
+  int versionRetenida_ = -1;
   std::multimap<QString, std::pair<QString, QString>> tablasPorNombre_;  // by folded name
   int versionTablas_ = -1;
   QString base_;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/ado/Ado.h"
+#include "platform/ado/Esquemas.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/ado/MotorSqlite.h"
 #include "tests/platform/ado/ApoyoAdo.h"
@@ -382,6 +383,85 @@ TEST_F(Embebido, EsquemaListaTablasDelSistema) {
   RecordsetPtr otra =
       cn_->OpenSchema(adSchemaColumns, {Variant("OTRA_BASE"), Variant(), Variant("T"), Variant()});
   EXPECT_TRUE(otra->EOF());
+}
+
+// The catalog reads a table in one call of the engine. It must give what its two schema rowsets
+// give (first row of the tables rowset, then the column rowset of that name), and let the file go
+// when done: another connection writes right after, and its changes are seen at the next read.
+TEST_F(Embebido, CatalogoLeeComoSusEsquemasYSueltaElArchivo) {
+  Ejecutar(QStringLiteral(
+      "CREATE TABLE T_Ñandú (ID int IDENTITY(1,1) PRIMARY KEY, A varchar(20) NOT NULL DEFAULT 'x', "
+      "B nvarchar(max), C decimal(12,3), D money, E datetime, F bit, G char(4), H float, "
+      "I varbinary(10), J smallint, K text, L numeric, M)"));
+  Ejecutar(QStringLiteral("CREATE VIEW V_ÑANDÚ AS SELECT ID, A, C FROM T_Ñandú"));
+  // A name the pragma must quote.
+  Ejecutar(QStringLiteral("CREATE TABLE [Con \"Comillas\"] (Q int, R varchar(3))"));
+  // The table as the two rowsets describe it.
+  const auto porEsquemas = [this](const QString& nombre) {
+    RecordsetPtr t = cn_->OpenSchema(adSchemaTables, {Variant(), Variant(), Variant(nombre)});
+    EXPECT_FALSE(t->EOF()) << nombre.toStdString();
+    std::vector<QString> r{t->Fields("TABLE_NAME").Value().ToString(),
+                           t->Fields("TABLE_TYPE").Value().ToString()};
+    const auto entero = [](const Variant& v) { return v.IsNull() ? 0L : v.ToLong(); };
+    for (RecordsetPtr c =
+             cn_->OpenSchema(adSchemaColumns, {Variant(), Variant(), Variant(r[0]), Variant()});
+         !c->EOF(); c->MoveNext()) {
+      const long largo = entero(c->Fields("CHARACTER_MAXIMUM_LENGTH").Value());
+      const int tipo = TipoAdoDeEsquema(static_cast<int>(c->Fields("DATA_TYPE").Value().ToLong()),
+                                        c->Fields("COLUMN_FLAGS").Value().ToLong(), largo);
+      const long tamano =
+          largo > 0 ? largo : TamanoFijo(tipo, entero(c->Fields("NUMERIC_PRECISION").Value()));
+      r.push_back(QStringLiteral("%1 %2 %3")
+                      .arg(c->Fields("COLUMN_NAME").Value().ToString())
+                      .arg(tipo)
+                      .arg(tamano));
+    }
+    return r;
+  };
+  const auto porCatalogo = [](adox::Catalog& cat, const QString& nombre) {
+    const adox::Table t = cat.Tables(nombre);
+    std::vector<QString> r{t.Name, t.Type};
+    for (int i = 0; i < t.Columns().Count(); ++i)
+      r.push_back(QStringLiteral("%1 %2 %3")
+                      .arg(t.Columns().Item(i).Name)
+                      .arg(t.Columns().Item(i).Type)
+                      .arg(t.Columns().Item(i).DefinedSize));
+    return r;
+  };
+  adox::Catalog cat;
+  cat.SetActiveConnection(cn_);
+  for (const char* nombre :
+       {"T_Ñandú", " t_ñandú ", "V_ÑANDÚ", "v_ñandú", "sqlite_master", "con \"comillas\""}) {
+    const QString n = QString::fromUtf8(nombre).trimmed();
+    EXPECT_EQ(porCatalogo(cat, n), porEsquemas(n)) << nombre;
+  }
+  EXPECT_EQ(porCatalogo(cat, QStringLiteral("t_ñandú")).size(), 2u + 14u);
+  EXPECT_THAT(porCatalogo(cat, QStringLiteral("Con \"Comillas\"")),
+              ElementsAre("Con \"Comillas\"", "TABLE", "Q 3 4", "R 200 3"));
+  EXPECT_EQ(NumeroDeError([&] { cat.Tables(QStringLiteral("NO_HAY")); }),
+            vb::err::AdoNoEncontradoEnColeccion);
+
+  ConnectionPtr otra = Connection::Crear();
+  otra->Open(base_.Cadena());
+  otra->SetCommandTimeout(2);
+  otra->Execute(QStringLiteral("CREATE TABLE NUEVA (X int)"));
+  EXPECT_THAT(porCatalogo(cat, QStringLiteral("nueva")), ElementsAre("NUEVA", "TABLE", "X 3 4"));
+  otra->Execute(QStringLiteral("ALTER TABLE NUEVA ADD Y varchar(7)"));
+  EXPECT_THAT(porCatalogo(cat, QStringLiteral("NUEVA")),
+              ElementsAre("NUEVA", "TABLE", "X 3 4", "Y 200 7"));
+  otra->Execute(QStringLiteral("INSERT INTO NUEVA (X) VALUES (1)"));
+
+  // Inside a transaction the catalog sees its changes, and no longer once it is undone.
+  cn_->BeginTrans();
+  Ejecutar(QStringLiteral("CREATE TABLE EN_CURSO (Z bit)"));
+  EXPECT_THAT(porCatalogo(cat, QStringLiteral("EN_CURSO")),
+              ElementsAre("EN_CURSO", "TABLE", "Z 11 2"));
+  cn_->RollbackTrans();
+  EXPECT_EQ(NumeroDeError([&] { cat.Tables(QStringLiteral("EN_CURSO")); }),
+            vb::err::AdoNoEncontradoEnColeccion);
+  otra->Execute(QStringLiteral("DROP TABLE NUEVA"));
+  EXPECT_EQ(NumeroDeError([&] { cat.Tables(QStringLiteral("NUEVA")); }),
+            vb::err::AdoNoEncontradoEnColeccion);
 }
 
 // --- errors ------------------------------------------------------------------------------
