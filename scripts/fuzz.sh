@@ -79,9 +79,14 @@ for s in "${sujetos[@]}"; do
   fi
   if [ -f "fuzz/$s.dict" ]; then opciones+=(-dict="$raiz/fuzz/$s.dict"); fi
   registro="$trabajo/$s.log"
+  # Replayed with the address space laid out the same every time: a hash or an order taken from
+  # an address otherwise steers the coverage, and with it the search, differently on each run.
+  lanzador=()
+  if [ "$repeticion" -eq 1 ]; then lanzador=(setarch "$(uname -m)" -R); fi
   estado=0
   inicio=$SECONDS
-  TMPDIR="$trabajo/tmp_$s" "$binario" "${opciones[@]}" "$corpus" >"$registro" 2>&1 || estado=$?
+  TMPDIR="$trabajo/tmp_$s" "${lanzador[@]}" "$binario" "${opciones[@]}" "$corpus" >"$registro" 2>&1 ||
+    estado=$?
   ejecuciones="$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro" | tail -1)"
   if [ -z "$ejecuciones" ]; then
     ejecuciones="$(grep -Eo '^#[0-9]+' "$registro" | tail -1 | tr -d '#')"
