@@ -365,11 +365,7 @@ class MotorSqlite final : public Motor {
       ColumnasDe(t.toUtf8(), [&](sqlite3_stmt* st) {
         int tipo = adVarWChar;
         long tamano = 0;
-        const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        if (!TipoGuardado(declarado, &tipo, &tamano)) {
-          tipo = adVarWChar;
-          tamano = 2147483647;
-        }
+        const char* declarado = TipoDeFilaDeColumnas(st, &tipo, &tamano);
         const bool nulos = sqlite3_column_int(st, 3) == 0;
         const long largo =
             LecturaDeTipo(tipo) == Lectura::Texto ? static_cast<std::int32_t>(tamano) : 0;
@@ -666,6 +662,17 @@ class MotorSqlite final : public Motor {
       *tamano = n;
     }
     return hay;
+  }
+
+  // The type and size of a row of a table's columns (its declared type, which it answers, in
+  // column 2); a type the engine does not know reads as text of any length.
+  const char* TipoDeFilaDeColumnas(sqlite3_stmt* st, int* tipo, long* tamano) {
+    const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    if (!TipoGuardado(declarado, tipo, tamano)) {
+      *tipo = adVarWChar;
+      *tamano = 2147483647;
+    }
+    return declarado;
   }
 
   // The keys and identity of a table a result comes from, read once while the schema stays as it
@@ -1002,11 +1009,7 @@ class MotorSqlite final : public Motor {
       return;
     int tipo = adVarWChar;
     long tamano = 0;
-    const char* declarado = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-    if (!TipoGuardado(declarado, &tipo, &tamano)) {
-      tipo = adVarWChar;
-      tamano = 2147483647;
-    }
+    const char* declarado = TipoDeFilaDeColumnas(st, &tipo, &tamano);
     const bool nulos = sqlite3_column_int(st, 3) == 0;
     const bool defecto = sqlite3_column_type(st, 4) != SQLITE_NULL;
     texto(base.constData(), static_cast<std::size_t>(base.size()));
