@@ -71,6 +71,8 @@ for s in "${sujetos[@]}"; do
     # -reload=0, the corpus folder is not read again every second; -use_cmp=0, no values caught
     # from comparisons (addresses, temporary paths) feed the mutations; -use_counters=0, new
     # code reached counts, not how often a loop ran (over a random temporary name, a timeout).
+    # The preset also builds without the stack-depth feature: the depth is measured from where
+    # the stack starts, which moves with the size of the environment and the arguments.
     opciones+=(-seed="$semilla" -runs="$runs" -reload=0 -use_cmp=0 -use_counters=0)
     echo "== fuzz_$s: its corpus of $(ls "$corpus" | wc -l) inputs, then mutations up to $runs executions, seed $semilla"
   else
@@ -79,14 +81,9 @@ for s in "${sujetos[@]}"; do
   fi
   if [ -f "fuzz/$s.dict" ]; then opciones+=(-dict="$raiz/fuzz/$s.dict"); fi
   registro="$trabajo/$s.log"
-  # Replayed with the address space laid out the same every time: a hash or an order taken from
-  # an address otherwise steers the coverage, and with it the search, differently on each run.
-  lanzador=()
-  if [ "$repeticion" -eq 1 ]; then lanzador=(setarch "$(uname -m)" -R); fi
   estado=0
   inicio=$SECONDS
-  TMPDIR="$trabajo/tmp_$s" "${lanzador[@]}" "$binario" "${opciones[@]}" "$corpus" >"$registro" 2>&1 ||
-    estado=$?
+  TMPDIR="$trabajo/tmp_$s" "$binario" "${opciones[@]}" "$corpus" >"$registro" 2>&1 || estado=$?
   ejecuciones="$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro" | tail -1)"
   if [ -z "$ejecuciones" ]; then
     ejecuciones="$(grep -Eo '^#[0-9]+' "$registro" | tail -1 | tr -d '#')"
