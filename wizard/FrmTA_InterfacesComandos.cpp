@@ -141,60 +141,17 @@ void FrmTA_Interfaces::MostrarLinea(int paso, int linea, int columna) {
   cajas[static_cast<std::size_t>(pag.PrimeraCasilla(linea) + columna)]->setFocus();
 }
 
-// The lines that are saved (a blank key leaves a line out) pass the rules their editors apply to
-// a typed value. The rules run on copies of the arrays, so that checking stores nothing; a name is
-// repeated on the later of its lines, as the editor finds it when that line is typed.
 bool FrmTA_Interfaces::LineasValidas() {
-  DefinicionInterface copia;
-  copia.aDetalle = aDetalle;
-  copia.aEquivalencias = aEquivalencias;
-  copia.aAsignaciones = aAsignaciones;
-  ValidacionCampos reglas(copia);
-  const int repetido = ValidacionCampos::PrimerNombreRepetido(aDetalle);
-  const auto rechazo = [&](const char* nombreCajas, const FormaEditor& forma, int linea,
-                           int columna, const QString& dataField, const QString& texto) {
-    const CajaEditada caja{QString::fromLatin1(nombreCajas), dataField, texto,
-                           ((linea - 1) % forma.lineas) * forma.cajas + columna};
-    const ResultadoValidacion r =
-        reglas.Campo_Valida(caja, (linea - 1) / forma.lineas + 1, false, true);
-    return r.bErrorValidacion ? r.mensaje : QString();
-  };
-  const auto refusar = [&](int paso, int linea, int columna, const QString& mensaje) {
-    MostrarLinea(paso, linea, columna);
-    ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
-    bErrorValidacion = true;
-    return false;
-  };
-
-  // A length is typed only for a fixed-width file: a delimited one hides its length boxes. A
-  // length its column cannot hold is refused in either.
-  const bool anchoFijo = OptTipoDatos[1]->isChecked();
-  for (int i = 1; i <= UBound(aDetalle); ++i) {
-    const TDetalleCampo& l = aDetalle[static_cast<std::size_t>(i)];
-    if (l.Nombre_Campo.EnBlanco()) continue;
-    if (i == repetido) return refusar(1, i, 0, aviso::kNombreRepetido);
-    if (!anchoFijo && l.Longitud.Recortado().size() <= kDigitosLongitud) continue;
-    const QString m =
-        rechazo("brwtxt", kFormaDetalle, i, 2, QStringLiteral("LONGITUD"), l.Longitud.Recortado());
-    if (!m.isEmpty()) return refusar(1, i, 2, m);
-  }
-  for (int i = 1; i <= UBound(aEquivalencias); ++i) {
-    const TEquivalencia& l = aEquivalencias[static_cast<std::size_t>(i)];
-    if (l.Campo_Origen.EnBlanco()) continue;
-    const QString m =
-        rechazo("EquivTxt", kFormaEquiv, i, 3, QStringLiteral("OPERADOR"), l.Operador.Recortado());
-    if (!m.isEmpty()) return refusar(3, i, 3, m);
-  }
-  // The assignment editor offers its operators in a list and types none: one outside it came
-  // from elsewhere and is refused as the equivalence editor refuses its own.
-  for (int i = 1; i <= UBound(aAsignaciones); ++i) {
-    const TAsignacionCampo& l = aAsignaciones[static_cast<std::size_t>(i)];
-    if (l.Campo_Origen.EnBlanco()) continue;
-    const QString op = l.Operador.Recortado();
-    if (op.isEmpty() || OperadoresAsignacion().contains(op)) continue;
-    return refusar(4, i, 3, aviso::kOperador);
-  }
-  return true;
+  DefinicionInterface lineas;
+  lineas.aDetalle = aDetalle;
+  lineas.aEquivalencias = aEquivalencias;
+  lineas.aAsignaciones = aAsignaciones;
+  const auto r = RevisarLineas(lineas, OptTipoDatos[1]->isChecked());
+  if (!r) return true;
+  MostrarLinea(r->paso, r->linea, r->columna);
+  ui::MsgBox(r->mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
+  bErrorValidacion = true;
+  return false;
 }
 
 bool FrmTA_Interfaces::Datosvalidos() {

@@ -1,8 +1,41 @@
 #include "wizard/RevisionDefinicion.h"
 
 #include "platform/vb/Texto.h"
+#include "wizard/EditoresLineas.h"
+#include "wizard/ValidacionCampos.h"
 
 namespace asistente {
+
+std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo) {
+  // A length is typed only for a fixed-width file: a delimited one hides its length boxes. A
+  // length its column cannot hold is refused in either.
+  const int repetido = ValidacionCampos::PrimerNombreRepetido(d.aDetalle);
+  for (int i = 1; i <= UBound(d.aDetalle); ++i) {
+    const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
+    if (l.Nombre_Campo.EnBlanco()) continue;
+    if (i == repetido) return RechazoLinea{1, i, 0, aviso::kNombreRepetido};
+    const QString longitud = l.Longitud.Recortado();
+    if (!anchoFijo && longitud.size() <= kDigitosLongitud) continue;
+    const QString m = AvisoLongitud(longitud);
+    if (!m.isEmpty()) return RechazoLinea{1, i, 2, m};
+  }
+  for (int i = 1; i <= UBound(d.aEquivalencias); ++i) {
+    const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    const QString m = AvisoOperadorEquivalencia(l.Operador.Recortado());
+    if (!m.isEmpty()) return RechazoLinea{3, i, 3, m};
+  }
+  // The assignment editor offers its operators in a list and types none: one outside it came
+  // from elsewhere and is refused as the equivalence editor refuses its own.
+  for (int i = 1; i <= UBound(d.aAsignaciones); ++i) {
+    const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
+    if (l.Campo_Origen.EnBlanco()) continue;
+    const QString op = l.Operador.Recortado();
+    if (op.isEmpty() || OperadoresAsignacion().contains(op)) continue;
+    return RechazoLinea{4, i, 3, aviso::kOperador};
+  }
+  return std::nullopt;
+}
 
 std::optional<AvisoSQLAvanzado> SQLAvanzado_Valido(const QString& texto) {
   for (const char* p : {"TRUNCATE", "DELETE", "DROP", "UPDATE"}) {

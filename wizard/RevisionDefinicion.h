@@ -1,6 +1,6 @@
 #pragma once
-// The two checks of a whole definition that need no widget: the words the advanced SQL text may
-// not hold, and the end marker of the last filter row.
+// The checks of a whole definition that need no widget: the lines of the three editors, the words
+// the advanced SQL text may not hold, and the end marker of the last filter row.
 
 #include <QString>
 #include <optional>
@@ -9,6 +9,20 @@
 #include "wizard/Modelo.h"
 
 namespace asistente {
+
+// Where the window takes the operator when a line is refused, and what it tells.
+struct RechazoLinea {
+  int paso = 0;     // the wizard's step: 1 structure, 3 equivalences, 4 assignments
+  int linea = 0;    // the editor's line (from 1)
+  int columna = 0;  // the box within the line (from 0)
+  QString mensaje;  // shown with style 48 under aviso::kTitulo
+};
+
+// The lines that are saved (a blank key leaves a line out) against the rules their editors apply
+// to a typed value, in the order structure, equivalences, assignments; the first refusal found,
+// nullopt when the lines may be saved. A name is refused on the later of its lines, as the
+// editor finds it when that line is typed. Nothing in `d` changes.
+std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo);
 
 // What the window shows and selects when the advanced SQL text is refused.
 struct AvisoSQLAvanzado {

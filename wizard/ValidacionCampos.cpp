@@ -101,6 +101,11 @@ QString AvisoLongitud(const QString& valor) {
   return v.size() > kDigitosLongitud ? aviso::kLongitudMayor : QString();
 }
 
+QString AvisoOperadorEquivalencia(const QString& operador) {
+  const bool valido = operador.isEmpty() || operador == L("=") || operador == L("<>");
+  return valido ? QString() : aviso::kOperador;
+}
+
 ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int pagina,
                                                    bool validar, bool bValidando) {
   const QString columna = vb::Trim(caja.DataField);
@@ -196,8 +201,8 @@ ResultadoValidacion ValidacionCampos::Equivalencia(const QString& columna, const
     // Judged as stored: a longer text counts by its first four characters.
     e.Operador = valor;
     e.Operador = e.Operador.Recortado();
-    const QString op = e.Operador.Recortado();
-    if (op != L("=") && op != L("<>") && !op.isEmpty()) return Rechazo(aviso::kOperador);
+    const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
+    if (!m.isEmpty()) return Rechazo(m);
   }
   return Redibujar(Redibujo::Linea, linea);
 }

@@ -126,4 +126,8 @@ inline bool LongitudValida(const QString& valor) {
   return AvisoLongitud(valor).isEmpty();
 }
 
+// An equivalence's operator as stored (its four characters, trimmed) is "=", "<>" or none: the
+// refusal's text, "" when it is one of them.
+QString AvisoOperadorEquivalencia(const QString& operador);
+
 }  // namespace asistente

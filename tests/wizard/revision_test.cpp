@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "wizard/RevisionDefinicion.h"
+#include "wizard/ValidacionCampos.h"
 
 using namespace asistente;
 
@@ -10,7 +11,90 @@ namespace {
 QString Q(const char* s) {
   return QString::fromUtf8(s);
 }
+
+// A definition from its lines: structure "name:length", equivalences and assignments
+// "source:operator" (an empty source leaves the line out of the save).
+DefinicionInterface Lineas(std::initializer_list<const char*> detalle,
+                           std::initializer_list<const char*> equivalencias = {},
+                           std::initializer_list<const char*> asignaciones = {}) {
+  const auto partes = [](const char* s) { return Q(s).split(QLatin1Char(':')); };
+  DefinicionInterface d;
+  for (const char* s : detalle) {
+    TDetalleCampo l;
+    l.Nombre_Campo = partes(s)[0];
+    l.Tipo_Dato = Q("Texto");
+    l.Longitud = partes(s)[1];
+    d.aDetalle.push_back(l);
+  }
+  for (const char* s : equivalencias) {
+    TEquivalencia l;
+    l.Campo_Origen = partes(s)[0];
+    l.Operador = partes(s)[1];
+    d.aEquivalencias.push_back(l);
+  }
+  for (const char* s : asignaciones) {
+    TAsignacionCampo l;
+    l.Campo_Origen = partes(s)[0];
+    l.Operador = partes(s)[1];
+    d.aAsignaciones.push_back(l);
+  }
+  return d;
+}
 }  // namespace
+
+// The first refused line of the save, where the window takes the operator and what it tells.
+TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
+  struct Caso {
+    const char* nombre;
+    DefinicionInterface d;
+    bool anchoFijo;
+    int paso;  // 0 when the lines may be saved
+    int linea;
+    int columna;
+    QString mensaje;
+  } casos[] = {
+      {"valida",
+       Lineas({"A:10", "B:9999"}, {"A:=", "B:<>", "C:"}, {"A:>=", "B:", "C:<"}),
+       true,
+       0,
+       0,
+       0,
+       {}},
+      {"una linea sin clave no se guarda ni se revisa",
+       Lineas({"A:1", " :12345"}, {" :>"}, {":=>"}),
+       true,
+       0,
+       0,
+       0,
+       {}},
+      {"nombre repetido en la linea posterior", Lineas({"A:1", "B:1", " a :1"}), true, 1, 3, 0,
+       aviso::kNombreRepetido},
+      {"sin longitud", Lineas({"A:1", "B:"}), true, 1, 2, 2, aviso::kLongitud},
+      {"longitud cero", Lineas({"A:0"}), true, 1, 1, 2, aviso::kLongitudCero},
+      {"longitud de cinco cifras", Lineas({"A:12345"}), true, 1, 1, 2, aviso::kLongitudMayor},
+      {"longitud de cinco cifras en archivo delimitado", Lineas({"A:", "B:12345"}), false, 1, 2, 2,
+       aviso::kLongitudMayor},
+      {"archivo delimitado sin longitudes", Lineas({"A:", "B:0", "C:x"}), false, 0, 0, 0, {}},
+      {"operador de equivalencia", Lineas({"A:1"}, {"A:=", "B:>"}), true, 3, 2, 3,
+       aviso::kOperador},
+      {"operador de asignacion", Lineas({"A:1"}, {"A:="}, {"A:=", "B:<>", "C:=>"}), true, 4, 3, 3,
+       aviso::kOperador},
+      {"la estructura antes que las equivalencias", Lineas({"A:"}, {"A:>"}, {"A:=>"}), true, 1, 1,
+       2, aviso::kLongitud},
+  };
+  for (const Caso& c : casos) {
+    const auto r = RevisarLineas(c.d, c.anchoFijo);
+    if (c.paso == 0) {
+      EXPECT_FALSE(r) << c.nombre << ": " << r->mensaje.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(r) << c.nombre;
+    EXPECT_EQ(r->paso, c.paso) << c.nombre;
+    EXPECT_EQ(r->linea, c.linea) << c.nombre;
+    EXPECT_EQ(r->columna, c.columna) << c.nombre;
+    EXPECT_EQ(r->mensaje, c.mensaje) << c.nombre;
+  }
+}
 
 TEST(SQLAvanzado_Valido, LaPrimeraPalabraProhibidaEnSuOrden) {
   struct Caso {
