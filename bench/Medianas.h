@@ -14,8 +14,7 @@
 
 namespace bench {
 
-// Manual: each iteration reports its own time (benchmark::State::SetIterationTime), in seconds.
-enum class Reloj { Cpu, Real, Manual };
+enum class Reloj { Cpu, Real };
 using Medida = std::pair<const char*, std::function<void(benchmark::State&)>>;
 
 // Runs the measures and answers the median of each, in milliseconds, by name.
@@ -44,7 +43,6 @@ inline std::map<std::string, double> Medianas(int& argc, char** argv,
     auto* b = benchmark::RegisterBenchmark(nombre, funcion);
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     if (reloj == Reloj::Real) b->UseRealTime();
-    if (reloj == Reloj::Manual) b->UseManualTime();
     if (segundos > 0) b->MinTime(segundos);
   }
   benchmark::Initialize(&argc, argv);

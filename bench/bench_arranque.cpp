@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -74,15 +75,11 @@ double CpuDeUnHijo(const QStringList& argumentos) {
   return segundos(uso.ru_utime) + segundos(uso.ru_stime);
 }
 
-void Lanzar(benchmark::State& estado, const QStringList& argumentos) {
-  for (auto _ : estado) {
-    const double cpu = CpuDeUnHijo(argumentos);
-    if (cpu < 0) {
-      estado.SkipWithError("the program did not start");
-      break;
-    }
-    estado.SetIterationTime(cpu);
-  }
+// The median of a set of times.
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0 : (n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
 }  // namespace
@@ -102,17 +99,27 @@ int main(int argc, char** argv) {
                         QStringLiteral(
                             "; @dbname=TARNELO_DEMO; @usuario=SUPERVISOR; @Password=; "
                             "@UsuarioLogeado = SUPERVISOR; @Caja=1;");
-  std::map<std::string, double> ms = bench::Medianas(
-      argc, argv,
-      {{"ventana_vacia", [](benchmark::State& s) { Lanzar(s, {QStringLiteral("--vacia")}); }},
-       {"asistente",
-        [linea](benchmark::State& s) {
-          Lanzar(s, {QStringLiteral("--ventana"), linea});
-        }}},
-      bench::Reloj::Manual);
-  std::printf("measured: CPU time (user + system) of each child process, median of 5 runs\n");
-  bench::Figura("arranque_asistente", ms["asistente"], "ms");
-  bench::Figura("arranque_ventana_vacia", ms["ventana_vacia"], "ms");
-  bench::Razon("arranque_asistente_vs_ventana_vacia", ms["asistente"], ms["ventana_vacia"], 3.0);
+  // The two programs are started in turn, so that whatever the machine does meanwhile weighs on
+  // both alike; the first pair only warms the file cache.
+  constexpr int kPares = 40;
+  std::vector<double> vacia, asistente;
+  for (int i = 0; i <= kPares; ++i) {
+    const double v = CpuDeUnHijo({QStringLiteral("--vacia")});
+    const double a = CpuDeUnHijo({QStringLiteral("--ventana"), linea});
+    if (v < 0 || a < 0) {
+      std::fprintf(stderr, "the program did not start\n");
+      return 1;
+    }
+    if (i == 0) continue;
+    vacia.push_back(v * 1000);
+    asistente.push_back(a * 1000);
+  }
+  std::printf("measured: CPU time (user + system) of each child process, median of %d starts of "
+              "each, started in turn\n",
+              kPares);
+  const double msAsistente = Mediana(asistente), msVacia = Mediana(vacia);
+  bench::Figura("arranque_asistente", msAsistente, "ms");
+  bench::Figura("arranque_ventana_vacia", msVacia, "ms");
+  bench::Razon("arranque_asistente_vs_ventana_vacia", msAsistente, msVacia, 3.0);
   return 0;
 }
