@@ -124,7 +124,7 @@ void FrmTA_Interfaces::MostrarLinea(int paso, int linea, int columna) {
   Paginacion& pag = paso == 1 ? pagDetalle : paso == 3 ? pagEquiv : pagAsign;
   const std::vector<QLineEdit*>& cajas = paso == 1 ? brwtxt : paso == 3 ? EquivTxt : BrwAsignaCta;
   if (SSTab1->currentIndex() != paso) SSTab1->setCurrentIndex(paso);
-  pag.iPagina = static_cast<std::int16_t>((linea - 1) / pag.iLineas + 1);
+  pag.iPagina = static_cast<std::int16_t>((linea - 1) / pag.forma.lineas + 1);
   if (paso == 1) {
     Brw_DisplayLineas();
     BRW_PrimeraPag();

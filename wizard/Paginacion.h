@@ -24,32 +24,24 @@ inline constexpr FormaEditor kFormaAsign{8, 5, 800};
 
 class Paginacion {
  public:
-  Paginacion(std::int16_t lineasPorPagina, std::int16_t tope, std::int16_t camposPorLinea)
-      : iLineas(lineasPorPagina), iTope(tope), iCampos(camposPorLinea) {}
-  explicit Paginacion(const FormaEditor& f)
-      : Paginacion(static_cast<std::int16_t>(f.lineas), static_cast<std::int16_t>(f.tope),
-                   static_cast<std::int16_t>(f.cajas)) {}
+  explicit constexpr Paginacion(const FormaEditor& f) : forma(f) {}
 
-  const std::int16_t iLineas;  // lines per page
-  const std::int16_t iTope;    // line capacity
-  const std::int16_t iCampos;  // boxes per line
-  std::int16_t iPagina = 1;    // current page
+  const FormaEditor forma;
+  std::int16_t iPagina = 1;  // current page
 
   // The line of box `indice` on the current page.
   std::int16_t Registro(std::int16_t indice) const {
-    return static_cast<std::int16_t>(FormaEditor{iLineas, iCampos, iTope}.Linea(indice, iPagina));
+    return static_cast<std::int16_t>(forma.Linea(indice, iPagina));
   }
   // The first box of line `registro` (which must lie on the current page).
-  int PrimeraCasilla(int registro) const {
-    return (registro - (iPagina - 1) * iLineas - 1) * iCampos;
-  }
-  int PrimerRegistro() const { return (iPagina - 1) * iLineas + 1; }
-  int UltimoRegistro() const { return (iPagina - 1) * iLineas + iLineas; }
+  int PrimeraCasilla(int registro) const { return (registro - PrimerRegistro()) * forma.cajas; }
+  int PrimerRegistro() const { return forma.Linea(0, iPagina); }
+  int UltimoRegistro() const { return forma.Linea(forma.UltimaCaja(), iPagina); }
   // Whether the next page may be shown, and the previous one.
-  bool PuedeAvanzar() const { return iPagina < iTope / iLineas; }
+  bool PuedeAvanzar() const { return iPagina < forma.tope / forma.lineas; }
   bool PuedeRetroceder() const { return iPagina > 1; }
   // The box that takes the focus after a move back: the first box of the page's last line.
-  int CasillaTrasRetroceso() const { return (iLineas - 1) * iCampos; }
+  int CasillaTrasRetroceso() const { return (forma.lineas - 1) * forma.cajas; }
   // The page label's caption.
   QString Etiqueta() const { return QStringLiteral("Página: ") + QString::number(iPagina); }
 };

@@ -26,8 +26,7 @@ TEST(Paginacion, AritmeticaDeLasTresGrillas) {
       {8, 800, 5, 100, 39, 800, 35, 793, 800, false, true, 35},
   };
   for (const Caso& c : casos) {
-    Paginacion p(static_cast<std::int16_t>(c.lineas), static_cast<std::int16_t>(c.tope),
-                 static_cast<std::int16_t>(c.campos));
+    Paginacion p(asistente::FormaEditor{c.lineas, c.campos, c.tope});
     p.iPagina = static_cast<std::int16_t>(c.pagina);
     SCOPED_TRACE(testing::Message() << c.lineas << "x" << c.campos << " page " << c.pagina);
     EXPECT_EQ(p.Registro(static_cast<std::int16_t>(c.casilla)), c.linea);
