@@ -97,6 +97,22 @@ TEST_F(CamposBaseDemo, CargarCamposTablasTerminaConUnElementoVacio) {
   EXPECT_EQ(Cargar_CamposTablas({}, Catalogo(), *sinAvisos), QStringList{QString()});
 }
 
+// Every list tells the operator it is given, not the one in force.
+TEST_F(CamposBaseDemo, ElOperadorDadoEsElQueRecibeLosAvisos) {
+  DB_Dll& db = AbrirDemo();
+  GuionPrueba enVigor;  // expects nothing
+  ui::OperadorGuion propio;
+  for (int vez = 0; vez < 3; ++vez)
+    propio.EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+  EXPECT_EQ(CamposBase({Q("NO_ESTA")}, Catalogo(), db, propio), QStringList{kItemSinCampo});
+  EXPECT_EQ(ListaCamposBase().Items({Q("NO_ESTA")}, Catalogo(), db, propio),
+            QStringList{kItemSinCampo});
+  EXPECT_EQ(Cargar_CamposTablas({Q("NO_ESTA")}, Catalogo(), propio), QStringList{QString()});
+  EXPECT_EQ(propio.Fallos(), QStringList());
+  EXPECT_EQ(propio.Pendientes(), QStringList());
+}
+
 // The list kept for a choice of tables: entering a database-field box again with the same tables
 // reads nothing from the database; another choice reads again; a list that failed is read (and
 // reported) again. Fault caught: the whole catalogue read at every entry of a box.

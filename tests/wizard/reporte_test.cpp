@@ -180,3 +180,16 @@ TEST_F(Reporte, SinProgramaQueLoAbraSeDiceDondeQuedo) {
   EXPECT_EQ(abiertos, QStringList({ruta}));
   EXPECT_TRUE(QFile::exists(ruta));
 }
+
+// The report tells the operator it is given, not the one in force.
+TEST_F(Reporte, ElOperadorDadoEsElQueRecibeElAviso) {
+  abrir = [](const QString&) { return false; };
+  GuionPrueba enVigor;  // expects nothing
+  ui::OperadorGuion propio;
+  const QString ruta = Carpeta() + Q("/Definición de No guardada.htm");
+  propio.EsperarMsgBox(Q("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
+                       ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+  EXPECT_EQ(Escribir(Q("No guardada"), propio), ruta);
+  EXPECT_EQ(propio.Fallos(), QStringList());
+  EXPECT_EQ(propio.Pendientes(), QStringList());
+}
