@@ -85,36 +85,12 @@ QString NombreSembrado(int i) {
   return QStringLiteral("Definición ") + QString::number(i).rightJustified(6, u'0');
 }
 
-// The definition loaded and saved at scale: one of the seeded names.
+// The definition loaded and saved at scale: one of the seeded names, with as many structure lines
+// as the seeded ones, filled as the capacity one is.
 const QString kUna = NombreSembrado(5);
 
-QString N(const char* prefijo, int i) {
-  return QString::fromLatin1(prefijo) + QString::number(i).rightJustified(4, u'0');
-}
-
 DefinicionInterface Una() {
-  DefinicionInterface d;
-  d.cabecera.Nombre = kUna;
-  d.cabecera.Tipo_Archivo = QStringLiteral("F");
-  d.cabecera.Separador = QStringLiteral(";");
-  d.cabecera.Nombre_Archivo = QStringLiteral("/datos/una.txt");
-  d.cabecera.Exporta = vb::Variant(true);
-  d.cabecera.Tablas_Que_Actualiza = QStringLiteral("|V_MA_ARTICULOS|");
-  Redim(d.aDetalle, kLineasSembradas + 1);
-  for (int i = 1; i <= kLineasSembradas; ++i)
-    d.aDetalle[i] = {N("CAMPO_", i), QStringLiteral("Texto"), QStringLiteral("20"), QString()};
-  Redim(d.aEquivalencias, 3);
-  Redim(d.aAsignaciones, 3);
-  for (int i = 1; i <= 2; ++i) {
-    d.aEquivalencias[i] = {N("CAMPO_", i), N("NUEVO_", i), N("CAMPO_", i), QStringLiteral("="),
-                           N("VALOR_", i)};
-    d.aAsignaciones[i] = {N("CAMPO_", i), N("V_MA_ARTICULOS.COLUMNA_", i), N("CAMPO_", i),
-                          QStringLiteral("<>"), N("VALOR_", i)};
-  }
-  d.filtros = {{N("CAMPO_", 1), QStringLiteral("="), QStringLiteral("1"), QStringLiteral("(Y)")},
-               {N("CAMPO_", 2), QStringLiteral("="), QStringLiteral("2"),
-                QStringLiteral("(Fin Condición)")}};
-  return d;
+  return definiciones::DefinicionLlena(kUna, {kLineasSembradas, 2, 2, 2});
 }
 
 // ---- Raw sqlite3

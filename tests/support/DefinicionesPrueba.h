@@ -73,9 +73,19 @@ inline asistente::DefinicionInterface DefinicionCompleta(const QString& nombre) 
   return d;
 }
 
-// A definition with every line the editors hold: 600 structure, 800 equivalence and 800
-// assignment lines, and 100 filter rows, each line different.
-inline asistente::DefinicionInterface DefinicionLlena(const QString& nombre) {
+// How many lines of each kind a filled definition holds; the default is every line the editors
+// hold.
+struct Lineas {
+  int detalle = 600;
+  int equivalencias = 800;
+  int asignaciones = 800;
+  int filtros = 100;
+};
+
+// A definition with every line filled, each line different: `lineas.detalle` structure fields
+// CAMPO_0001..., equivalences and assignments on those fields, filter rows ending in the marker.
+// At the default size it fills the editors and the filter grid.
+inline asistente::DefinicionInterface DefinicionLlena(const QString& nombre, Lineas lineas = {}) {
   using detalle::Numerado;
   asistente::DefinicionInterface d;
   d.cabecera.Nombre = nombre;
@@ -85,23 +95,24 @@ inline asistente::DefinicionInterface DefinicionLlena(const QString& nombre) {
   d.cabecera.Exporta = vb::Variant(true);
   d.cabecera.Tablas_Que_Actualiza = QStringLiteral("|V_MA_ARTICULOS|VT_CLIENTES|");
   d.cabecera.SQLAvanzado = QStringLiteral("WHERE IdArticulo > '0'");
-  asistente::Redim(d.aDetalle, 601);
-  for (int i = 1; i <= 600; ++i)
+  const int campos = lineas.detalle;
+  asistente::Redim(d.aDetalle, campos + 1);
+  for (int i = 1; i <= campos; ++i)
     d.aDetalle[i] = {Numerado("CAMPO_", i), QStringLiteral("Texto"), QStringLiteral("20"),
                      QString()};
-  asistente::Redim(d.aEquivalencias, 801);
-  for (int i = 1; i <= 800; ++i)
-    d.aEquivalencias[i] = {Numerado("CAMPO_", i % 600 + 1), Numerado("NUEVO_", i),
-                           Numerado("CAMPO_", i % 600 + 1), QStringLiteral("="),
+  asistente::Redim(d.aEquivalencias, lineas.equivalencias + 1);
+  for (int i = 1; i <= lineas.equivalencias; ++i)
+    d.aEquivalencias[i] = {Numerado("CAMPO_", i % campos + 1), Numerado("NUEVO_", i),
+                           Numerado("CAMPO_", i % campos + 1), QStringLiteral("="),
                            Numerado("VALOR_", i)};
-  asistente::Redim(d.aAsignaciones, 801);
-  for (int i = 1; i <= 800; ++i)
-    d.aAsignaciones[i] = {Numerado("CAMPO_", i % 600 + 1), Numerado("V_MA_ARTICULOS.COLUMNA_", i),
-                          Numerado("CAMPO_", i % 600 + 1), QStringLiteral("<>"),
-                          Numerado("VALOR_", i)};
-  for (int i = 1; i <= 100; ++i)
+  asistente::Redim(d.aAsignaciones, lineas.asignaciones + 1);
+  for (int i = 1; i <= lineas.asignaciones; ++i)
+    d.aAsignaciones[i] = {
+        Numerado("CAMPO_", i % campos + 1), Numerado("V_MA_ARTICULOS.COLUMNA_", i),
+        Numerado("CAMPO_", i % campos + 1), QStringLiteral("<>"), Numerado("VALOR_", i)};
+  for (int i = 1; i <= lineas.filtros; ++i)
     d.filtros.push_back({Numerado("CAMPO_", i), QStringLiteral("="), Numerado("V", i),
-                         i == 100 ? QStringLiteral("(Fin Condición)") : QStringLiteral("(Y)")});
+                         i == lineas.filtros ? asistente::kFinCondicion : QStringLiteral("(Y)")});
   return d;
 }
 

@@ -130,6 +130,28 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
   EXPECT_EQ(Guardadas(), antes);
 }
 
+// A definition with every line the editors hold comes back line for line, in its order: no line
+// lost or moved at capacity, one empty line after each editor's last.
+TEST_F(Almacen, LlenaHastaLaCapacidadVuelveLineaPorLinea) {
+  const DefinicionInterface llena = definiciones::DefinicionLlena(Q("Llena"));
+  ASSERT_FALSE(almacen.Grabar(llena, ModoGrabacion::Nuevo).fallo);
+  const ResultadoCarga c = almacen.Cargar(Q("Llena"));
+  ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+  const DefinicionInterface& d = c.definicion;
+  EXPECT_EQ(d.cabecera.Tablas_Que_Actualiza, llena.cabecera.Tablas_Que_Actualiza);
+  // The built arrays end in the empty line a load adds, so the whole arrays compare.
+  const auto mismas = [](const auto& cargadas, const auto& guardadas) {
+    ASSERT_EQ(UBound(cargadas), UBound(guardadas));
+    for (int i = 1; i <= UBound(guardadas); ++i)
+      ASSERT_EQ(cargadas[static_cast<std::size_t>(i)], guardadas[static_cast<std::size_t>(i)])
+          << "line " << i;
+  };
+  mismas(d.aDetalle, llena.aDetalle);
+  mismas(d.aEquivalencias, llena.aEquivalencias);
+  mismas(d.aAsignaciones, llena.aAsignaciones);
+  EXPECT_EQ(d.filtros, llena.filtros);
+}
+
 // A name holding quotes and SQL loads, saves, deletes only the definition of that name.
 TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
   const QString nombres[] = {Q("x' OR '1'='1"), Q("a'; DELETE FROM V_TA_INTERFACES --"),
