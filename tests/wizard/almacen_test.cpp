@@ -134,8 +134,8 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
 // lost or moved at capacity, one empty line after each editor's last.
 TEST_F(Almacen, LlenaHastaLaCapacidadVuelveLineaPorLinea) {
   const DefinicionInterface llena = definiciones::DefinicionLlena(Q("Llena"));
-  ASSERT_FALSE(almacen.Grabar(llena, ModoGrabacion::Nuevo).fallo);
-  const ResultadoCarga c = almacen.Cargar(Q("Llena"));
+  ASSERT_FALSE(almacen->Grabar(llena, ModoGrabacion::Nuevo).fallo);
+  const ResultadoCarga c = almacen->Cargar(Q("Llena"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   const DefinicionInterface& d = c.definicion;
   EXPECT_EQ(d.cabecera.Tablas_Que_Actualiza, llena.cabecera.Tablas_Que_Actualiza);
