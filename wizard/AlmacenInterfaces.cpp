@@ -393,8 +393,6 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
 
 }  // namespace
 
-AlmacenInterfaces::AlmacenInterfaces() : AlmacenInterfaces(gDB_Dll(), ui::operador()) {}
-
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
   DB_Dll& db = db_;

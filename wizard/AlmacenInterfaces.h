@@ -64,9 +64,6 @@ class AlmacenInterfaces {
  public:
   // On the caller's connection, telling the caller's operator of what goes wrong.
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
-  // On the main connection and the operator in force: only for ValidacionCampos' name check,
-  // until that check takes its connection from its own caller.
-  AlmacenInterfaces();
   // Saves `d` as a new definition, replaces the stored one of its name, or deletes it, in one
   // transaction on the connection's gCnn. A failure is rolled back before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
