@@ -78,7 +78,6 @@ void FrmTA_Interfaces::InicializaGrid() {
   rejilla_.Cancelar();
   CerrarEditoresFiltro();
   rejilla_.InicializaGrid();
-  MSFlexGrid1->clearContents();
   MostrarRejilla();
   for (int c = 0; c < RejillaFiltros::kCols; ++c)
     MSFlexGrid1->setColumnWidth(c, ui::Twips(RejillaFiltros::ColWidth(c)));
