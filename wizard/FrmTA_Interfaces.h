@@ -154,8 +154,8 @@ class FrmTA_Interfaces : public QMainWindow {
   // (Cabecera).
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);
-  // The filter grid's condition rows (grid rows 1 on), and the grid refilled from stored rows.
-  std::vector<FilaFiltro> FilasFiltro() const;
+  // The filter grid's rows, which MSFlexGrid1 mirrors; and the grid refilled from stored rows.
+  const RejillaFiltros& Rejilla() const { return rejilla_; }
   void PonerFiltros(const std::vector<FilaFiltro>& filas);
 
   // ---- Controls (names as designed; arrays indexed from 0) ----
@@ -369,7 +369,6 @@ class FrmTA_Interfaces : public QMainWindow {
   void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
   ado::adox::Catalog& CatalogoBase();
-  void LeerRejilla();
   void MostrarRejilla();
   QWidget* EditorFiltroWidget(EditorFiltro e) const;
   void CerrarEditoresFiltro();
