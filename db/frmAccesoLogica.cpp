@@ -54,6 +54,11 @@ bool SeIgnoraAlRegistrar(long numero) {
          numero == 20480 || numero == vb::err::Hr(0x80070420);
 }
 
+// The boxes whose change handling shows the hint; the user box shows it when it gets the focus.
+bool CambioMuestraSugerencia(Caja caja) {
+  return caja == Caja::TxtDbName || caja == Caja::TxtServidor || caja == Caja::TxtUserPassword;
+}
+
 }  // namespace
 
 QString Sugerencia(Caja caja) {
@@ -82,8 +87,7 @@ void LogicaAcceso::PonerTexto(Caja caja, const QString& texto) {
   if (actual == texto) return;
   actual = texto;
   dibujo_.push_back(Cambio::PonerTexto(caja, texto));
-  if (caja == Caja::TxtDbName || caja == Caja::TxtServidor || caja == Caja::TxtUserPassword)
-    MensajeInicial(caja);
+  if (CambioMuestraSugerencia(caja)) MensajeInicial(caja);
 }
 
 QString LogicaAcceso::TextoLista() const {
@@ -111,8 +115,7 @@ Partes LogicaAcceso::Form_Load() {
 
 Dibujo LogicaAcceso::Txt_Change(Caja caja, const QString& texto) {
   cajas_[static_cast<std::size_t>(caja)] = texto;
-  if (caja == Caja::TxtDbName || caja == Caja::TxtServidor || caja == Caja::TxtUserPassword)
-    MensajeInicial(caja);
+  if (CambioMuestraSugerencia(caja)) MensajeInicial(caja);
   return Tomar();
 }
 
