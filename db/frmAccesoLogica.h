@@ -118,12 +118,9 @@ class LogicaAcceso {
   // True once the dialog was closed by accepting.
   bool Aceptar = false;
 
-  // What the boxes and the list hold. The boxes start as designed: a blank in the user box and
-  // the SQL Server port.
+  // What a box holds. The boxes start as designed: a blank in the user box and the SQL Server
+  // port.
   const QString& Texto(Caja caja) const { return cajas_[static_cast<std::size_t>(caja)]; }
-  const QStringList& Lista() const { return lista_; }
-  // The selected entry, -1 when none is.
-  int Seleccion() const { return seleccion_; }
 
   // Runs a command line (no shell) and waits for it to end, letting window events through
   // meanwhile. False, with `ErrDevuelto` set, when it cannot be started.
@@ -181,8 +178,8 @@ class LogicaAcceso {
 
   std::array<QString, 5> cajas_ = {QStringLiteral(" "), QString(), QString(), QString(),
                                    QStringLiteral("1433")};
-  QStringList lista_;
-  int seleccion_ = -1;
+  QStringList lista_;   // the list's entries
+  int seleccion_ = -1;  // the selected entry, -1 when none is
   Dibujo dibujo_;
   bool terminar_ = false;
   QString mRutaBases;

@@ -169,7 +169,6 @@ TEST_F(ListaDeBases, SinVentanaCargarRespondeLaListaLosValoresYLasSugerencias) {
       Cambio::MarcarSugerencia(Caja::TxtUserPassword, 0, gris),
   };
   EXPECT_EQ(logica.Form_Load().Todo(), esperado);
-  EXPECT_EQ(logica.Seleccion(), 0);
   EXPECT_EQ(logica.ValorEntregado(Caja::TxtUserId), QString());  // it shows its hint
   EXPECT_EQ(logica.ValorEntregado(Caja::TxtDbName), QStringLiteral("ventas"));
 }
