@@ -362,6 +362,7 @@ class FrmTA_Interfaces : public QMainWindow {
   void PaginaDe(TipoEditor t, ComandoPagina c);
   void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);
   void NombreValidado(const ResultadoNombre& r);
+  void AvisoValidacion(const ResultadoValidacion& r);
   // Puts on the controls what the state changed, in its order.
   void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
@@ -372,7 +373,10 @@ class FrmTA_Interfaces : public QMainWindow {
   void CerrarEditoresFiltro();
 
   ListaCamposBase camposBase_;
-  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones};
+  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones,
+                               [](const QString& nombre, const ado::RecordsetPtr& rs) {
+                                 return AlmacenInterfaces().NombreGuardado(nombre, rs);
+                               }};
   EditorLineas editorDetalle_{TipoEditor::Estructura, validacion_, aDetalle};
   EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};
   EditorLineas editorAsign_{TipoEditor::Asignaciones, validacion_, aDetalle,

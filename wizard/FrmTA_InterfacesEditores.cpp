@@ -32,31 +32,39 @@ void TextoDeLista(QComboBox* lista, int actual, const QString& texto) {
 
 // ---- Campo_Valida ----
 
+// The control is translated here, once: a box of a line editor into its column and line (from
+// its index and the editor's page), the header's name box and the filter combos into their own
+// calls. Any other control is accepted and stores nothing.
 void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje) {
   bErrorValidacion = false;
   if (!Control) return;
-  const CajaEditada caja{Control->objectName(), tarnelo::DataField(Control),
-                         tarnelo::TextoControl(Control), Index};
+  const QString texto = tarnelo::TextoControl(Control);
   std::optional<TipoEditor> editor;
-  switch (ControlPorNombre(caja.Name)) {
-    case ControlValidado::Estructura:
-      editor = TipoEditor::Estructura;
-      break;
-    case ControlValidado::Equivalencias:
-      editor = TipoEditor::Equivalencias;
-      break;
-    case ControlValidado::Asignaciones:
-      editor = TipoEditor::Asignaciones;
-      break;
-    default:
-      break;
+  for (TipoEditor t :
+       {TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones}) {
+    const std::vector<QLineEdit*>& cajas = CajasDe(t);
+    if (std::find(cajas.begin(), cajas.end(), Control) != cajas.end()) editor = t;
   }
   validacion_.rsInterface = &rsInterface;
-  const ResultadoValidacion r = validacion_.Campo_Valida(
-      caja, editor ? PaginacionDe(*editor).iPagina : 1, MostrarMensaje, bValidando);
+  ResultadoValidacion r;
+  if (editor)
+    r = validacion_.Campo_Valida(Casilla(*editor, Index, PaginacionDe(*editor).iPagina), texto,
+                                 MostrarMensaje, bValidando);
+  else if (!txtFields.empty() && Control == txtFields[0])
+    r = validacion_.NombreInterface(texto, bValidando);
+  else if (Control == CmbFltCampos || Control == CmbFltOperadores ||
+           Control == CmbFltOperadoresLogicos)
+    r = ValidacionCampos::ComboFiltro(texto, bValidando);
+  if (MostrarMensaje) AvisoValidacion(r);
   bErrorValidacion = r.bErrorValidacion;
   if (r.nombre) NombreValidado(*r.nombre);
   if (editor) RedibujarEditor(*editor, r);
+}
+
+// A refused box is told to the operator before anything else follows from it.
+void FrmTA_Interfaces::AvisoValidacion(const ResultadoValidacion& r) {
+  if (r.bErrorValidacion && !r.mensaje.isEmpty())
+    ui::MsgBox(r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
 }
 
 // A name looked up: the modes, and outside a validation the detail emptied and a stored
@@ -182,8 +190,8 @@ void FrmTA_Interfaces::EntrarCaja(TipoEditor t, int Index) {
   const QString tipoLinea = t == TipoEditor::Estructura && Index >= 2
                                 ? cajas[static_cast<std::size_t>(Index - 2)]->text()
                                 : QString();
-  const EntradaCaja e = EditorDe(t).Entrar(Index, tarnelo::DataField(caja), caja->text(), tipoLinea,
-                                           PaginacionDe(t).iPagina, bValidando);
+  const EntradaCaja e = EditorDe(t).Entrar(Index, Casilla(t, Index, PaginacionDe(t).iPagina),
+                                           caja->text(), tipoLinea, bValidando);
   QComboBox* lista = ListaDe(e.lista);
   for (QComboBox* otra : ListasDe(t))
     if (otra != lista) otra->hide();
@@ -244,9 +252,10 @@ void FrmTA_Interfaces::TeclaCaja(TipoEditor t, int Index, int& KeyCode) {
   if (!navegacion && (KeyCode == ui::vbKeyPageUp || KeyCode == ui::vbKeyPageDown))
     Campo_Valida(caja, Index, false);
   const RespuestaTecla r =
-      EditorDe(t).TeclaEnCaja(Index, tarnelo::DataField(caja), caja->text(), KeyCode, navegacion,
-                              PaginacionDe(t).iPagina, bValidando);
+      EditorDe(t).TeclaEnCaja(Index, Casilla(t, Index, PaginacionDe(t).iPagina), caja->text(),
+                              KeyCode, navegacion, bValidando);
   if (r.validacion) {
+    AvisoValidacion(*r.validacion);
     bErrorValidacion = r.validacion->bErrorValidacion;
     RedibujarEditor(t, *r.validacion);
   }
@@ -334,13 +343,14 @@ void FrmTA_Interfaces::Lista_Click(QComboBox* Lista) {
   if (!t) return;
   const int n = CajaServida(Lista, CajasDe(*t).size());
   if (n < 0) return;
+  const CasillaLinea casilla = Casilla(*t, n, PaginacionDe(*t).iPagina);
   const std::optional<QString> texto =
-      EditorDe(*t).ClicEnLista(Lista->currentText(), PaginacionDe(*t).iPagina, bValidando);
+      EditorDe(*t).ClicEnLista(casilla, Lista->currentText(), bValidando);
   if (!texto) return;
   CajasDe(*t)[static_cast<std::size_t>(n)]->setText(*texto);
   ResultadoValidacion linea;
   linea.redibujo = Redibujo::Linea;
-  linea.linea = Forma(*t).Linea(n, PaginacionDe(*t).iPagina);
+  linea.linea = casilla.linea;
   RedibujarEditor(*t, linea);
 }
 

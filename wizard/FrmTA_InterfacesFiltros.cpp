@@ -182,7 +182,7 @@ void FrmTA_Interfaces::CmbFlt_KeyDown(QComboBox* Combo, int& KeyCode, int) {
   if (KeyCode != ui::vbKeyReturn) return;
   LeerRejilla();
   const bool abierto = rejilla_.EditorVisible();
-  rejilla_.TeclaCombo(KeyCode, Combo->currentText(), validacion_, bValidando);
+  AvisoValidacion(rejilla_.TeclaCombo(KeyCode, Combo->currentText(), bValidando));
   bErrorValidacion = abierto && rejilla_.EditorVisible();
   if (!abierto || bErrorValidacion) return;
   MostrarRejilla();

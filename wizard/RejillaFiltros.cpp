@@ -198,14 +198,14 @@ bool RejillaFiltros::EditKeyCode(int keyCode, const QString& textoEditor) {
   }
 }
 
-void RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
-                                ValidacionCampos& validacion, bool bValidando) {
+ResultadoValidacion RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
+                                               bool bValidando) {
   if (keyCode != ui::vbKeyReturn || editor_ == EditorFiltro::Ninguno ||
       editor_ == EditorFiltro::Valor)
-    return;
-  const CajaEditada combo{NombreEditorFiltro(editor_), QString(), textoCombo, 0};
-  if (validacion.Campo_Valida(combo, 1, true, bValidando).bErrorValidacion) return;
-  EditKeyCode(keyCode, textoCombo);
+    return {};
+  ResultadoValidacion r = ValidacionCampos::ComboFiltro(textoCombo, bValidando);
+  if (!r.bErrorValidacion) EditKeyCode(keyCode, textoCombo);
+  return r;
 }
 
 int RejillaFiltros::CaracterCombo(int keyAscii) {

@@ -14,12 +14,12 @@
 
 namespace asistente {
 
-class ValidacionCampos;
+struct ResultadoValidacion;
 
 // The in-place editor of each grid column.
 enum class EditorFiltro { Ninguno, Campos, Operadores, Valor, OperadoresLogicos };
 
-// The control Name of each editor, as validation and the window know it.
+// The control Name of each editor, as the window knows it.
 QString NombreEditorFiltro(EditorFiltro e);
 // Column 0 "CmbFltCampos", 1 "CmbFltOperadores", 2 "TxtEdit", 3 "CmbFltOperadoresLogicos".
 EditorFiltro EditorDeColumna(int columna);
@@ -91,11 +91,10 @@ class RejillaFiltros {
   // a row. Answers whether the focus goes back to the grid.
   bool EditKeyCode(int keyCode, const QString& textoEditor);
 
-  // KeyDown of a filter combo: Enter validates the combo's text (the warning of an empty value)
-  // and, when accepted, runs EditKeyCode. Every other key (Up and Down move through the list,
-  // Escape) keeps its own meaning in the combo and does nothing here.
-  void TeclaCombo(int keyCode, const QString& textoCombo, ValidacionCampos& validacion,
-                  bool bValidando);
+  // KeyDown of a filter combo: Enter validates the combo's text and, when accepted, runs
+  // EditKeyCode; the answer carries the refusal for the caller to show. Every other key (Up and
+  // Down move through the list, Escape) keeps its own meaning in the combo and does nothing here.
+  ResultadoValidacion TeclaCombo(int keyCode, const QString& textoCombo, bool bValidando);
   // KeyPress of a filter combo: no character is typed into it. Control codes (Enter, Escape) go on.
   static int CaracterCombo(int keyAscii);
   // KeyPress of the value editor: in columns above 0, "," and "." become `separador`, refused
