@@ -35,8 +35,8 @@ enum class MuestraArbol {
   Ocultar,        // the dialog hides, ending its modal display; accepted when `aceptado`
 };
 struct CambioArbol {
-  CambioArbol(MuestraArbol que_, int indice_ = 0, QString texto_ = {}, bool aceptado_ = false)
-      : que(que_), indice(indice_), texto(std::move(texto_)), aceptado(aceptado_) {}
+  CambioArbol(MuestraArbol que, int indice = 0, QString texto = {}, bool aceptado = false)
+      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
   MuestraArbol que;
   int indice;
   QString texto;

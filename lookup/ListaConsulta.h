@@ -35,8 +35,8 @@ enum class MuestraLista {
   Ocultar,    // the dialog hides, ending its modal display; accepted when `aceptado`
 };
 struct CambioLista {
-  CambioLista(MuestraLista que_, int indice_ = 0, QString texto_ = {}, bool aceptado_ = false)
-      : que(que_), indice(indice_), texto(std::move(texto_)), aceptado(aceptado_) {}
+  CambioLista(MuestraLista que, int indice = 0, QString texto = {}, bool aceptado = false)
+      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
   MuestraLista que;
   int indice;
   QString texto;
