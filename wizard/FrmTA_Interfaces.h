@@ -27,7 +27,9 @@
 #include <functional>
 #include <vector>
 
+#include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ui/Operador.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
@@ -152,8 +154,8 @@ class FrmTA_Interfaces : public QMainWindow {
   // (Cabecera).
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);
-  // The filter grid's condition rows (grid rows 1 on), and the grid refilled from stored rows.
-  std::vector<FilaFiltro> FilasFiltro() const;
+  // The filter grid's rows, which MSFlexGrid1 mirrors; and the grid refilled from stored rows.
+  const RejillaFiltros& Rejilla() const { return rejilla_; }
   void PonerFiltros(const std::vector<FilaFiltro>& filas);
 
   // ---- Controls (names as designed; arrays indexed from 0) ----
@@ -367,16 +369,16 @@ class FrmTA_Interfaces : public QMainWindow {
   void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
   ado::adox::Catalog& CatalogoBase();
-  void LeerRejilla();
   void MostrarRejilla();
   QWidget* EditorFiltroWidget(EditorFiltro e) const;
   void CerrarEditoresFiltro();
 
   ListaCamposBase camposBase_;
-  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones,
-                               [](const QString& nombre, const ado::RecordsetPtr& rs) {
-                                 return AlmacenInterfaces().NombreGuardado(nombre, rs);
-                               }};
+  ValidacionCampos validacion_{
+      aDetalle, aEquivalencias, aAsignaciones,
+      [](const QString& nombre, const ado::RecordsetPtr& rs) {
+        return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
+      }};
   EditorLineas editorDetalle_{TipoEditor::Estructura, validacion_, aDetalle};
   EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};
   EditorLineas editorAsign_{TipoEditor::Asignaciones, validacion_, aDetalle,

@@ -9,48 +9,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
+#include "core/ModGlobal.h"
+#include "db/DB_Dll.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ReporteInterface.h"
 
 namespace asistente {
-
-namespace {
-
-QString Celda(const QTableWidget* grilla, int fila, int columna) {
-  const QTableWidgetItem* item = grilla->item(fila, columna);
-  return item ? item->text() : QString();
-}
-
-}  // namespace
-
-// ---- The filter grid's rows ----
-
-std::vector<FilaFiltro> FrmTA_Interfaces::FilasFiltro() const {
-  std::vector<FilaFiltro> filas;
-  for (int r = 1; r < MSFlexGrid1->rowCount(); ++r)
-    filas.push_back({Celda(MSFlexGrid1, r, 0), Celda(MSFlexGrid1, r, 1), Celda(MSFlexGrid1, r, 2),
-                     Celda(MSFlexGrid1, r, 3)});
-  return filas;
-}
-
-void FrmTA_Interfaces::PonerFiltros(const std::vector<FilaFiltro>& filas) {
-  if (filas.empty()) return;  // the grid keeps its one empty row
-  MSFlexGrid1->setRowCount(static_cast<int>(filas.size()) + 1);
-  int r = 1;
-  for (const FilaFiltro& f : filas) {
-    const QString celdas[] = {vb::Trim(f.Campo), vb::Trim(f.Operador), vb::Trim(f.Valor),
-                              vb::Trim(f.Operador_Logico)};
-    for (int c = 0; c < 4; ++c) MSFlexGrid1->setItem(r, c, new QTableWidgetItem(celdas[c]));
-    ++r;
-  }
-}
 
 // ---- Save and delete ----
 
@@ -60,7 +31,7 @@ DefinicionInterface FrmTA_Interfaces::DefinicionEnVentana() {
   d.aDetalle = aDetalle;
   d.aEquivalencias = aEquivalencias;
   d.aAsignaciones = aAsignaciones;
-  d.filtros = FilasFiltro();
+  d.filtros = rejilla_.Filas();
   return d;
 }
 
@@ -87,7 +58,7 @@ void FrmTA_Interfaces::GrabarInterface() {
   const bool cargada =
       !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
   const ModoGrabacion modo = estado_.ModoDeGrabacion(cargada);
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
   const ResultadoGrabacion r = almacen.Grabar(d, modo);
   if (r.fallo) {
     // The store told the operator already, after its rollback; the window keeps its content.
@@ -136,7 +107,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
   const int iNombre = tarnelo::gControles().IndiceControl(QStringLiteral("NOMBRE"), txtFields);
   const QString nombre =
       vb::Trim(tarnelo::TextoControl(txtFields[static_cast<std::size_t>(iNombre)]));
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
   const ResultadoCarga carga = almacen.Cargar(nombre);
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
@@ -181,7 +152,10 @@ void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
 // ---- Report ----
 
 void FrmTA_Interfaces::ReporteInterface(const QString& Nombre) {
-  asistente::ReporteInterface(Nombre);
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
+  asistente::ReporteInterface(Nombre, {almacen, ui::operador(), vb::CarpetaPrograma(),
+                                       [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
+                                       AbridorReportes(tarnelo::gSistema())});
 }
 
 }  // namespace asistente

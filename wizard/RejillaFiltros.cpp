@@ -115,6 +115,15 @@ std::vector<FilaFiltro> RejillaFiltros::Filas() const {
   return filas;
 }
 
+void RejillaFiltros::PonerFilas(const std::vector<FilaFiltro>& filas) {
+  if (filas.empty()) return;
+  celdas_.resize(kFixedRows);
+  for (const FilaFiltro& f : filas)
+    celdas_.push_back(QStringList{vb::Trim(f.Campo), vb::Trim(f.Operador), vb::Trim(f.Valor),
+                                  vb::Trim(f.Operador_Logico)});
+  row_ = std::min(row_, Rows() - 1);
+}
+
 RejillaFiltros::Apertura RejillaFiltros::AbrirEditor(int keyAscii,
                                                      const QStringList& camposArchivo) {
   Apertura a;

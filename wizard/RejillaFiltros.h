@@ -1,9 +1,9 @@
 #pragma once
-// The filter grid of the wizard without its widgets: the cells (row 0 the heading, one condition a
-// row), the current cell, the one in-place editor that may be open over it, and what each key of
-// the grid and of its editors does. The window mirrors this state in its grid and editor widgets
-// after every call; the editor's text is handed in where it is committed, so no event loop has to
-// run for the commit.
+// The filter grid of the wizard without its widgets: the one holder of the cells (row 0 the
+// heading, one condition a row), the current cell, the one in-place editor that may be open over
+// it, and what each key of the grid and of its editors does. The window mirrors this state in its
+// grid and editor widgets after every call and never reads it back: a cell the operator selects and
+// the editor's text are handed in, so no event loop has to run for a commit.
 
 #include <QChar>
 #include <QString>
@@ -57,6 +57,9 @@ class RejillaFiltros {
 
   // The condition rows 1..Rows-1 as stored.
   std::vector<FilaFiltro> Filas() const;
+  // The condition rows of a stored definition, trimmed, in place of the grid's. None: the grid
+  // keeps the rows it has.
+  void PonerFilas(const std::vector<FilaFiltro>& filas);
 
   // The editor open over the current cell, if any.
   EditorFiltro EditorAbierto() const { return editor_; }

@@ -465,8 +465,8 @@ TEST_F(EdicionVentana, NombreNuevoTrasUnaCargaEmpiezaVacio) {
   EXPECT_EQ(conNombre(w.aEquivalencias, &asistente::TEquivalencia::Campo_Origen), 0);
   EXPECT_EQ(conNombre(w.aAsignaciones, &asistente::TAsignacionCampo::Campo_Origen), 0);
   EXPECT_EQ(w.MSFlexGrid1->rowCount(), 2);
-  ASSERT_EQ(w.FilasFiltro().size(), 1u);
-  EXPECT_EQ(w.FilasFiltro().front(), asistente::FilaFiltro{});
+  ASSERT_EQ(w.Rejilla().Filas().size(), 1u);
+  EXPECT_EQ(w.Rejilla().Filas().front(), asistente::FilaFiltro{});
   EXPECT_EQ(w.pagDetalle.iPagina, 1);
   EXPECT_EQ(w.brwtxt[0]->text(), Q(""));
 }

@@ -246,3 +246,17 @@ TEST(RejillaFiltros, FilasComoSeGuardan) {
   EXPECT_EQ(f[0], FilaFiltro{});
   EXPECT_EQ(f[1], (FilaFiltro{"IMPORTE", ">", "100", "(Fin Condición)"}));
 }
+
+// Stored rows take the place of the grid's, without the blanks of their columns; none leave the
+// grid as it is. The current row stays on a row that is still there.
+TEST(RejillaFiltros, FilasCargadas) {
+  RejillaFiltros g = Rejilla(3);
+  g.SetRow(3);
+  g.PonerFilas({});
+  EXPECT_EQ(Columna(g, 0), (QStringList{Q("F1"), Q("F2"), Q("F3")}));
+  g.PonerFilas({{Q(" IMPORTE "), Q("> "), Q(" 1 0 "), Q("(Fin Condición)  ")}});
+  ASSERT_EQ(g.Filas().size(), 1u);
+  EXPECT_EQ(g.Filas().front(), (FilaFiltro{"IMPORTE", ">", "1 0", "(Fin Condición)"}));
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.TextMatrix(0, 3), Q("Operador Logico"));
+}
