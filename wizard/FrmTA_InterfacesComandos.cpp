@@ -121,24 +121,11 @@ bool FrmTA_Interfaces::SQLAvanzado_Valido() {
 // Shows line `linea` of the editor on step `paso` (1 structure, 3 equivalences, 4 assignments)
 // and puts the focus on its box of column `columna`.
 void FrmTA_Interfaces::MostrarLinea(int paso, int linea, int columna) {
-  Paginacion& pag = paso == 1 ? pagDetalle : paso == 3 ? pagEquiv : pagAsign;
-  const std::vector<QLineEdit*>& cajas = paso == 1 ? brwtxt : paso == 3 ? EquivTxt : BrwAsignaCta;
+  EditorPaginado& e = Editor(paso == 1   ? TipoEditor::Estructura
+                             : paso == 3 ? TipoEditor::Equivalencias
+                                         : TipoEditor::Asignaciones);
   if (SSTab1->currentIndex() != paso) SSTab1->setCurrentIndex(paso);
-  pag.iPagina = static_cast<std::int16_t>((linea - 1) / pag.forma.lineas + 1);
-  if (paso == 1) {
-    Brw_DisplayLineas();
-    BRW_PrimeraPag();
-    BRW_UltimaPag();
-  } else if (paso == 3) {
-    Equiv_DisplayLineas();
-    Equiv_PrimeraPag();
-    Equiv_UltimaPag();
-  } else {
-    Asign_DisplayLineas();
-    Asign_PrimeraPag();
-    Asign_UltimaPag();
-  }
-  cajas[static_cast<std::size_t>(pag.PrimeraCasilla(linea) + columna)]->setFocus();
+  e.MostrarLinea(linea, columna);
 }
 
 bool FrmTA_Interfaces::LineasValidas() {
