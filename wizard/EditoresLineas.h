@@ -126,7 +126,6 @@ class EditorLineas {
 
   // The box the shown list serves (its Tag), -1 when none was laid yet.
   int Tag() const { return tag_; }
-  ListaEnCaja ListaMostrada() const { return lista_; }
 
  private:
   ResultadoValidacion Guardar(const QString& texto, int pagina, bool bValidando);

@@ -126,23 +126,23 @@ ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int 
       break;
     case ControlValidado::Estructura: {
       const int linea = kFormaDetalle.Linea(caja.index, pagina);
-      iRegistroDetalle = linea;
       Extender(aDetalle_, linea);
       r = Estructura(columna, valor, linea, bValidando);
+      r.linea = linea;
       break;
     }
     case ControlValidado::Equivalencias: {
       const int linea = kFormaEquiv.Linea(caja.index, pagina);
-      iRegistroEquiv = linea;
       Extender(aEquivalencias_, linea);
       r = Equivalencia(columna, valor, linea, validar, bValidando);
+      r.linea = linea;
       break;
     }
     case ControlValidado::Asignaciones: {
       const int linea = kFormaAsign.Linea(caja.index, pagina);
-      iRegistroAsign = linea;
       Extender(aAsignaciones_, linea);
       r = Asignacion(columna, valor, linea);
+      r.linea = linea;
       break;
     }
     case ControlValidado::FiltroCombo:
@@ -248,7 +248,6 @@ int ValidacionCampos::PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& a
 
 bool ValidacionCampos::InsertarLineaDetalle(int indice, int pagina) {
   const int linea = kFormaDetalle.Linea(indice, pagina);
-  iRegistroDetalle = linea;
   const int n = UBound(aDetalle_);
   if (n >= kFormaDetalle.tope) return false;
   RedimPreserve(aDetalle_, n + 1);

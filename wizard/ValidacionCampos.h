@@ -60,7 +60,7 @@ struct ResultadoValidacion {
   bool bErrorValidacion = false;
   QString mensaje;  // the refusal's text (shown already when the call asked for it)
   Redibujo redibujo = Redibujo::Nada;
-  int linea = 0;                          // the line stored (grids), to redraw with Redibujo::Linea
+  int linea = 0;  // the line of the box (grids, refused or not), to redraw with Redibujo::Linea
   std::optional<ResultadoNombre> nombre;  // set when the name box was looked up
 };
 
@@ -98,11 +98,6 @@ class ValidacionCampos {
   // down. Nothing happens at the editor's capacity. True when a line was inserted (redraw the
   // page).
   bool InsertarLineaDetalle(int indice, int pagina);
-
-  // Line of the last stored box of each grid.
-  int iRegistroDetalle = 0;
-  int iRegistroEquiv = 0;
-  int iRegistroAsign = 0;
 
   ado::RecordsetPtr* rsInterface = nullptr;
 

@@ -105,7 +105,8 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   // A name or length box hides both lists.
   EXPECT_EQ(b.estructura.Entrar(2, Q("lONGITUD"), Q("8"), {}, 1, false).lista,
             ListaEnCaja::Ninguna);
-  EXPECT_EQ(b.estructura.ListaMostrada(), ListaEnCaja::Ninguna);
+  // No list is shown over it: a click of a list writes nothing.
+  EXPECT_FALSE(b.estructura.ClicEnLista(Q("Fecha"), 1, false).has_value());
 }
 
 // A choice with the mouse reaches the line at once.

@@ -69,7 +69,7 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.redibujo, c.mensaje.isEmpty() ? Redibujo::Linea : Redibujo::Nada);
-    EXPECT_EQ(v.iRegistroDetalle, 2);
+    EXPECT_EQ(r.linea, 2);
     const TDetalleCampo& d = a[2];
     const QString guardado = col == "NOMBRE"     ? d.Nombre_Campo.Recortado()
                              : col == "TIPO"     ? d.Tipo_Dato.Recortado()
@@ -107,7 +107,7 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
   const ResultadoValidacion r = v.Campo_Valida(Caja("brwtxt", "TIPO", "", 1), 2, false, false);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(UBound(a), 7);
-  EXPECT_EQ(v.iRegistroDetalle, 7);
+  EXPECT_EQ(r.linea, 7);
   // Box 23 on page 100 is the last line the editor reaches.
   v.Campo_Valida(Caja("brwtxt", "FORMATO", "x", 23), 100, false, false);
   EXPECT_EQ(UBound(a), 600);
@@ -211,7 +211,7 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.redibujo, c.redibujo);
-    EXPECT_EQ(v.iRegistroEquiv, 2);
+    EXPECT_EQ(r.linea, 2);
     EXPECT_EQ(UBound(e), 3);
     QStringList origenes;
     for (int i = 1; i <= 3; ++i)
@@ -232,14 +232,16 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
       auto& [a, e, s, v] = l;
       const char* columnas[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
       // Line 3 of page 2 is line 11: boxes 10 to 14.
-      for (int k = 0; k < 5; ++k)
-        EXPECT_FALSE(v.Campo_Valida(Caja("BrwAsignaCta", columnas[k], Q(" v%1 ").arg(k), 10 + k), 2,
-                                    validar, validando)
-                         .bErrorValidacion);
+      ResultadoValidacion valor;
+      for (int k = 0; k < 5; ++k) {
+        valor = v.Campo_Valida(Caja("BrwAsignaCta", columnas[k], Q(" v%1 ").arg(k), 10 + k), 2,
+                               validar, validando);
+        EXPECT_FALSE(valor.bErrorValidacion);
+      }
       ASSERT_EQ(UBound(s), 11);
       EXPECT_EQ(s[11].Campo_Base.Recortado(), "v1");
       EXPECT_EQ(s[11].Valor, "v4");
-      EXPECT_EQ(v.iRegistroAsign, 11);
+      EXPECT_EQ(valor.linea, 11);
       const ResultadoValidacion r =
           v.Campo_Valida(Caja("brwasignacta", "campo_origen", "  ", 10), 2, validar, validando);
       EXPECT_EQ(r.redibujo, Redibujo::Linea);
@@ -276,7 +278,7 @@ TEST(InsertarLineaDetalle, DesplazaAgregaYSeDetieneEnElTope) {
   auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.InsertarLineaDetalle(8, 1));  // line 3
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E"}));
-  EXPECT_EQ(v.iRegistroDetalle, 3);
+  EXPECT_EQ(a[3], TDetalleCampo{});           // the line inserted is the box's
   EXPECT_TRUE(v.InsertarLineaDetalle(4, 2));  // line 8, beyond the last
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E", ""}));
 
