@@ -10,7 +10,8 @@
 //   FrmTA_InterfacesInicio.cpp     start-up, reset, drawing of EstadoAsistente, keys, end,
 //                                  predefined rows
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
-//   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
+//   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the editors' paging handlers
+//                                  (each editor is an EditorPaginado)
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
 //   FrmTA_InterfacesEditores.cpp   the field validation, the line editors and their lists
 //   FrmTA_InterfacesFiltros.cpp    the filter grid and its editors
