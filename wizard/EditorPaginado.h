@@ -7,7 +7,6 @@
 // to it; what differs between the editors (the line drawn, the type box of a format list, the
 // database fields) is given at construction.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,13 +23,6 @@ class QObject;
 class QPushButton;
 
 namespace asistente {
-
-// The editors in their order, and where each one is in an array of them.
-inline constexpr std::array<TipoEditor, 3> kEditores{
-    TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones};
-constexpr std::size_t indice(TipoEditor t) {
-  return static_cast<std::size_t>(t);
-}
 
 // Counts the redraws in progress: a box that loses or gets the focus because a redraw disabled
 // it is not the operator's doing, and is neither stored nor given a list.

@@ -59,15 +59,9 @@ QString NombreCajas(TipoEditor t) {
 }
 
 const FormaEditor& Forma(TipoEditor t) {
-  switch (t) {
-    case TipoEditor::Estructura:
-      return kFormaDetalle;
-    case TipoEditor::Equivalencias:
-      return kFormaEquiv;
-    case TipoEditor::Asignaciones:
-      break;
-  }
-  return kFormaAsign;
+  static constexpr std::array<FormaEditor, kEditores.size()> kFormas{kFormaDetalle, kFormaEquiv,
+                                                                     kFormaAsign};
+  return kFormas[indice(t)];
 }
 
 const QStringList& TiposDato() {

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -17,6 +19,12 @@
 namespace asistente {
 
 enum class TipoEditor { Estructura, Equivalencias, Asignaciones };
+// The editors in their order, and where each one is in an array of them.
+inline constexpr std::array<TipoEditor, 3> kEditores{
+    TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones};
+constexpr std::size_t indice(TipoEditor t) {
+  return static_cast<std::size_t>(t);
+}
 
 // The in-place lists, by the control that shows them.
 enum class ListaEnCaja {
