@@ -37,6 +37,7 @@
 #include "platform/tarnelo/Controles.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/DefinicionesPrueba.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 
@@ -84,62 +85,12 @@ QString NombreSembrado(int i) {
   return QStringLiteral("Definición ") + QString::number(i).rightJustified(6, u'0');
 }
 
-// The definition loaded and saved at scale: one of the seeded names.
+// The definition loaded and saved at scale: one of the seeded names, with as many structure lines
+// as the seeded ones, filled as the capacity one is.
 const QString kUna = NombreSembrado(5);
 
-QString N(const char* prefijo, int i) {
-  return QString::fromLatin1(prefijo) + QString::number(i).rightJustified(4, u'0');
-}
-
 DefinicionInterface Una() {
-  DefinicionInterface d;
-  d.cabecera.Nombre = kUna;
-  d.cabecera.Tipo_Archivo = QStringLiteral("F");
-  d.cabecera.Separador = QStringLiteral(";");
-  d.cabecera.Nombre_Archivo = QStringLiteral("/datos/una.txt");
-  d.cabecera.Exporta = vb::Variant(true);
-  d.cabecera.Tablas_Que_Actualiza = QStringLiteral("|V_MA_ARTICULOS|");
-  Redim(d.aDetalle, kLineasSembradas + 1);
-  for (int i = 1; i <= kLineasSembradas; ++i)
-    d.aDetalle[i] = {N("CAMPO_", i), QStringLiteral("Texto"), QStringLiteral("20"), QString()};
-  Redim(d.aEquivalencias, 3);
-  Redim(d.aAsignaciones, 3);
-  for (int i = 1; i <= 2; ++i) {
-    d.aEquivalencias[i] = {N("CAMPO_", i), N("NUEVO_", i), N("CAMPO_", i), QStringLiteral("="),
-                           N("VALOR_", i)};
-    d.aAsignaciones[i] = {N("CAMPO_", i), N("V_MA_ARTICULOS.COLUMNA_", i), N("CAMPO_", i),
-                          QStringLiteral("<>"), N("VALOR_", i)};
-  }
-  d.filtros = {{N("CAMPO_", 1), QStringLiteral("="), QStringLiteral("1"), QStringLiteral("(Y)")},
-               {N("CAMPO_", 2), QStringLiteral("="), QStringLiteral("2"),
-                QStringLiteral("(Fin Condición)")}};
-  return d;
-}
-
-DefinicionInterface Llena() {
-  DefinicionInterface d;
-  d.cabecera.Nombre = kCapacidad;
-  d.cabecera.Tipo_Archivo = QStringLiteral("F");
-  d.cabecera.Separador = QStringLiteral(";");
-  d.cabecera.Nombre_Archivo = QStringLiteral("/datos/capacidad.txt");
-  d.cabecera.Exporta = vb::Variant(true);
-  d.cabecera.Tablas_Que_Actualiza = QStringLiteral("|V_MA_ARTICULOS|VT_CLIENTES|");
-  d.cabecera.SQLAvanzado = QStringLiteral("WHERE IdArticulo > '0'");
-  Redim(d.aDetalle, 601);
-  for (int i = 1; i <= 600; ++i)
-    d.aDetalle[i] = {N("CAMPO_", i), QStringLiteral("Texto"), QStringLiteral("20"), QString()};
-  Redim(d.aEquivalencias, 801);
-  for (int i = 1; i <= 800; ++i)
-    d.aEquivalencias[i] = {N("CAMPO_", i % 600 + 1), N("NUEVO_", i), N("CAMPO_", i % 600 + 1),
-                           QStringLiteral("="), N("VALOR_", i)};
-  Redim(d.aAsignaciones, 801);
-  for (int i = 1; i <= 800; ++i)
-    d.aAsignaciones[i] = {N("CAMPO_", i % 600 + 1), N("V_MA_ARTICULOS.COLUMNA_", i),
-                          N("CAMPO_", i % 600 + 1), QStringLiteral("<>"), N("VALOR_", i)};
-  for (int i = 1; i <= 100; ++i)
-    d.filtros.push_back({N("CAMPO_", i), QStringLiteral("="), N("V", i),
-                         i == 100 ? QStringLiteral("(Fin Condición)") : QStringLiteral("(Y)")});
-  return d;
+  return definiciones::DefinicionLlena(kUna, {kLineasSembradas, 2, 2, 2});
 }
 
 // ---- Raw sqlite3
@@ -419,7 +370,7 @@ void GuardarCrudoEn(benchmark::State& estado, const QString& carpeta,
 // command: the whole-definition check, then the save, then the window's reset.
 void GuardarPorVentana(benchmark::State& estado, const QString& carpeta) {
   Usar(carpeta);
-  const DefinicionInterface d = Llena();
+  const DefinicionInterface d = definiciones::DefinicionLlena(kCapacidad);
   FrmTA_Interfaces w;
   w.Form_Load();
   for (auto _ : estado) {
@@ -529,7 +480,8 @@ int main(int argc, char** argv) {
     Usar(CarpetaDe(n));
     AlmacenInterfaces a;
     if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo ||
-        (n == kPocas && a.Grabar(Llena(), ModoGrabacion::Nuevo).fallo)) {
+        (n == kPocas &&
+         a.Grabar(definiciones::DefinicionLlena(kCapacidad), ModoGrabacion::Nuevo).fallo)) {
       std::fprintf(stderr, "the seeded database of %d definitions does not take a save\n", n);
       return 1;
     }
@@ -539,7 +491,7 @@ int main(int argc, char** argv) {
   const QString pocas = CarpetaDe(kPocas);
   const QString muchas = CarpetaDe(kMuchas);
   const DefinicionInterface una = Una();
-  const DefinicionInterface llena = Llena();
+  const DefinicionInterface llena = definiciones::DefinicionLlena(kCapacidad);
   std::vector<bench::Medida> medidas{
       {"load_10", [&](benchmark::State& e) { Cargar(e, pocas, kUna); }},
       {"load_100000", [&](benchmark::State& e) { Cargar(e, muchas, kUna); }},

@@ -150,8 +150,8 @@ void EditorPaginado::Entrar(int indice, bool bValidando) {
   const QString tipoLinea = cajasHastaTipo_ > 0 && indice >= cajasHastaTipo_
                                 ? Caja(indice - cajasHastaTipo_)->text()
                                 : QString();
-  const EntradaCaja e = lineas.Entrar(indice, tarnelo::DataField(caja), caja->text(), tipoLinea,
-                                      pag.iPagina, bValidando);
+  const EntradaCaja e =
+      lineas.Entrar(indice, CasillaDe(indice), caja->text(), tipoLinea, bValidando);
   QComboBox* lista = ListaDe(e.lista);
   for (QComboBox* otra : Listas())
     if (otra != lista) otra->hide();

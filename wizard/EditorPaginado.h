@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "wizard/CasillasLineas.h"
 #include "wizard/EditoresLineas.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
@@ -74,6 +75,8 @@ class EditorPaginado {
   QLineEdit* Caja(int i) const { return c_.cajas[static_cast<std::size_t>(i)]; }
   // The box that is `objeto`, -1 when none is.
   int IndiceDe(const QObject* objeto) const;
+  // What box `indice` shows on the current page: its column and line.
+  CasillaLinea CasillaDe(int indice) const { return Casilla(lineas.Tipo(), indice, pag.iPagina); }
 
   // The current page drawn, and one line of it.
   void DibujarPagina();

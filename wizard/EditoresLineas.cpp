@@ -24,46 +24,6 @@ std::optional<QString> Item(const QStringList& items, const QString& texto) {
 
 }  // namespace
 
-QString NombreLista(ListaEnCaja l) {
-  switch (l) {
-    case ListaEnCaja::TipoDato:
-      return L("CmbTipoDato");
-    case ListaEnCaja::Formato:
-      return L("CmbFormato");
-    case ListaEnCaja::Campos:
-      return L("CmbCampos");
-    case ListaEnCaja::Operador:
-      return L("CmbOperador");
-    case ListaEnCaja::CamposArchivo:
-      return L("CmbCamposArchivo");
-    case ListaEnCaja::CamposTablas:
-      return L("CmbCamposTablas");
-    case ListaEnCaja::Operador2:
-      return L("CmbOperador2");
-    case ListaEnCaja::Ninguna:
-      break;
-  }
-  return {};
-}
-
-QString NombreCajas(TipoEditor t) {
-  switch (t) {
-    case TipoEditor::Estructura:
-      return L("brwtxt");
-    case TipoEditor::Equivalencias:
-      return L("EquivTxt");
-    case TipoEditor::Asignaciones:
-      break;
-  }
-  return L("BrwAsignaCta");
-}
-
-const FormaEditor& Forma(TipoEditor t) {
-  static constexpr std::array<FormaEditor, kEditores.size()> kFormas{kFormaDetalle, kFormaEquiv,
-                                                                     kFormaAsign};
-  return kFormas[indice(t)];
-}
-
 const QStringList& TiposDato() {
   static const QStringList l{L("Texto"), L("Fecha"), L("Numérico"), L("Cuit"), L("Autonumerico")};
   return l;
@@ -111,18 +71,17 @@ ListaFormatos FormatosDeTipo(const QString& tipo, const QString& textoFormato) {
   return f;
 }
 
-ResultadoValidacion EditorLineas::Guardar(const QString& texto, int pagina, bool bValidando) {
-  return validacion_.Campo_Valida(CajaEditada{NombreCajas(tipo_), dataFieldTag_, texto, tag_},
-                                  pagina, false, bValidando);
+ResultadoValidacion EditorLineas::Guardar(const CasillaLinea& casilla, const QString& texto,
+                                          bool bValidando) {
+  return validacion_.Campo_Valida(casilla, texto, false, bValidando);
 }
 
 EntradaCaja EditorLineas::Colocar(ListaEnCaja lista, QStringList items, int indice,
-                                  const QString& dataField, const QString& textoCaja) {
+                                  const QString& textoCaja) {
   EntradaCaja e;
   e.lista = lista;
   lista_ = lista;
   tag_ = indice;
-  dataFieldTag_ = dataField;
   switch (lista) {
     case ListaEnCaja::Operador:
       items = OperadoresEquivalencia();
@@ -141,20 +100,20 @@ EntradaCaja EditorLineas::Colocar(ListaEnCaja lista, QStringList items, int indi
   return e;
 }
 
-EntradaCaja EditorLineas::Entrar(int indice, const QString& dataField, const QString& textoCaja,
-                                 const QString& textoTipoLinea, int pagina, bool bValidando) {
+EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const QString& textoCaja,
+                                 const QString& textoTipoLinea, bool bValidando) {
   EntradaCaja e;
+  const ColumnaLinea& columna = casilla.columna;
   switch (tipo_) {
     case TipoEditor::Estructura: {
-      const bool tipo = Es(dataField, "TIPO");
-      const bool formato = Es(dataField, "FORMATO");
+      const bool tipo = columna == ColumnaLinea(ColumnaEstructura::Tipo);
+      const bool formato = columna == ColumnaLinea(ColumnaEstructura::Formato);
       if (!tipo && !formato) {
         lista_ = ListaEnCaja::Ninguna;
         return e;
       }
       lista_ = tipo ? ListaEnCaja::TipoDato : ListaEnCaja::Formato;
       tag_ = indice;
-      dataFieldTag_ = dataField;
       e.lista = lista_;
       // The type list shows the box's own type: a type chosen on another line is not offered
       // as this line's. The format list starts where its type says.
@@ -172,44 +131,42 @@ EntradaCaja EditorLineas::Entrar(int indice, const QString& dataField, const QSt
       e.actual = ItemInicial(e.items, texto);
       e.textoCaja = vb::Trim(texto);
       if (*e.textoCaja != vb::Trim(textoCaja))
-        e.guardado = Guardar(*e.textoCaja, pagina, bValidando);
+        e.guardado = Guardar(casilla, *e.textoCaja, bValidando);
       return e;
     }
-    case TipoEditor::Equivalencias: {
-      const QStringList campos = CamposArchivo(aDetalle_, true);
-      if (Es(dataField, "CAMPO") || Es(dataField, "Campo_Origen"))
-        return Colocar(ListaEnCaja::Campos, campos, indice, dataField, textoCaja);
-      if (Es(dataField, "Operador"))
-        e = Colocar(ListaEnCaja::Operador, {}, indice, dataField, textoCaja);
+    case TipoEditor::Equivalencias:
+      if (columna == ColumnaLinea(ColumnaEquivalencia::Campo) ||
+          columna == ColumnaLinea(ColumnaEquivalencia::CampoOrigen))
+        return Colocar(ListaEnCaja::Campos, CamposArchivo(aDetalle_, true), indice, textoCaja);
+      if (columna == ColumnaLinea(ColumnaEquivalencia::Operador))
+        e = Colocar(ListaEnCaja::Operador, {}, indice, textoCaja);
       else
         lista_ = ListaEnCaja::Ninguna;
       e.reconstruida = false;
       return e;
-    }
     case TipoEditor::Asignaciones:
-      if (Es(dataField, "CAMPO_ORIGEN") || Es(dataField, "CAMPO"))
+      if (columna == ColumnaLinea(ColumnaAsignacion::CampoOrigen) ||
+          columna == ColumnaLinea(ColumnaAsignacion::Campo))
         return Colocar(ListaEnCaja::CamposArchivo, CamposArchivo(aDetalle_, true), indice,
-                       dataField, textoCaja);
-      if (Es(dataField, "Campo_BASE"))
-        return Colocar(ListaEnCaja::CamposTablas,
-                       camposBase_ ? camposBase_() : QStringList{kItemSinCampo}, indice, dataField,
                        textoCaja);
-      if (Es(dataField, "Operador"))
-        return Colocar(ListaEnCaja::Operador2, {}, indice, dataField, textoCaja);
+      if (columna == ColumnaLinea(ColumnaAsignacion::CampoBase))
+        return Colocar(ListaEnCaja::CamposTablas,
+                       camposBase_ ? camposBase_() : QStringList{kItemSinCampo}, indice, textoCaja);
+      if (columna == ColumnaLinea(ColumnaAsignacion::Operador))
+        return Colocar(ListaEnCaja::Operador2, {}, indice, textoCaja);
       lista_ = ListaEnCaja::Ninguna;
       return e;
   }
   return e;
 }
 
-RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const QString& dataField,
+RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const CasillaLinea& casilla,
                                          const QString& textoCaja, int keyCode, bool esNavegacion,
-                                         int pagina, bool bValidando) {
+                                         bool bValidando) {
   RespuestaTecla r;
   const FormaEditor& forma = Forma(tipo_);
   if (esNavegacion) {
-    r.validacion = validacion_.Campo_Valida(
-        CajaEditada{NombreCajas(tipo_), dataField, textoCaja, indice}, pagina, true, bValidando);
+    r.validacion = validacion_.Campo_Valida(casilla, textoCaja, true, bValidando);
     if (!r.validacion->bErrorValidacion) {
       const bool ultimas = tipo_ == TipoEditor::Estructura
                                ? indice >= forma.UltimaCaja() - 1 && !vb::Trim(textoCaja).isEmpty()
@@ -222,8 +179,9 @@ RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const QString& dataField,
   }
   if (keyCode == ui::vbKeyPageUp) r.pagina = ComandoPagina::Anterior;
   if (keyCode == ui::vbKeyPageDown) r.pagina = ComandoPagina::Siguiente;
-  if (tipo_ == TipoEditor::Estructura && keyCode == ui::vbKeyInsert && Es(dataField, "Nombre"))
-    r.lineaInsertada = validacion_.InsertarLineaDetalle(indice, pagina);
+  // Insert acts on a structure name box only.
+  if (keyCode == ui::vbKeyInsert && casilla.columna == ColumnaLinea(ColumnaEstructura::Nombre))
+    r.lineaInsertada = validacion_.InsertarLineaDetalle(casilla.linea);
   return r;
 }
 
@@ -236,10 +194,10 @@ RespuestaLista EditorLineas::TeclaEnLista(int keyCode, const QString& textoLista
   return {AccionLista::EnterEnCaja, textoLista};
 }
 
-std::optional<QString> EditorLineas::ClicEnLista(const QString& textoLista, int pagina,
-                                                 bool bValidando) {
+std::optional<QString> EditorLineas::ClicEnLista(const CasillaLinea& casilla,
+                                                 const QString& textoLista, bool bValidando) {
   if (lista_ == ListaEnCaja::Ninguna) return std::nullopt;
-  Guardar(textoLista, pagina, bValidando);
+  Guardar(casilla, textoLista, bValidando);
   return textoLista;
 }
 

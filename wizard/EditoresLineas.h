@@ -8,23 +8,14 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <cstddef>
 #include <functional>
 #include <optional>
 
+#include "wizard/CasillasLineas.h"
 #include "wizard/Modelo.h"
 #include "wizard/ValidacionCampos.h"
 
 namespace asistente {
-
-enum class TipoEditor { Estructura, Equivalencias, Asignaciones };
-// The editors in their order, and where each one is in an array of them.
-inline constexpr std::array<TipoEditor, 3> kEditores{
-    TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones};
-constexpr std::size_t indice(TipoEditor t) {
-  return static_cast<std::size_t>(t);
-}
 
 // The in-place lists, by the control that shows them.
 enum class ListaEnCaja {
@@ -37,10 +28,6 @@ enum class ListaEnCaja {
   CamposTablas,   // CmbCamposTablas (assignments: database fields)
   Operador2,      // CmbOperador2 (assignments)
 };
-QString NombreLista(ListaEnCaja l);
-// The control array of an editor's boxes: "brwtxt", "EquivTxt", "BrwAsignaCta".
-QString NombreCajas(TipoEditor t);
-const FormaEditor& Forma(TipoEditor t);
 
 // Fixed lists.
 const QStringList& TiposDato();  // "Texto", "Fecha", "Numérico", "Cuit", "Autonumerico"
@@ -110,15 +97,16 @@ class EditorLineas {
 
   TipoEditor Tipo() const { return tipo_; }
 
-  // GotFocus of box `indice`. `textoTipoLinea` is the text of the type box of the same line
-  // (structure formats only). `pagina` and `bValidando` serve the storing of the box.
-  EntradaCaja Entrar(int indice, const QString& dataField, const QString& textoCaja,
-                     const QString& textoTipoLinea, int pagina, bool bValidando);
+  // GotFocus of box `indice` of the grid, which shows `casilla`. `textoTipoLinea` is the text of
+  // the type box of the same line (structure formats only). `bValidando` serves the storing of
+  // the box.
+  EntradaCaja Entrar(int indice, const CasillaLinea& casilla, const QString& textoCaja,
+                     const QString& textoTipoLinea, bool bValidando);
 
-  // KeyDown of box `indice` (also run by a list for the box in its Tag). `esNavegacion` is the
-  // key library's answer for `keyCode`.
-  RespuestaTecla TeclaEnCaja(int indice, const QString& dataField, const QString& textoCaja,
-                             int keyCode, bool esNavegacion, int pagina, bool bValidando);
+  // KeyDown of box `indice`, showing `casilla` (also run by a list for the box in its Tag).
+  // `esNavegacion` is the key library's answer for `keyCode`.
+  RespuestaTecla TeclaEnCaja(int indice, const CasillaLinea& casilla, const QString& textoCaja,
+                             int keyCode, bool esNavegacion, bool bValidando);
 
   // KeyDown of the shown list, holding `textoLista`.
   RespuestaLista TeclaEnLista(int keyCode, const QString& textoLista) const;
@@ -127,18 +115,18 @@ class EditorLineas {
   // DblClick of the shown list: the box's Enter handling on the box's own text.
   static RespuestaLista DobleClicEnLista() { return {AccionLista::EnterEnCaja, std::nullopt}; }
 
-  // Click of the shown list (mouse or arrows): every list writes its text into the box, which is
-  // stored at once (silently), so that a choice is kept however the list is then left. nullopt
-  // when no list is laid.
-  std::optional<QString> ClicEnLista(const QString& textoLista, int pagina, bool bValidando);
+  // Click of the shown list (mouse or arrows): every list writes its text into the box it serves,
+  // showing `casilla` now, which is stored at once (silently), so that a choice is kept however
+  // the list is then left. nullopt when no list is laid.
+  std::optional<QString> ClicEnLista(const CasillaLinea& casilla, const QString& textoLista,
+                                     bool bValidando);
 
   // The box the shown list serves (its Tag), -1 when none was laid yet.
   int Tag() const { return tag_; }
 
  private:
-  ResultadoValidacion Guardar(const QString& texto, int pagina, bool bValidando);
-  EntradaCaja Colocar(ListaEnCaja lista, QStringList items, int indice, const QString& dataField,
-                      const QString& textoCaja);
+  ResultadoValidacion Guardar(const CasillaLinea& casilla, const QString& texto, bool bValidando);
+  EntradaCaja Colocar(ListaEnCaja lista, QStringList items, int indice, const QString& textoCaja);
 
   TipoEditor tipo_;
   ValidacionCampos& validacion_;
@@ -146,7 +134,6 @@ class EditorLineas {
   std::function<QStringList()> camposBase_;
   ListaEnCaja lista_ = ListaEnCaja::Ninguna;
   int tag_ = -1;
-  QString dataFieldTag_;
 };
 
 }  // namespace asistente

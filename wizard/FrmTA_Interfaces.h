@@ -155,8 +155,8 @@ class FrmTA_Interfaces : public QMainWindow {
   // (Cabecera).
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);
-  // The filter grid's condition rows (grid rows 1 on), and the grid refilled from stored rows.
-  std::vector<FilaFiltro> FilasFiltro() const;
+  // The filter grid's rows, which MSFlexGrid1 mirrors; and the grid refilled from stored rows.
+  const RejillaFiltros& Rejilla() const { return rejilla_; }
   void PonerFiltros(const std::vector<FilaFiltro>& filas);
 
   // ---- Controls (names as designed; arrays indexed from 0) ----
@@ -340,17 +340,20 @@ class FrmTA_Interfaces : public QMainWindow {
   // What a key or double click in list `Lista` of `e` asked for.
   void RespuestaDeLista(EditorPaginado& e, QComboBox* Lista, const RespuestaLista& r, int& KeyCode);
   void NombreValidado(const ResultadoNombre& r);
+  void AvisoValidacion(const ResultadoValidacion& r);
   // Puts on the controls what the state changed, in its order.
   void Dibujar(const Dibujo& d);
   QStringList CamposBaseElegidos();
   ado::adox::Catalog& CatalogoBase();
-  void LeerRejilla();
   void MostrarRejilla();
   QWidget* EditorFiltroWidget(EditorFiltro e) const;
   void CerrarEditoresFiltro();
 
   ListaCamposBase camposBase_;
-  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones};
+  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones,
+                               [](const QString& nombre, const ado::RecordsetPtr& rs) {
+                                 return AlmacenInterfaces().NombreGuardado(nombre, rs);
+                               }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
 

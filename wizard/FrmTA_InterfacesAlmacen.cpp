@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
@@ -21,37 +20,6 @@
 
 namespace asistente {
 
-namespace {
-
-QString Celda(const QTableWidget* grilla, int fila, int columna) {
-  const QTableWidgetItem* item = grilla->item(fila, columna);
-  return item ? item->text() : QString();
-}
-
-}  // namespace
-
-// ---- The filter grid's rows ----
-
-std::vector<FilaFiltro> FrmTA_Interfaces::FilasFiltro() const {
-  std::vector<FilaFiltro> filas;
-  for (int r = 1; r < MSFlexGrid1->rowCount(); ++r)
-    filas.push_back({Celda(MSFlexGrid1, r, 0), Celda(MSFlexGrid1, r, 1), Celda(MSFlexGrid1, r, 2),
-                     Celda(MSFlexGrid1, r, 3)});
-  return filas;
-}
-
-void FrmTA_Interfaces::PonerFiltros(const std::vector<FilaFiltro>& filas) {
-  if (filas.empty()) return;  // the grid keeps its one empty row
-  MSFlexGrid1->setRowCount(static_cast<int>(filas.size()) + 1);
-  int r = 1;
-  for (const FilaFiltro& f : filas) {
-    const QString celdas[] = {vb::Trim(f.Campo), vb::Trim(f.Operador), vb::Trim(f.Valor),
-                              vb::Trim(f.Operador_Logico)};
-    for (int c = 0; c < 4; ++c) MSFlexGrid1->setItem(r, c, new QTableWidgetItem(celdas[c]));
-    ++r;
-  }
-}
-
 // ---- Save and delete ----
 
 DefinicionInterface FrmTA_Interfaces::DefinicionEnVentana() {
@@ -60,7 +28,7 @@ DefinicionInterface FrmTA_Interfaces::DefinicionEnVentana() {
   d.aDetalle = aDetalle;
   d.aEquivalencias = aEquivalencias;
   d.aAsignaciones = aAsignaciones;
-  d.filtros = FilasFiltro();
+  d.filtros = rejilla_.Filas();
   return d;
 }
 

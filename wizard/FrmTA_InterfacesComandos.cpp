@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextCursor>
 
 #include "db/DB_Dll.h"
@@ -149,14 +148,10 @@ bool FrmTA_Interfaces::Datosvalidos() {
   }
   if (!LineasValidas()) return false;
 
-  const std::vector<FilaFiltro> filas = FilasFiltro();
-  const int ultima = MSFlexGrid1->rowCount() - 1;
-  const auto celda = [this](int r, int c) {
-    const QTableWidgetItem* item = MSFlexGrid1->item(r, c);
-    return item ? item->text() : QString();
-  };
+  const std::vector<FilaFiltro> filas = rejilla_.Filas();
+  const int ultima = rejilla_.Rows() - 1;
   const auto validar = [&](QComboBox* combo, int r, int c) {
-    tarnelo::EstablecerTextoControl(combo, celda(r, c));
+    tarnelo::EstablecerTextoControl(combo, rejilla_.TextMatrix(r, c));
     Campo_Valida(combo, r, true);
     return !bErrorValidacion;
   };

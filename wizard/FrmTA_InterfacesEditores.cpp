@@ -20,31 +20,35 @@ namespace asistente {
 
 // ---- Campo_Valida ----
 
+// The control is translated here, once: a box of a line editor into its column and line (from
+// its index and the editor's page), the header's name box and the filter combos into their own
+// calls. Any other control is accepted and stores nothing.
 void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMensaje) {
   bErrorValidacion = false;
   if (!Control) return;
-  const CajaEditada caja{Control->objectName(), tarnelo::DataField(Control),
-                         tarnelo::TextoControl(Control), Index};
-  std::optional<TipoEditor> editor;
-  switch (ControlPorNombre(caja.Name)) {
-    case ControlValidado::Estructura:
-      editor = TipoEditor::Estructura;
-      break;
-    case ControlValidado::Equivalencias:
-      editor = TipoEditor::Equivalencias;
-      break;
-    case ControlValidado::Asignaciones:
-      editor = TipoEditor::Asignaciones;
-      break;
-    default:
-      break;
-  }
+  const QString texto = tarnelo::TextoControl(Control);
+  EditorPaginado* editor = nullptr;
+  for (EditorPaginado& e : editores_)
+    if (e.IndiceDe(Control) >= 0) editor = &e;
   validacion_.rsInterface = &rsInterface;
-  const ResultadoValidacion r = validacion_.Campo_Valida(
-      caja, editor ? Editor(*editor).pag.iPagina : 1, MostrarMensaje, bValidando);
+  ResultadoValidacion r;
+  if (editor)
+    r = validacion_.Campo_Valida(editor->CasillaDe(Index), texto, MostrarMensaje, bValidando);
+  else if (!txtFields.empty() && Control == txtFields[0])
+    r = validacion_.NombreInterface(texto, bValidando);
+  else if (Control == CmbFltCampos || Control == CmbFltOperadores ||
+           Control == CmbFltOperadoresLogicos)
+    r = ValidacionCampos::ComboFiltro(texto, bValidando);
+  if (MostrarMensaje) AvisoValidacion(r);
   bErrorValidacion = r.bErrorValidacion;
   if (r.nombre) NombreValidado(*r.nombre);
-  if (editor) Editor(*editor).Redibujar(r);
+  if (editor) editor->Redibujar(r);
+}
+
+// A refused box is told to the operator before anything else follows from it.
+void FrmTA_Interfaces::AvisoValidacion(const ResultadoValidacion& r) {
+  if (r.bErrorValidacion && !r.mensaje.isEmpty())
+    ui::MsgBox(r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
 }
 
 // A name looked up: the modes, and outside a validation the detail emptied and a stored
@@ -150,9 +154,10 @@ void FrmTA_Interfaces::TeclaCaja(EditorPaginado& e, int Index, int& KeyCode) {
   // the box would, or the redraw would put the next page's text in its place.
   if (!navegacion && (KeyCode == ui::vbKeyPageUp || KeyCode == ui::vbKeyPageDown))
     Campo_Valida(caja, Index, false);
-  const RespuestaTecla r = e.lineas.TeclaEnCaja(Index, tarnelo::DataField(caja), caja->text(),
-                                                KeyCode, navegacion, e.pag.iPagina, bValidando);
+  const RespuestaTecla r = e.lineas.TeclaEnCaja(Index, e.CasillaDe(Index), caja->text(), KeyCode,
+                                                navegacion, bValidando);
   if (r.validacion) {
+    AvisoValidacion(*r.validacion);
     bErrorValidacion = r.validacion->bErrorValidacion;
     e.Redibujar(*r.validacion);
   }
@@ -212,7 +217,7 @@ void FrmTA_Interfaces::Lista_Click(QComboBox* Lista) {
   const int n = e->CajaServida(Lista);
   if (n < 0) return;
   const std::optional<QString> texto =
-      e->lineas.ClicEnLista(Lista->currentText(), e->pag.iPagina, bValidando);
+      e->lineas.ClicEnLista(e->CasillaDe(n), Lista->currentText(), bValidando);
   if (texto) e->Elegido(n, *texto);
 }
 

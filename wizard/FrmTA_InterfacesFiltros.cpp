@@ -1,7 +1,7 @@
-// The filter grid: MSFlexGrid1 holds the cells that the loading, the checks and the saving read;
-// RejillaFiltros decides what each key and editor does. Every handler reads the grid into it and
-// shows the outcome back, so the editor's text reaches a cell where the grid commits it, without
-// waiting for focus events.
+// The filter grid: RejillaFiltros holds the rows and the current cell and decides what each key
+// and editor does; MSFlexGrid1 only shows them. Every handler hands the model what the operator did
+// (a key, the cell selected, the editor's text) and draws the outcome, so the editor's text reaches
+// a cell where the grid commits it, without waiting for focus events.
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,18 +17,12 @@
 namespace asistente {
 
 QString FrmTA_Interfaces::TextMatrix(int Fila, int Columna) const {
-  const QTableWidgetItem* celda = MSFlexGrid1->item(Fila, Columna);
-  return celda ? celda->text() : QString();
+  return rejilla_.TextMatrix(Fila, Columna);
 }
 
-void FrmTA_Interfaces::LeerRejilla() {
-  rejilla_.InicializaGrid();
-  const int filas = std::max(RejillaFiltros::kFixedRows + 1, MSFlexGrid1->rowCount());
-  for (int f = RejillaFiltros::kFixedRows + 1; f < filas; ++f) rejilla_.AddItem(QString());
-  for (int f = RejillaFiltros::kFixedRows; f < filas; ++f)
-    for (int c = 0; c < RejillaFiltros::kCols; ++c) rejilla_.SetTextMatrix(f, c, TextMatrix(f, c));
-  rejilla_.SetRow(std::max(RejillaFiltros::kFixedRows, MSFlexGrid1->currentRow()));
-  rejilla_.SetCol(std::max(0, MSFlexGrid1->currentColumn()));
+void FrmTA_Interfaces::PonerFiltros(const std::vector<FilaFiltro>& filas) {
+  rejilla_.PonerFilas(filas);
+  MostrarRejilla();
 }
 
 void FrmTA_Interfaces::MostrarRejilla() {
@@ -84,14 +78,12 @@ void FrmTA_Interfaces::InicializaGrid() {
   rejilla_.Cancelar();
   CerrarEditoresFiltro();
   rejilla_.InicializaGrid();
-  MSFlexGrid1->clearContents();
   MostrarRejilla();
   for (int c = 0; c < RejillaFiltros::kCols; ++c)
     MSFlexGrid1->setColumnWidth(c, ui::Twips(RejillaFiltros::ColWidth(c)));
 }
 
 void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
-  LeerRejilla();
   const RejillaFiltros::Apertura a = rejilla_.AbrirEditor(KeyAscii, CamposArchivo(aDetalle, false));
   QWidget* editor = EditorFiltroWidget(a.editor);
   if (!editor) return;
@@ -120,7 +112,6 @@ void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
 }
 
 void FrmTA_Interfaces::EditKeyCode(QWidget* Edt, int KeyCode, int) {
-  LeerRejilla();
   if (!rejilla_.EditKeyCode(KeyCode, tarnelo::TextoControl(Edt))) return;
   MostrarRejilla();
   MSFlexGrid1->setFocus(Qt::OtherFocusReason);
@@ -130,7 +121,6 @@ void FrmTA_Interfaces::EditKeyCode(QWidget* Edt, int KeyCode, int) {
 // ---- Grid events ----
 
 void FrmTA_Interfaces::MSFlexGrid1_KeyDown(int& KeyCode, int) {
-  LeerRejilla();
   if (rejilla_.TeclaRejilla(KeyCode)) MostrarRejilla();
 }
 
@@ -144,7 +134,6 @@ void FrmTA_Interfaces::MSFlexGrid1_DblClick() {
 
 void FrmTA_Interfaces::MSFlexGrid1_GotFocus() {
   if (!rejilla_.EditorVisible()) return;
-  LeerRejilla();
   rejilla_.Confirmar(tarnelo::TextoControl(EditorFiltroWidget(rejilla_.EditorAbierto())));
   MostrarRejilla();
   CerrarEditoresFiltro();
@@ -153,7 +142,6 @@ void FrmTA_Interfaces::MSFlexGrid1_GotFocus() {
 // The current cell moved away from (Fila, Columna): an editor still open over it commits there.
 void FrmTA_Interfaces::MSFlexGrid1_LeaveCell(int Fila, int Columna) {
   if (!rejilla_.EditorVisible()) return;
-  LeerRejilla();
   const int fila = rejilla_.Row();
   const int columna = rejilla_.Col();
   rejilla_.SetRow(Fila);
@@ -172,7 +160,6 @@ void FrmTA_Interfaces::TxtEdit_KeyDown(int& KeyCode, int Shift) {
 }
 
 void FrmTA_Interfaces::TxtEdit_KeyPress(int& KeyAscii) {
-  LeerRejilla();
   const QString separador = tarnelo::gControles().SeparadorDecimal();
   KeyAscii = rejilla_.CaracterValor(KeyAscii, TxtEdit->text(),
                                     separador.isEmpty() ? QChar(u'.') : separador.front());
@@ -180,9 +167,8 @@ void FrmTA_Interfaces::TxtEdit_KeyPress(int& KeyAscii) {
 
 void FrmTA_Interfaces::CmbFlt_KeyDown(QComboBox* Combo, int& KeyCode, int) {
   if (KeyCode != ui::vbKeyReturn) return;
-  LeerRejilla();
   const bool abierto = rejilla_.EditorVisible();
-  rejilla_.TeclaCombo(KeyCode, Combo->currentText(), validacion_, bValidando);
+  AvisoValidacion(rejilla_.TeclaCombo(KeyCode, Combo->currentText(), bValidando));
   bErrorValidacion = abierto && rejilla_.EditorVisible();
   if (!abierto || bErrorValidacion) return;
   MostrarRejilla();
@@ -224,9 +210,14 @@ void FrmTA_Interfaces::ConectarFiltros() {
             if (redibujando_ > 0) return;
             // The heading is no cell of a condition.
             if (fila < RejillaFiltros::kFixedRows && fila >= 0) {
+              fila = RejillaFiltros::kFixedRows;
               const Redibujando redibujo(redibujando_);
-              MSFlexGrid1->setCurrentCell(RejillaFiltros::kFixedRows, columna);
+              MSFlexGrid1->setCurrentCell(fila, columna);
             }
+            // The operator selected the cell (a click, an arrow): the model follows first, so
+            // that a commit into the cell left redraws the grid on the one selected.
+            rejilla_.SetRow(fila);
+            rejilla_.SetCol(columna);
             if (filaAnterior < 0 || columnaAnterior < 0) return;
             Guardia([&] { MSFlexGrid1_LeaveCell(filaAnterior, columnaAnterior); });
           });

@@ -115,6 +115,15 @@ std::vector<FilaFiltro> RejillaFiltros::Filas() const {
   return filas;
 }
 
+void RejillaFiltros::PonerFilas(const std::vector<FilaFiltro>& filas) {
+  if (filas.empty()) return;
+  celdas_.resize(kFixedRows);
+  for (const FilaFiltro& f : filas)
+    celdas_.push_back(QStringList{vb::Trim(f.Campo), vb::Trim(f.Operador), vb::Trim(f.Valor),
+                                  vb::Trim(f.Operador_Logico)});
+  row_ = std::min(row_, Rows() - 1);
+}
+
 RejillaFiltros::Apertura RejillaFiltros::AbrirEditor(int keyAscii,
                                                      const QStringList& camposArchivo) {
   Apertura a;
@@ -198,14 +207,14 @@ bool RejillaFiltros::EditKeyCode(int keyCode, const QString& textoEditor) {
   }
 }
 
-void RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
-                                ValidacionCampos& validacion, bool bValidando) {
+ResultadoValidacion RejillaFiltros::TeclaCombo(int keyCode, const QString& textoCombo,
+                                               bool bValidando) {
   if (keyCode != ui::vbKeyReturn || editor_ == EditorFiltro::Ninguno ||
       editor_ == EditorFiltro::Valor)
-    return;
-  const CajaEditada combo{NombreEditorFiltro(editor_), QString(), textoCombo, 0};
-  if (validacion.Campo_Valida(combo, 1, true, bValidando).bErrorValidacion) return;
-  EditKeyCode(keyCode, textoCombo);
+    return {};
+  ResultadoValidacion r = ValidacionCampos::ComboFiltro(textoCombo, bValidando);
+  if (!r.bErrorValidacion) EditKeyCode(keyCode, textoCombo);
+  return r;
 }
 
 int RejillaFiltros::CaracterCombo(int keyAscii) {

@@ -1,9 +1,9 @@
 #pragma once
-// The filter grid of the wizard without its widgets: the cells (row 0 the heading, one condition a
-// row), the current cell, the one in-place editor that may be open over it, and what each key of
-// the grid and of its editors does. The window mirrors this state in its grid and editor widgets
-// after every call; the editor's text is handed in where it is committed, so no event loop has to
-// run for the commit.
+// The filter grid of the wizard without its widgets: the one holder of the cells (row 0 the
+// heading, one condition a row), the current cell, the one in-place editor that may be open over
+// it, and what each key of the grid and of its editors does. The window mirrors this state in its
+// grid and editor widgets after every call and never reads it back: a cell the operator selects and
+// the editor's text are handed in, so no event loop has to run for a commit.
 
 #include <QChar>
 #include <QString>
@@ -14,12 +14,12 @@
 
 namespace asistente {
 
-class ValidacionCampos;
+struct ResultadoValidacion;
 
 // The in-place editor of each grid column.
 enum class EditorFiltro { Ninguno, Campos, Operadores, Valor, OperadoresLogicos };
 
-// The control Name of each editor, as validation and the window know it.
+// The control Name of each editor, as the window knows it.
 QString NombreEditorFiltro(EditorFiltro e);
 // Column 0 "CmbFltCampos", 1 "CmbFltOperadores", 2 "TxtEdit", 3 "CmbFltOperadoresLogicos".
 EditorFiltro EditorDeColumna(int columna);
@@ -57,6 +57,9 @@ class RejillaFiltros {
 
   // The condition rows 1..Rows-1 as stored.
   std::vector<FilaFiltro> Filas() const;
+  // The condition rows of a stored definition, trimmed, in place of the grid's. None: the grid
+  // keeps the rows it has.
+  void PonerFilas(const std::vector<FilaFiltro>& filas);
 
   // The editor open over the current cell, if any.
   EditorFiltro EditorAbierto() const { return editor_; }
@@ -91,11 +94,10 @@ class RejillaFiltros {
   // a row. Answers whether the focus goes back to the grid.
   bool EditKeyCode(int keyCode, const QString& textoEditor);
 
-  // KeyDown of a filter combo: Enter validates the combo's text (the warning of an empty value)
-  // and, when accepted, runs EditKeyCode. Every other key (Up and Down move through the list,
-  // Escape) keeps its own meaning in the combo and does nothing here.
-  void TeclaCombo(int keyCode, const QString& textoCombo, ValidacionCampos& validacion,
-                  bool bValidando);
+  // KeyDown of a filter combo: Enter validates the combo's text and, when accepted, runs
+  // EditKeyCode; the answer carries the refusal for the caller to show. Every other key (Up and
+  // Down move through the list, Escape) keeps its own meaning in the combo and does nothing here.
+  ResultadoValidacion TeclaCombo(int keyCode, const QString& textoCombo, bool bValidando);
   // KeyPress of a filter combo: no character is typed into it. Control codes (Enter, Escape) go on.
   static int CaracterCombo(int keyAscii);
   // KeyPress of the value editor: in columns above 0, "," and "." become `separador`, refused

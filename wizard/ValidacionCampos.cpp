@@ -3,11 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "db/DB_Dll.h"
-#include "db/SentenciasDB.h"
-#include "platform/ui/Operador.h"
 #include "platform/vb/Texto.h"
-#include "wizard/AlmacenInterfaces.h"
 
 namespace asistente {
 namespace {
@@ -52,17 +48,6 @@ void Extender(ArregloLineas<T>& a, int linea) {
 
 }  // namespace
 
-ControlValidado ControlPorNombre(const QString& nombreControl) {
-  const QString n = vb::Trim(nombreControl);
-  if (Es(n, "TxtFields")) return ControlValidado::Cabecera;
-  if (Es(n, "BrwTxt")) return ControlValidado::Estructura;
-  if (Es(n, "EquivTxt")) return ControlValidado::Equivalencias;
-  if (Es(n, "BrwAsignaCta")) return ControlValidado::Asignaciones;
-  if (Es(n, "CmbFltCampos") || Es(n, "CmbFltOperadores") || Es(n, "CmbFltOperadoresLogicos"))
-    return ControlValidado::FiltroCombo;
-  return ControlValidado::Otro;
-}
-
 bool EsNombreSoloTerminar(const QString& nombre) {
   static const char* const kNombres[] = {
       "Detalle de Ventas - Archivo Universal de Datos",
@@ -75,13 +60,14 @@ bool EsNombreSoloTerminar(const QString& nombre) {
   return false;
 }
 
-ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface) {
+ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface,
+                                           const BuscaNombreGuardado& buscar) {
   const QString valor = vb::Trim(texto);
   if (valor.isEmpty()) return Rechazo(aviso::kNombreInterface);
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
   ResultadoValidacion r;
   ResultadoNombre nombre;
-  nombre.existe = AlmacenInterfaces().NombreGuardado(valor, rsInterface);
+  nombre.existe = buscar(valor, rsInterface);
   nombre.soloTerminar = EsNombreSoloTerminar(valor);
   nombre.fallo = !rsInterface || rsInterface->State() != ado::adStateOpen;
   r.nombre = nombre;
@@ -106,121 +92,130 @@ QString AvisoOperadorEquivalencia(const QString& operador) {
   return valido ? QString() : aviso::kOperador;
 }
 
-ResultadoValidacion ValidacionCampos::Campo_Valida(const CajaEditada& caja, int pagina,
-                                                   bool validar, bool bValidando) {
-  const QString columna = vb::Trim(caja.DataField);
-  const QString valor = vb::Trim(caja.Text);
-  ResultadoValidacion r;
-  switch (ControlPorNombre(caja.Name)) {
-    case ControlValidado::Cabecera:
-      if (Es(columna, "NOMBRE")) {
-        ado::RecordsetPtr propio;
-        r = ValidarNombreInterface(valor, rsInterface ? *rsInterface : propio);
-        // Before a save a look-up that failed is no answer: taken for "not stored" it would
-        // save a stored definition as a new one. The modes stay as they were.
-        if (bValidando && r.nombre && r.nombre->fallo) {
-          r.nombre.reset();
-          r.bErrorValidacion = true;
-        }
-      }
-      break;
-    case ControlValidado::Estructura: {
-      const int linea = kFormaDetalle.Linea(caja.index, pagina);
-      Extender(aDetalle_, linea);
-      r = Estructura(columna, valor, linea, bValidando);
-      r.linea = linea;
-      break;
-    }
-    case ControlValidado::Equivalencias: {
-      const int linea = kFormaEquiv.Linea(caja.index, pagina);
-      Extender(aEquivalencias_, linea);
-      r = Equivalencia(columna, valor, linea, validar, bValidando);
-      r.linea = linea;
-      break;
-    }
-    case ControlValidado::Asignaciones: {
-      const int linea = kFormaAsign.Linea(caja.index, pagina);
-      Extender(aAsignaciones_, linea);
-      r = Asignacion(columna, valor, linea);
-      r.linea = linea;
-      break;
-    }
-    case ControlValidado::FiltroCombo:
-      if (valor.isEmpty() && !bValidando) r = Rechazo(aviso::kCampoFiltro);
-      break;
-    case ControlValidado::Otro:
-      break;
+ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando) {
+  ado::RecordsetPtr propio;
+  ResultadoValidacion r =
+      ValidarNombreInterface(texto, rsInterface ? *rsInterface : propio, buscar_);
+  // Before a save a look-up that failed is no answer: taken for "not stored" it would save a
+  // stored definition as a new one. The modes stay as they were.
+  if (bValidando && r.nombre && r.nombre->fallo) {
+    r.nombre.reset();
+    r.bErrorValidacion = true;
   }
-  if (r.bErrorValidacion && validar && !r.mensaje.isEmpty())
-    ui::MsgBox(r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
   return r;
 }
 
-ResultadoValidacion ValidacionCampos::Estructura(const QString& columna, const QString& valor,
-                                                 int linea, bool bValidando) {
+ResultadoValidacion ValidacionCampos::ComboFiltro(const QString& texto, bool bValidando) {
+  if (vb::Trim(texto).isEmpty() && !bValidando) return Rechazo(aviso::kCampoFiltro);
+  return {};
+}
+
+ResultadoValidacion ValidacionCampos::Campo_Valida(const CasillaLinea& casilla,
+                                                   const QString& valor, bool validar,
+                                                   bool bValidando) {
+  const int linea = casilla.linea;
+  switch (casilla.Editor()) {
+    case TipoEditor::Estructura:
+      Extender(aDetalle_, linea);
+      break;
+    case TipoEditor::Equivalencias:
+      Extender(aEquivalencias_, linea);
+      break;
+    case TipoEditor::Asignaciones:
+      Extender(aAsignaciones_, linea);
+      break;
+  }
+  ResultadoValidacion r = std::visit(
+      [&](auto columna) { return Guardar(columna, vb::Trim(valor), linea, validar, bValidando); },
+      casilla.columna);
+  r.linea = linea;
+  return r;
+}
+
+ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const QString& valor,
+                                              int linea, bool /*validar*/, bool bValidando) {
   TDetalleCampo& d = aDetalle_[static_cast<std::size_t>(linea)];
-  if (Es(columna, "NOMBRE")) {
-    d.Nombre_Campo = valor;
-    if (!valor.isEmpty()) {
-      if (NombreCampo_Repetido(valor)) return Rechazo(aviso::kNombreRepetido);
-    } else if (!bValidando) {
-      BorrarLinea(aDetalle_, linea);
-      return Redibujar(Redibujo::Pagina, linea);
+  switch (columna) {
+    case ColumnaEstructura::Nombre:
+      d.Nombre_Campo = valor;
+      if (!valor.isEmpty()) {
+        if (NombreCampo_Repetido(valor)) return Rechazo(aviso::kNombreRepetido);
+      } else if (!bValidando) {
+        BorrarLinea(aDetalle_, linea);
+        return Redibujar(Redibujo::Pagina, linea);
+      }
+      break;
+    case ColumnaEstructura::Tipo:
+      if (valor.isEmpty()) return Rechazo(aviso::kTipoDato);
+      d.Tipo_Dato = valor;
+      break;
+    case ColumnaEstructura::Longitud: {
+      // The line holds what the box shows, refused or not: the whole check before a save refuses
+      // it again, so that no value the operator never saw is written.
+      d.Longitud = valor;
+      const QString m = AvisoLongitud(valor);
+      if (!m.isEmpty()) return Rechazo(m);
+      break;
     }
-  } else if (Es(columna, "TIPO")) {
-    if (valor.isEmpty()) return Rechazo(aviso::kTipoDato);
-    d.Tipo_Dato = valor;
-  } else if (Es(columna, "LONGITUD")) {
-    // The line holds what the box shows, refused or not: the whole check before a save refuses
-    // it again, so that no value the operator never saw is written.
-    d.Longitud = valor;
-    const QString m = AvisoLongitud(valor);
-    if (!m.isEmpty()) return Rechazo(m);
-  } else if (Es(columna, "FORMATO")) {
-    d.Formato = valor;
+    case ColumnaEstructura::Formato:
+      d.Formato = valor;
+      break;
   }
   return Redibujar(Redibujo::Linea, linea);
 }
 
-ResultadoValidacion ValidacionCampos::Equivalencia(const QString& columna, const QString& valor,
-                                                   int linea, bool validar, bool bValidando) {
+ResultadoValidacion ValidacionCampos::Guardar(ColumnaEquivalencia columna, const QString& valor,
+                                              int linea, bool validar, bool bValidando) {
   TEquivalencia& e = aEquivalencias_[static_cast<std::size_t>(linea)];
-  if (Es(columna, "CAMPO_ORIGEN")) {
-    e.Campo_Origen = valor;
-    if (valor.isEmpty() && !bValidando && validar) {
-      BorrarLinea(aEquivalencias_, linea);
-      return Redibujar(Redibujo::Pagina, linea);
+  switch (columna) {
+    case ColumnaEquivalencia::CampoOrigen:
+      e.Campo_Origen = valor;
+      if (valor.isEmpty() && !bValidando && validar) {
+        BorrarLinea(aEquivalencias_, linea);
+        return Redibujar(Redibujo::Pagina, linea);
+      }
+      break;
+    case ColumnaEquivalencia::NuevoValor:
+      e.Nuevo_Valor = valor;
+      break;
+    case ColumnaEquivalencia::Campo:
+      e.Campo = valor;
+      break;
+    case ColumnaEquivalencia::Valor:
+      e.Valor = valor;
+      break;
+    case ColumnaEquivalencia::Operador: {
+      // Judged as stored: a longer text counts by its first four characters.
+      e.Operador = valor;
+      e.Operador = e.Operador.Recortado();
+      const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
+      if (!m.isEmpty()) return Rechazo(m);
+      break;
     }
-  } else if (Es(columna, "NUEVO_VALOR")) {
-    e.Nuevo_Valor = valor;
-  } else if (Es(columna, "CAMPO")) {
-    e.Campo = valor;
-  } else if (Es(columna, "VALOR")) {
-    e.Valor = valor;
-  } else if (Es(columna, "OPERADOR")) {
-    // Judged as stored: a longer text counts by its first four characters.
-    e.Operador = valor;
-    e.Operador = e.Operador.Recortado();
-    const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
-    if (!m.isEmpty()) return Rechazo(m);
   }
   return Redibujar(Redibujo::Linea, linea);
 }
 
-ResultadoValidacion ValidacionCampos::Asignacion(const QString& columna, const QString& valor,
-                                                 int linea) {
+ResultadoValidacion ValidacionCampos::Guardar(ColumnaAsignacion columna, const QString& valor,
+                                              int linea, bool /*validar*/, bool /*bValidando*/) {
   TAsignacionCampo& a = aAsignaciones_[static_cast<std::size_t>(linea)];
-  if (Es(columna, "CAMPO_ORIGEN")) {
-    if (valor.isEmpty()) a = TAsignacionCampo{};
-    a.Campo_Origen = valor;
-  } else if (Es(columna, "CAMPO_BASE")) {
-    a.Campo_Base = valor;
-  } else if (Es(columna, "CAMPO")) {
-    a.Campo = valor;
-  } else if (Es(columna, "OPERADOR")) {
-    a.Operador = valor;
-  } else if (Es(columna, "VALOR")) {
-    a.Valor = valor;
+  switch (columna) {
+    case ColumnaAsignacion::CampoOrigen:
+      if (valor.isEmpty()) a = TAsignacionCampo{};
+      a.Campo_Origen = valor;
+      break;
+    case ColumnaAsignacion::CampoBase:
+      a.Campo_Base = valor;
+      break;
+    case ColumnaAsignacion::Campo:
+      a.Campo = valor;
+      break;
+    case ColumnaAsignacion::Operador:
+      a.Operador = valor;
+      break;
+    case ColumnaAsignacion::Valor:
+      a.Valor = valor;
+      break;
   }
   return Redibujar(Redibujo::Linea, linea);
 }
@@ -246,8 +241,7 @@ int ValidacionCampos::PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& a
   return 0;
 }
 
-bool ValidacionCampos::InsertarLineaDetalle(int indice, int pagina) {
-  const int linea = kFormaDetalle.Linea(indice, pagina);
+bool ValidacionCampos::InsertarLineaDetalle(int linea) {
   const int n = UBound(aDetalle_);
   if (n >= kFormaDetalle.tope) return false;
   RedimPreserve(aDetalle_, n + 1);

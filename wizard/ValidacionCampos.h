@@ -1,28 +1,19 @@
 #pragma once
-// Validation and storing of one edited box of the wizard: the box names its grid by the control's
-// Name and its column by its DataField (both compared without regard to case); the value is
-// checked by the column's rules and stored into the definition's line arrays. No widget: the
-// window passes what the control holds and acts on the answer (redraw, focus, modes).
+// Validation and storing of one edited box of the wizard: a box of a line editor (named by its
+// editor, column and line), the header's name box or a filter combo. The value is checked by the
+// column's rules and stored into the definition's line arrays. No widget and no message: the
+// window passes what the control holds, shows the refusal the answer carries and acts on the
+// rest (redraw, focus, modes).
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/ado/Ado.h"
+#include "wizard/CasillasLineas.h"
 #include "wizard/Modelo.h"
-#include "wizard/Paginacion.h"
 
 namespace asistente {
-
-// The grids and combos whose boxes are validated here, told apart by the control's Name.
-enum class ControlValidado {
-  Otro,  // any other control: accepted, nothing stored
-  Cabecera,
-  Estructura,
-  Equivalencias,
-  Asignaciones,
-  FiltroCombo,  // CmbFltCampos, CmbFltOperadores, CmbFltOperadoresLogicos
-};
-ControlValidado ControlPorNombre(const QString& nombreControl);
 
 // Texts of the refusals, as the operator reads them.
 namespace aviso {
@@ -38,14 +29,6 @@ inline const QString kOperador = QStringLiteral(" Debe informar el operador ");
 inline const QString kCampoFiltro = QStringLiteral("Debe Informar el Campo");
 }  // namespace aviso
 
-// The box as the window's handler sees it.
-struct CajaEditada {
-  QString Name;       // the control's Name: "brwtxt", "EquivTxt", "CmbFltCampos"...
-  QString DataField;  // the column the box edits
-  QString Text;       // what the box holds
-  int index = 0;      // index in its control array (the grids only)
-};
-
 // What the window redraws after a box was stored.
 enum class Redibujo { Nada, Linea, Pagina };
 
@@ -58,7 +41,7 @@ struct ResultadoNombre {
 
 struct ResultadoValidacion {
   bool bErrorValidacion = false;
-  QString mensaje;  // the refusal's text (shown already when the call asked for it)
+  QString mensaje;  // the refusal's text, for the caller to show ("Aviso al Operador")
   Redibujo redibujo = Redibujo::Nada;
   int linea = 0;  // the line of the box (grids, refused or not), to redraw with Redibujo::Linea
   std::optional<ResultadoNombre> nombre;  // set when the name box was looked up
@@ -67,26 +50,40 @@ struct ResultadoValidacion {
 // The three predefined names after which only the finishing button is offered.
 bool EsNombreSoloTerminar(const QString& nombre);
 
+// Whether a definition of that (trimmed) name is stored, its header row read into `rs`: the
+// caller's AlmacenInterfaces::NombreGuardado, on the caller's connection. A lookup that fails
+// answers "not stored" and leaves `rs` closed.
+using BuscaNombreGuardado = std::function<bool(const QString& nombre, const ado::RecordsetPtr& rs)>;
+
 // The name box: "" refuses with "Debe informar un Nombre"; otherwise whether the trimmed name is
-// stored in V_TA_INTERFACES (through gDB_Dll, into `rsInterface`, created when unset) and whether
-// it is one of the three predefined names. A failed lookup answers "not stored", as the database
-// class leaves it, and says it failed: during a validation the box is then refused.
-ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface);
+// stored (through `buscar`, into `rsInterface`, created when unset) and whether it is one of the
+// three predefined names. A failed lookup answers "not stored", as the database class leaves it,
+// and says it failed: during a validation the box is then refused.
+ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface,
+                                           const BuscaNombreGuardado& buscar);
 
 class ValidacionCampos {
  public:
+  // `buscar` answers the name box's lookup on the caller's connection.
   ValidacionCampos(ArregloLineas<TDetalleCampo>& aDetalle,
                    ArregloLineas<TEquivalencia>& aEquivalencias,
-                   ArregloLineas<TAsignacionCampo>& aAsignaciones)
-      : aDetalle_(aDetalle), aEquivalencias_(aEquivalencias), aAsignaciones_(aAsignaciones) {}
-  explicit ValidacionCampos(DefinicionInterface& d)
-      : ValidacionCampos(d.aDetalle, d.aEquivalencias, d.aAsignaciones) {}
+                   ArregloLineas<TAsignacionCampo>& aAsignaciones, BuscaNombreGuardado buscar)
+      : aDetalle_(aDetalle),
+        aEquivalencias_(aEquivalencias),
+        aAsignaciones_(aAsignaciones),
+        buscar_(std::move(buscar)) {}
 
-  // Checks and stores `caja`. `pagina` is the current page of the box's grid; `validar` shows a
-  // refusal's warning ("Aviso al Operador", exclamation, OK); `bValidando` is the window's flag.
-  // The header name is looked up through `rsInterface` when given (the window's recordset).
-  ResultadoValidacion Campo_Valida(const CajaEditada& caja, int pagina, bool validar,
+  // Checks `valor` (trimmed) for the box `casilla` and stores it into its line, which the arrays
+  // grow to first. `validar` says the operator's key (or a save) validates the box and will see
+  // the refusal: only then does an emptied equivalence origin take its line out. `bValidando` is
+  // the window's flag of a whole validation before a save.
+  ResultadoValidacion Campo_Valida(const CasillaLinea& casilla, const QString& valor, bool validar,
                                    bool bValidando);
+  // The header's name box, looked up through `rsInterface` when given (the window's recordset).
+  ResultadoValidacion NombreInterface(const QString& texto, bool bValidando);
+  // A filter grid combo (field, operator, logical operator): empty is refused outside a whole
+  // validation.
+  static ResultadoValidacion ComboFiltro(const QString& texto, bool bValidando);
 
   // True when at least two structure lines carry the name (trimmed, case ignored).
   bool NombreCampo_Repetido(const QString& nombre) const;
@@ -94,23 +91,24 @@ class ValidacionCampos {
   // carries, in one pass; 0 when no name is repeated. Lines without a name are not looked at.
   static int PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& aDetalle);
 
-  // Insert on a structure name box: an empty line at the box's line, the lines from there moving
-  // down. Nothing happens at the editor's capacity. True when a line was inserted (redraw the
-  // page).
-  bool InsertarLineaDetalle(int indice, int pagina);
+  // Insert on a structure name box: an empty line at `linea`, the lines from there moving down.
+  // Nothing happens at the editor's capacity. True when a line was inserted (redraw the page).
+  bool InsertarLineaDetalle(int linea);
 
   ado::RecordsetPtr* rsInterface = nullptr;
 
  private:
-  ResultadoValidacion Estructura(const QString& columna, const QString& valor, int linea,
-                                 bool bValidando);
-  ResultadoValidacion Equivalencia(const QString& columna, const QString& valor, int linea,
-                                   bool validar, bool bValidando);
-  ResultadoValidacion Asignacion(const QString& columna, const QString& valor, int linea);
+  ResultadoValidacion Guardar(ColumnaEstructura columna, const QString& valor, int linea,
+                              bool validar, bool bValidando);
+  ResultadoValidacion Guardar(ColumnaEquivalencia columna, const QString& valor, int linea,
+                              bool validar, bool bValidando);
+  ResultadoValidacion Guardar(ColumnaAsignacion columna, const QString& valor, int linea,
+                              bool validar, bool bValidando);
 
   ArregloLineas<TDetalleCampo>& aDetalle_;
   ArregloLineas<TEquivalencia>& aEquivalencias_;
   ArregloLineas<TAsignacionCampo>& aAsignaciones_;
+  BuscaNombreGuardado buscar_;
 };
 
 // A length is a whole number of one to four digits greater than zero. The refusal's text for

@@ -12,11 +12,13 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/OperadorGuion.h"
 #include "platform/vb/Error.h"
+#include "tests/support/DefinicionesPrueba.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
 
 using namespace asistente;
 using apoyo::Q;
+using definiciones::DefinicionCompleta;
 
 namespace {
 
@@ -24,35 +26,6 @@ template <typename T>
 void Linea(ArregloLineas<T>& a, int i, T l) {
   if (UBound(a) < i) RedimPreserve(a, i);
   a[static_cast<std::size_t>(i)] = l;
-}
-
-// A definition using every part: free separator, qualifier, tables, structure with a gap,
-// equivalences, assignments with "table.column" and without a point, filters ending in the marker.
-DefinicionInterface Completa(const QString& nombre) {
-  DefinicionInterface d;
-  d.cabecera.Nombre = Q("  ") + nombre + Q(" ");
-  d.cabecera.Tipo_Archivo = Q("D");
-  d.cabecera.Separador = Q("|");
-  d.cabecera.Nombre_Archivo = Q(" C:\\DATOS\\VENTAS.TXT ");
-  d.cabecera.Calificador = Q("\"");
-  d.cabecera.Exporta = vb::Variant(true);
-  d.cabecera.Tablas_Que_Actualiza = Q("|V_MA_ARTICULOS|VT_CLIENTES|");
-  d.cabecera.SQLAvanzado = Q("WHERE IdArticulo > '0'");
-  Linea(d.aDetalle, 1, {Q("CODIGO"), Q("Texto"), Q("10"), Q("")});
-  Linea(d.aDetalle, 3, {Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")});
-  Linea(d.aDetalle, 4, {Q(""), Q("Texto"), Q("5"), Q("")});  // no name: not stored
-  RedimPreserve(d.aDetalle, 5);
-  Linea(d.aEquivalencias, 1, {Q("CODIGO"), Q("X"), Q("CODIGO"), Q("="), Q("A")});
-  RedimPreserve(d.aEquivalencias, 2);
-  Linea(d.aAsignaciones, 1, {Q("CODIGO"), Q("V_MA_ARTICULOS.IdArticulo"), Q(""), Q(""), Q("")});
-  Linea(d.aAsignaciones, 2, {Q("FECHA"), Q("sinpunto"), Q("CODIGO"), Q("<>"), Q("0")});
-  Linea(d.aAsignaciones, 4, {Q("CODIGO"), Q("T.C.D"), Q(""), Q(""), Q("")});
-  RedimPreserve(d.aAsignaciones, 5);
-  d.filtros = {{Q("ZETA"), Q("="), Q("1"), Q("(Y)")},
-               {Q(" "), Q("="), Q("2"), Q("(O)")},  // no field: not stored
-               {Q("ALFA"), Q(">"), Q("20240101"), Q("(O)")},
-               {Q("MEDIO"), Q("<>"), Q(""), Q("(Fin Condición)")}};
-  return d;
 }
 
 QStringList Guardada(const QString& n) {
@@ -86,7 +59,7 @@ class Almacen : public apoyo::PruebaAlmacen {
 
 TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
   const QStringList antes = Guardadas();
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Completa")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Completa")), ModoGrabacion::Nuevo).fallo);
   // The separator column holds "|", which the join below cannot tell from the column break.
   QStringList esperado = Guardada(Q("Completa"));
   EXPECT_EQ(De(Q("Completa")), esperado);
@@ -143,12 +116,34 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
   EXPECT_EQ(Guardadas(), antes);
 }
 
+// A definition with every line the editors hold comes back line for line, in its order: no line
+// lost or moved at capacity, one empty line after each editor's last.
+TEST_F(Almacen, LlenaHastaLaCapacidadVuelveLineaPorLinea) {
+  const DefinicionInterface llena = definiciones::DefinicionLlena(Q("Llena"));
+  ASSERT_FALSE(almacen.Grabar(llena, ModoGrabacion::Nuevo).fallo);
+  const ResultadoCarga c = almacen.Cargar(Q("Llena"));
+  ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+  const DefinicionInterface& d = c.definicion;
+  EXPECT_EQ(d.cabecera.Tablas_Que_Actualiza, llena.cabecera.Tablas_Que_Actualiza);
+  // The built arrays end in the empty line a load adds, so the whole arrays compare.
+  const auto mismas = [](const auto& cargadas, const auto& guardadas) {
+    ASSERT_EQ(UBound(cargadas), UBound(guardadas));
+    for (int i = 1; i <= UBound(guardadas); ++i)
+      ASSERT_EQ(cargadas[static_cast<std::size_t>(i)], guardadas[static_cast<std::size_t>(i)])
+          << "line " << i;
+  };
+  mismas(d.aDetalle, llena.aDetalle);
+  mismas(d.aEquivalencias, llena.aEquivalencias);
+  mismas(d.aAsignaciones, llena.aAsignaciones);
+  EXPECT_EQ(d.filtros, llena.filtros);
+}
+
 // A name holding quotes and SQL loads, saves, deletes only the definition of that name.
 TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
   const QString nombres[] = {Q("x' OR '1'='1"), Q("a'; DELETE FROM V_TA_INTERFACES --"),
                              Q("Normal")};
   for (const QString& n : nombres)
-    ASSERT_FALSE(almacen.Grabar(Completa(n), ModoGrabacion::Nuevo).fallo);
+    ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(n), ModoGrabacion::Nuevo).fallo);
   const QStringList todas = Guardadas();
   for (const QString& n : nombres) {
     const ResultadoCarga c = almacen.Cargar(n);
@@ -157,9 +152,9 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
     EXPECT_EQ(UBound(c.definicion.aDetalle), 3);
     EXPECT_TRUE(almacen.Existe(n));
   }
-  ASSERT_FALSE(almacen.Grabar(Completa(nombres[0]), ModoGrabacion::Modifica).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(nombres[0]), ModoGrabacion::Modifica).fallo);
   EXPECT_EQ(Guardadas(), todas);
-  ASSERT_FALSE(almacen.Grabar(Completa(nombres[1]), ModoGrabacion::Borra).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(nombres[1]), ModoGrabacion::Borra).fallo);
   for (const QString& f : todas) {
     if (!f.startsWith(nombres[1] + u'|')) {
       EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
@@ -205,13 +200,13 @@ TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Debe informar un Nombre"), ui::vbExclamation, Q("Aviso al Operador"),
                          ui::vbOK);
-    EXPECT_TRUE(almacen.Grabar(Completa(Q("  ")), ModoGrabacion::Borra).fallo);
+    EXPECT_TRUE(almacen.Grabar(DefinicionCompleta(Q("  ")), ModoGrabacion::Borra).fallo);
   }
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Nadie"),
                          ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
-    EXPECT_TRUE(almacen.Grabar(Completa(Q("Nadie")), ModoGrabacion::Borra).fallo);
+    EXPECT_TRUE(almacen.Grabar(DefinicionCompleta(Q("Nadie")), ModoGrabacion::Borra).fallo);
   }
   EXPECT_EQ(Guardadas(), antes);
 }
@@ -226,9 +221,9 @@ TEST_F(Almacen, ElOperadorDadoEsElQueRecibeLosAvisos) {
       .EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Dada"),
                      ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
   AlmacenInterfaces dado(gDB_Dll(), propio);
-  EXPECT_TRUE(dado.Grabar(Completa(Q("  ")), ModoGrabacion::Nuevo).fallo);
-  ASSERT_FALSE(dado.Grabar(Completa(Q("Dada")), ModoGrabacion::Nuevo).fallo);
-  EXPECT_TRUE(dado.Grabar(Completa(Q("Dada")), ModoGrabacion::Nuevo).yaExiste);
+  EXPECT_TRUE(dado.Grabar(DefinicionCompleta(Q("  ")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(dado.Grabar(DefinicionCompleta(Q("Dada")), ModoGrabacion::Nuevo).fallo);
+  EXPECT_TRUE(dado.Grabar(DefinicionCompleta(Q("Dada")), ModoGrabacion::Nuevo).yaExiste);
   EXPECT_EQ(propio.Fallos(), QStringList());
   EXPECT_EQ(propio.Pendientes(), QStringList());
 }
@@ -264,7 +259,7 @@ TEST_F(Almacen, CargaUnaPredefinida) {
 
 // A load that fails part way gives no definition to save over the stored one, and the message.
 TEST_F(Almacen, CargaQueFallaAMitadNoDevuelveNadaParcial) {
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Rota")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Rota")), ModoGrabacion::Nuevo).fallo);
   Ejecutar(Q("DROP TABLE V_TA_INTERFACES_EQUIVALENCIA"));
   Ejecutar(
       Q("CREATE TABLE V_TA_INTERFACES_EQUIVALENCIA (INTERFACE varchar(100), Campo_Origen "
@@ -288,14 +283,14 @@ TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
         "Operador_Logico varchar(20) NULL)"));
   AlmacenInterfaces otro;
   EXPECT_FALSE(otro.FiltrosConClave());
-  ASSERT_FALSE(otro.Grabar(Completa(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(otro.Grabar(DefinicionCompleta(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
   const ResultadoCarga c = otro.Cargar(Q("SinClave"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   EXPECT_EQ(c.definicion.filtros.size(), 3u);
 }
 
 TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   const QString texto =
       Q("Verifique las siguientes opciones: \r\n\r\n1) Ha ingresado letras donde debe ingresar "
@@ -316,7 +311,7 @@ TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
     {
       GuionPrueba guion;
       guion->EsperarMsgBox(texto, ui::vbCritical, Q(c.titulo), ui::vbOK);
-      r = almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica);
+      r = almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica);
     }
     ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
     EXPECT_TRUE(r.fallo);
@@ -332,10 +327,10 @@ TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
 // Each statement of a save and of a delete fails in its turn, a lost link among them: the store
 // holds the old definition whole and the operator is told once.
 TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
-  DefinicionInterface nueva = Completa(Q("Vieja"));
+  DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Separador = Q(",");
   nueva.filtros.push_back({Q("OTRO"), Q("="), Q("9"), Q("(Fin Condición)")});
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
 
   // How many calls of each kind a save and a delete make.
   auto contar = [&](ModoGrabacion modo) {
@@ -350,12 +345,12 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
     return llamadas;
   };
   const auto guardar = contar(ModoGrabacion::Modifica);
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Modifica).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica).fallo);
   // Begin, the check of the name, five removals, eleven rows, commit.
   ASSERT_EQ(guardar.size(), 1u + 1u + 5u + 11u + 1u);
   const auto borrar = contar(ModoGrabacion::Borra);
   ASSERT_EQ(borrar.size(), 1u + 1u + 5u + 1u);
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   ASSERT_EQ(De(Q("Vieja")), Guardada(Q("Vieja")));
 
@@ -397,8 +392,8 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
 // A commit that raises after it was done is not a failed save: no "Grabación abortada!", the new
 // definition stands.
 TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
-  DefinicionInterface nueva = Completa(Q("Vieja"));
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
   auto fallos = std::make_shared<ado::GuionFallos>();
   ado::FalloGuionado f =
@@ -417,9 +412,9 @@ TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
 // A stored definition saved as new (the window's look-up had failed, or another operator was
 // faster): nothing is written and the operator is told; the old definition stands alone.
 TEST_F(Almacen, NuevaConNombreGuardadoNoEscribeNada) {
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
-  DefinicionInterface otra = Completa(Q("vieja"));
+  DefinicionInterface otra = DefinicionCompleta(Q("vieja"));
   otra.cabecera.Nombre_Archivo = Q("OTRO.TXT");
   ResultadoGrabacion r;
   {
@@ -448,7 +443,7 @@ TEST_F(Almacen, LineasHuerfanasNoSeMezclanConLaNueva) {
     Ejecutar(
         Q("INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
           "Secuencia) VALUES ('Huerfana ', 'VIEJO', 9)"));
-    ASSERT_FALSE(almacen.Grabar(Completa(Q("Huerfana")), modo).fallo);
+    ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Huerfana")), modo).fallo);
     EXPECT_EQ(De(Q("Huerfana")), Guardada(Q("Huerfana")));
     EXPECT_TRUE(
         Filas(Q("SELECT Campo FROM V_TA_INTERFACES_FILTROS WHERE Campo = 'VIEJO'")).isEmpty());
@@ -459,7 +454,7 @@ TEST_F(Almacen, LineasHuerfanasNoSeMezclanConLaNueva) {
 // a NUL was stored and every later look-up of the name refused it.
 TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
   const QString pegado = Q("Nu") + QChar(0) + Q("la\t") + QChar(0x85);
-  ASSERT_FALSE(almacen.Grabar(Completa(pegado), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(pegado), ModoGrabacion::Nuevo).fallo);
   EXPECT_EQ(De(Q("Nula")), Guardada(Q("Nula")));
   for (const QString& n : {pegado, Q("Nula")}) {
     EXPECT_TRUE(almacen.Existe(n));
@@ -467,7 +462,7 @@ TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
     ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
     EXPECT_EQ(c.definicion.cabecera.Nombre, Q("Nula"));
   }
-  ASSERT_FALSE(almacen.Grabar(Completa(pegado), ModoGrabacion::Borra).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(pegado), ModoGrabacion::Borra).fallo);
   EXPECT_TRUE(De(Q("Nula")).isEmpty());
   EXPECT_EQ(NombreInterface(Q(" \ta b\r\n ")), Q("a b"));
 }
@@ -476,9 +471,9 @@ TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
 // anew, and the operator is told the definition is stored; nothing is taken for a failure.
 // Lost before it took effect: told it is not.
 TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
-  ASSERT_FALSE(almacen.Grabar(Completa(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
-  DefinicionInterface nueva = Completa(Q("Vieja"));
+  DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
   for (bool hecha : {false, true}) {
     SCOPED_TRACE(hecha);
@@ -529,7 +524,7 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.columna);
     const QStringList antes = Guardadas();
-    DefinicionInterface d = Completa(Q("Larga"));
+    DefinicionInterface d = DefinicionCompleta(Q("Larga"));
     c.alargar(d);
     ResultadoGrabacion r;
     {
@@ -568,7 +563,7 @@ TEST_F(Almacen, LaClaveUnicaDelNombreEsLaUltimaGuardia) {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Otra"),
                          ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-    r = almacen.Grabar(Completa(Q("Otra")), ModoGrabacion::Nuevo);
+    r = almacen.Grabar(DefinicionCompleta(Q("Otra")), ModoGrabacion::Nuevo);
   }
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_TRUE(r.yaExiste);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "tests/lookup/Apoyo.h"
+#include "wizard/AlmacenInterfaces.h"
 #include "wizard/Modelo.h"
 #include "wizard/ValidacionCampos.h"
 
@@ -28,14 +29,17 @@ inline asistente::ArregloLineas<asistente::TDetalleCampo> Estructura(
   return a;
 }
 
-// The three line arrays of a definition and the validation that stores into them.
+// The three line arrays of a definition and the validation that stores into them, looking names
+// up on the main connection as the window does.
 struct Lineas {
   explicit Lineas(asistente::ArregloLineas<asistente::TDetalleCampo> detalle = {{}})
       : a(std::move(detalle)) {}
   asistente::ArregloLineas<asistente::TDetalleCampo> a;
   asistente::ArregloLineas<asistente::TEquivalencia> e{1};
   asistente::ArregloLineas<asistente::TAsignacionCampo> s{1};
-  asistente::ValidacionCampos v{a, e, s};
+  asistente::ValidacionCampos v{a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
+                                  return asistente::AlmacenInterfaces().NombreGuardado(nombre, rs);
+                                }};
 };
 
 }  // namespace edicion

@@ -465,8 +465,8 @@ TEST_F(EdicionVentana, NombreNuevoTrasUnaCargaEmpiezaVacio) {
   EXPECT_EQ(conNombre(w.aEquivalencias, &asistente::TEquivalencia::Campo_Origen), 0);
   EXPECT_EQ(conNombre(w.aAsignaciones, &asistente::TAsignacionCampo::Campo_Origen), 0);
   EXPECT_EQ(w.MSFlexGrid1->rowCount(), 2);
-  ASSERT_EQ(w.FilasFiltro().size(), 1u);
-  EXPECT_EQ(w.FilasFiltro().front(), asistente::FilaFiltro{});
+  ASSERT_EQ(w.Rejilla().Filas().size(), 1u);
+  EXPECT_EQ(w.Rejilla().Filas().front(), asistente::FilaFiltro{});
   EXPECT_EQ(w.pagDetalle.iPagina, 1);
   EXPECT_EQ(w.brwtxt[0]->text(), Q(""));
 }
@@ -543,6 +543,27 @@ TEST_F(EdicionVentana, FilaVaciaTrasLaUltimaCondicionNoEvitaElMarcador) {
     QTest::keyClick(nombre, Qt::Key_F9);
   }
   EXPECT_EQ(nombre->text(), Q("Filtrada"));
+}
+
+// Only the line boxes, the name box and the filter combos are validated: any other control (the
+// filter grid's value editor, the header's other boxes) is accepted and stores nothing, even
+// empty and with the warning asked for.
+TEST_F(EdicionVentana, OtrosControlesAceptadosSinGuardar) {
+  FrmTA_Interfaces& w = Abrir(0);
+  const int lineas = asistente::UBound(w.aDetalle) + asistente::UBound(w.aEquivalencias) +
+                     asistente::UBound(w.aAsignaciones);
+  GuionPrueba sinAvisos;
+  for (QWidget* c : {static_cast<QWidget*>(w.TxtEdit), w.txtFields[1], w.txtFields[2]}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    tarnelo::EstablecerTextoControl(c, Q(""));
+    w.bErrorValidacion = true;
+    w.Campo_Valida(c, 3, true);
+    EXPECT_FALSE(w.bErrorValidacion);
+  }
+  EXPECT_EQ(asistente::UBound(w.aDetalle) + asistente::UBound(w.aEquivalencias) +
+                asistente::UBound(w.aAsignaciones),
+            lineas);
+  EXPECT_FALSE(w.bNuevo || w.bModifica);
 }
 
 }  // namespace

@@ -25,7 +25,22 @@ struct Banco : edicion::Lineas {
            : t == TipoEditor::Equivalencias ? equiv
                                             : asign;
   }
+  // Box `caja` of editor `t`'s grid on page 1, as the window names it to the editor.
+  EntradaCaja Entrar(TipoEditor t, int caja, const QString& texto, const QString& tipoLinea = {}) {
+    return De(t).Entrar(caja, Casilla(t, caja, 1), texto, tipoLinea, false);
+  }
+  RespuestaTecla Tecla(TipoEditor t, int caja, const QString& texto, int tecla, bool navegacion) {
+    return De(t).TeclaEnCaja(caja, Casilla(t, caja, 1), texto, tecla, navegacion, false);
+  }
+  // A choice in the list laid over the box it serves (its Tag).
+  std::optional<QString> Clic(TipoEditor t, const QString& texto) {
+    return De(t).ClicEnLista(Casilla(t, De(t).Tag(), 1), texto, false);
+  }
 };
+
+constexpr TipoEditor kEditorEstructura = TipoEditor::Estructura;
+constexpr TipoEditor kEditorEquiv = TipoEditor::Equivalencias;
+constexpr TipoEditor kEditorAsign = TipoEditor::Asignaciones;
 
 }  // namespace
 
@@ -73,10 +88,10 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   Banco b;
   GuionPrueba sinAvisos;
   // The list has shown nothing yet: an empty box stays empty and nothing is stored.
-  EntradaCaja e = b.estructura.Entrar(1, Q("TIPO"), Q(""), {}, 1, false);
+  EntradaCaja e = b.Entrar(kEditorEstructura, 1, Q(""));
   EXPECT_EQ(e.textoCaja, Q(""));
   EXPECT_FALSE(e.guardado.has_value());
-  e = b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
+  e = b.Entrar(kEditorEstructura, 1, Q("Fecha"));
   EXPECT_EQ(e.lista, ListaEnCaja::TipoDato);
   EXPECT_EQ(b.estructura.Tag(), 1);
   EXPECT_EQ(e.textoLista, "Fecha");
@@ -84,36 +99,36 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   EXPECT_EQ(e.actual, 1);
   // The next empty type box is not given the type the list showed on another line: the list
   // starts on no item and the line stays without a type.
-  e = b.estructura.Entrar(5, Q("TIPO"), Q(""), {}, 1, false);
+  e = b.Entrar(kEditorEstructura, 5, Q(""));
   EXPECT_EQ(e.textoCaja, Q(""));
   EXPECT_EQ(e.textoLista, Q(""));
   EXPECT_EQ(e.actual, -1);
   EXPECT_FALSE(e.guardado.has_value());
   EXPECT_TRUE(b.a[2].Tipo_Dato.EnBlanco());
   // The format list is built for the line entered.
-  e = b.estructura.Entrar(3, Q("FORMATO"), Q(""), Q("Fecha"), 1, false);
+  e = b.Entrar(kEditorEstructura, 3, Q(""), Q("Fecha"));
   EXPECT_EQ(e.lista, ListaEnCaja::Formato);
   EXPECT_EQ(e.items.size(), 6);
   EXPECT_EQ(e.textoCaja, Q("DDMMAAAA"));
   EXPECT_EQ(b.a[1].Formato.Recortado(), "DDMMAAAA");
   b.a[2].Formato = Q("Sin Pto.(2 Dec)");
-  e = b.estructura.Entrar(7, Q("FORMATO"), Q("Sin Pto.(2 Dec)"), Q("Numérico"), 1, false);
+  e = b.Entrar(kEditorEstructura, 7, Q("Sin Pto.(2 Dec)"), Q("Numérico"));
   EXPECT_EQ(b.a[2].Formato.Recortado(), "Sin Pto.(2 Dec)");
-  e = b.estructura.Entrar(11, Q("FORMATO"), Q("DDMMAA"), Q("Autonumerico"), 1, false);
+  e = b.Entrar(kEditorEstructura, 11, Q("DDMMAA"), Q("Autonumerico"));
   EXPECT_EQ(e.textoCaja, Q(""));
   EXPECT_TRUE(b.a[3].Formato.EnBlanco());
   // A name or length box hides both lists.
-  EXPECT_EQ(b.estructura.Entrar(2, Q("lONGITUD"), Q("8"), {}, 1, false).lista,
-            ListaEnCaja::Ninguna);
+  EXPECT_EQ(b.Entrar(kEditorEstructura, 2, Q("8")).lista, ListaEnCaja::Ninguna);
   // No list is shown over it: a click of a list writes nothing.
-  EXPECT_FALSE(b.estructura.ClicEnLista(Q("Fecha"), 1, false).has_value());
+  EXPECT_FALSE(
+      b.estructura.ClicEnLista(Casilla(kEditorEstructura, 2, 1), Q("Fecha"), false).has_value());
 }
 
 // A choice with the mouse reaches the line at once.
 TEST(EditorEstructura, ClicEnLaListaGuardaLaCaja) {
   Banco b;
-  b.estructura.Entrar(1, Q("TIPO"), Q("Fecha"), {}, 1, false);
-  EXPECT_EQ(b.estructura.ClicEnLista(Q("Numérico"), 1, false), Q("Numérico"));
+  b.Entrar(kEditorEstructura, 1, Q("Fecha"));
+  EXPECT_EQ(b.Clic(kEditorEstructura, Q("Numérico")), Q("Numérico"));
   EXPECT_EQ(b.a[1].Tipo_Dato.Recortado(), "Numérico");
 }
 
@@ -123,7 +138,6 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
   struct Caso {
     TipoEditor editor;
     int caja;
-    const char* columna;
     QString texto;
     int tecla;
     bool navegacion;
@@ -135,36 +149,35 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
   const ComandoPagina sig = ComandoPagina::Siguiente, ant = ComandoPagina::Anterior,
                       no = ComandoPagina::Ninguno;
   const Caso casos[] = {
-      {Estructura, 22, "LONGITUD", Q("8"), ui::vbKeyReturn, true, false, false, sig},
-      {Estructura, 23, "FORMATO", Q("DDMMAA"), ui::vbKeyReturn, true, false, false, sig},
+      {Estructura, 22, Q("8"), ui::vbKeyReturn, true, false, false, sig},
+      {Estructura, 23, Q("DDMMAA"), ui::vbKeyReturn, true, false, false, sig},
       // empty: moves instead
-      {Estructura, 23, "FORMATO", Q(""), ui::vbKeyReturn, true, false, true, no},
-      {Estructura, 21, "TIPO", Q("Texto"), ui::vbKeyReturn, true, false, true, no},
-      {Estructura, 22, "LONGITUD", Q("8"), ui::vbKeyDown, true, false, true, no},  // not Enter
-      {Estructura, 2, "LONGITUD", Q(""), ui::vbKeyReturn, true, true, false, no},
+      {Estructura, 23, Q(""), ui::vbKeyReturn, true, false, true, no},
+      {Estructura, 21, Q("Texto"), ui::vbKeyReturn, true, false, true, no},
+      {Estructura, 22, Q("8"), ui::vbKeyDown, true, false, true, no},  // not Enter
+      {Estructura, 2, Q(""), ui::vbKeyReturn, true, true, false, no},
       // refused, page still
-      {Estructura, 2, "LONGITUD", Q(""), ui::vbKeyPageDown, true, true, false, sig},
-      {Estructura, 2, "LONGITUD", Q("8"), ui::vbKeyPageUp, false, false, false, ant},
-      {Equivalencias, 39, "VALOR", Q(""), ui::vbKeyReturn, true, false, false, sig},
-      {Equivalencias, 38, "OPERADOR", Q("="), ui::vbKeyReturn, true, false, true, no},
-      {Equivalencias, 3, "OPERADOR", Q("<"), ui::vbKeyReturn, true, true, false, no},
-      {Equivalencias, 3, "OPERADOR", Q("<"), ui::vbKeyPageDown, true, true, false, sig},
-      {Asignaciones, 39, "VALOR", Q("1"), ui::vbKeyReturn, true, false, false, sig},
-      {Asignaciones, 38, "OPERADOR", Q(">"), ui::vbKeyReturn, true, false, true, no},
-      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), ui::vbKeyPageUp, true, false, true, ant},
-      {Asignaciones, 0, "CAMPO_ORIGEN", Q("FECHA"), ui::vbKeyA, false, false, false, no},
+      {Estructura, 2, Q(""), ui::vbKeyPageDown, true, true, false, sig},
+      {Estructura, 2, Q("8"), ui::vbKeyPageUp, false, false, false, ant},
+      {Equivalencias, 39, Q(""), ui::vbKeyReturn, true, false, false, sig},
+      {Equivalencias, 38, Q("="), ui::vbKeyReturn, true, false, true, no},
+      {Equivalencias, 3, Q("<"), ui::vbKeyReturn, true, true, false, no},
+      {Equivalencias, 3, Q("<"), ui::vbKeyPageDown, true, true, false, sig},
+      {Asignaciones, 39, Q("1"), ui::vbKeyReturn, true, false, false, sig},
+      {Asignaciones, 38, Q(">"), ui::vbKeyReturn, true, false, true, no},
+      {Asignaciones, 0, Q("FECHA"), ui::vbKeyPageUp, true, false, true, ant},
+      {Asignaciones, 0, Q("FECHA"), ui::vbKeyA, false, false, false, no},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(NombreCajas(c.editor).toStdString() + " " + std::to_string(c.caja) + " key " +
-                 std::to_string(c.tecla));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.editor)) + " " + std::to_string(c.caja) +
+                 " key " + std::to_string(c.tecla));
     Banco b;
-    GuionPrueba guion;
-    if (c.error) guion->EsperarMsgBoxQueContiene(Q("Debe informar"), 48, aviso::kTitulo, ui::vbOK);
-    const RespuestaTecla r =
-        b.De(c.editor).TeclaEnCaja(c.caja, Q(c.columna), c.texto, c.tecla, c.navegacion, 1, false);
+    GuionPrueba sinAvisos;  // the refusal is the window's to show
+    const RespuestaTecla r = b.Tecla(c.editor, c.caja, c.texto, c.tecla, c.navegacion);
     EXPECT_EQ(r.validacion.has_value(), c.navegacion);
     if (r.validacion) {
       EXPECT_EQ(r.validacion->bErrorValidacion, c.error);
+      EXPECT_EQ(r.validacion->mensaje.contains(Q("Debe informar")), c.error);
     }
     EXPECT_EQ(r.moverFoco, c.mover);
     EXPECT_EQ(r.pagina, c.pagina);
@@ -174,19 +187,17 @@ TEST(EditoresLineas, TeclasEnLasCajas) {
 
 // Insert acts on a structure name box only.
 TEST(EditorEstructura, InsertarSoloEnElNombre) {
-  for (const char* columna : {"NOMBRE", "TIPO", "lONGITUD", "FORMATO"}) {
+  // Line 2's boxes: name, type, length, format.
+  for (int k = 4; k < 8; ++k) {
     Banco b;
-    const int k = Q(columna).toUpper() == "NOMBRE" ? 4 : 5;
-    const RespuestaTecla r =
-        b.estructura.TeclaEnCaja(k, Q(columna), Q("x"), ui::vbKeyInsert, false, 1, false);
+    const RespuestaTecla r = b.Tecla(kEditorEstructura, k, Q("x"), ui::vbKeyInsert, false);
     const bool nombre = k == 4;
-    EXPECT_EQ(r.lineaInsertada, nombre) << columna;
+    EXPECT_EQ(r.lineaInsertada, nombre) << k;
     EXPECT_EQ(UBound(b.a), nombre ? 4 : 3);
     EXPECT_EQ(b.a[2].Nombre_Campo.Recortado(), nombre ? "" : "IMPORTE");
   }
   Banco b;
-  EXPECT_FALSE(b.equiv.TeclaEnCaja(0, Q("CAMPO_ORIGEN"), Q("x"), ui::vbKeyInsert, false, 1, false)
-                   .lineaInsertada);
+  EXPECT_FALSE(b.Tecla(kEditorEquiv, 0, Q("x"), ui::vbKeyInsert, false).lineaInsertada);
 }
 
 TEST(EditoresLineas, TeclasEnLasListas) {
@@ -224,49 +235,50 @@ TEST(EditoresLineas, TeclasEnLasListas) {
 // the operator lists show no item.
 TEST(EditoresLineas, ListaDeCadaColumna) {
   struct Caso {
-    TipoEditor editor;
-    const char* columna;
+    ColumnaLinea columna;
     QString texto;
     ListaEnCaja lista;
     QString textoLista;
     QStringList items;
     int actual;
   };
-  using enum TipoEditor;
+  using Eq = ColumnaEquivalencia;
+  using As = ColumnaAsignacion;
   const QStringList archivo{kItemSinCampo, "FECHA", "IMPORTE", "CUIT"};
   const Caso casos[] = {
-      {Equivalencias, "CAMPO_ORIGEN", Q(""), ListaEnCaja::Campos, kItemSinCampo, archivo, 0},
-      {Equivalencias, "campo", Q(" CUIT "), ListaEnCaja::Campos, Q("CUIT"), archivo, 3},
-      {Equivalencias, "OPERADOR", Q(""), ListaEnCaja::Operador, Q(""), OperadoresEquivalencia(),
-       -1},
-      {Equivalencias, "OPERADOR", Q("<>"), ListaEnCaja::Operador, Q("<>"), OperadoresEquivalencia(),
-       1},
-      {Equivalencias, "NUEVO_VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
-      {Equivalencias, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
-      {Asignaciones, "CAMPO_ORIGEN", Q("   "), ListaEnCaja::CamposArchivo, kItemSinCampo, archivo,
-       0},
-      {Asignaciones, "CAMPO", Q("FECHA"), ListaEnCaja::CamposArchivo, Q("FECHA"), archivo, 1},
-      {Asignaciones,
-       "CAMPO_BASE",
+      {Eq::CampoOrigen, Q(""), ListaEnCaja::Campos, kItemSinCampo, archivo, 0},
+      {Eq::Campo, Q(" CUIT "), ListaEnCaja::Campos, Q("CUIT"), archivo, 3},
+      {Eq::Operador, Q(""), ListaEnCaja::Operador, Q(""), OperadoresEquivalencia(), -1},
+      {Eq::Operador, Q("<>"), ListaEnCaja::Operador, Q("<>"), OperadoresEquivalencia(), 1},
+      {Eq::NuevoValor, Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
+      {Eq::Valor, Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
+      {As::CampoOrigen, Q("   "), ListaEnCaja::CamposArchivo, kItemSinCampo, archivo, 0},
+      {As::Campo, Q("FECHA"), ListaEnCaja::CamposArchivo, Q("FECHA"), archivo, 1},
+      {As::CampoBase,
        Q(""),
        ListaEnCaja::CamposTablas,
        kItemSinCampo,
        {kItemSinCampo, "VT_CLIENTES.CODIGO"},
        0},
-      {Asignaciones, "OPERADOR", Q(""), ListaEnCaja::Operador2, Q(""), OperadoresAsignacion(), -1},
-      {Asignaciones, "VALOR", Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
+      {As::Operador, Q(""), ListaEnCaja::Operador2, Q(""), OperadoresAsignacion(), -1},
+      {As::Valor, Q("x"), ListaEnCaja::Ninguna, Q(""), {}, -1},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.columna);
+    // The box's place in the grid (the list's Tag) and its column come apart, as the window
+    // gives them: the column alone chooses the list.
+    const CasillaLinea casilla{c.columna, 2};
+    const TipoEditor editor = casilla.Editor();
+    SCOPED_TRACE(std::to_string(static_cast<int>(editor)) + " column " +
+                 std::to_string(std::visit([](auto k) { return static_cast<int>(k); }, c.columna)));
     Banco b;
-    const EntradaCaja e = b.De(c.editor).Entrar(7, Q(c.columna), c.texto, {}, 1, false);
-    EXPECT_EQ(NombreLista(e.lista), NombreLista(c.lista));
+    const EntradaCaja e = b.De(editor).Entrar(7, casilla, c.texto, {}, false);
+    EXPECT_EQ(e.lista, c.lista);
     EXPECT_EQ(e.textoLista, c.textoLista);
     EXPECT_EQ(e.items, c.items);
     EXPECT_EQ(e.actual, c.actual);
     EXPECT_FALSE(e.textoCaja.has_value());  // the box keeps its text until a choice
     if (c.lista != ListaEnCaja::Ninguna) {
-      EXPECT_EQ(b.De(c.editor).Tag(), 7);
+      EXPECT_EQ(b.De(editor).Tag(), 7);
     }
   }
 }
@@ -276,25 +288,25 @@ TEST(EditoresLineas, ListaDeCadaColumna) {
 // left.
 TEST(EditoresLineas, ClicEnLasListasDeEquivalenciasYAsignaciones) {
   Banco b;
-  b.equiv.Entrar(3, Q("OPERADOR"), Q(""), {}, 1, false);
-  EXPECT_EQ(b.equiv.ClicEnLista(Q("<>"), 1, false), Q("<>"));
+  b.Entrar(kEditorEquiv, 3, Q(""));
+  EXPECT_EQ(b.Clic(kEditorEquiv, Q("<>")), Q("<>"));
   EXPECT_EQ(b.e[1].Operador.Recortado(), "<>");
-  b.equiv.ClicEnLista(Q(" ="), 1, false);
+  b.Clic(kEditorEquiv, Q(" ="));
   EXPECT_EQ(b.e[1].Operador.Recortado(), "=");
-  b.equiv.Entrar(0, Q("CAMPO_ORIGEN"), Q(""), {}, 1, false);
-  EXPECT_EQ(b.equiv.ClicEnLista(Q("FECHA"), 1, false), Q("FECHA"));
+  b.Entrar(kEditorEquiv, 0, Q(""));
+  EXPECT_EQ(b.Clic(kEditorEquiv, Q("FECHA")), Q("FECHA"));
   EXPECT_EQ(b.e[1].Campo_Origen.Recortado(), "FECHA");
-  b.asign.Entrar(5, Q("CAMPO_ORIGEN"), Q(""), {}, 1, false);
-  EXPECT_EQ(b.asign.ClicEnLista(Q("IMPORTE"), 1, false), Q("IMPORTE"));
-  b.asign.Entrar(6, Q("CAMPO_BASE"), Q(""), {}, 1, false);
-  b.asign.ClicEnLista(Q("VT_CLIENTES.CODIGO"), 1, false);
-  b.asign.Entrar(8, Q("OPERADOR"), Q(""), {}, 1, false);
-  EXPECT_EQ(b.asign.ClicEnLista(Q(">"), 1, false), Q(">"));
+  b.Entrar(kEditorAsign, 5, Q(""));
+  EXPECT_EQ(b.Clic(kEditorAsign, Q("IMPORTE")), Q("IMPORTE"));
+  b.Entrar(kEditorAsign, 6, Q(""));
+  b.Clic(kEditorAsign, Q("VT_CLIENTES.CODIGO"));
+  b.Entrar(kEditorAsign, 8, Q(""));
+  EXPECT_EQ(b.Clic(kEditorAsign, Q(">")), Q(">"));
   ASSERT_EQ(UBound(b.s), 2);
   EXPECT_EQ(b.s[2].Campo_Origen.Recortado(), "IMPORTE");
   EXPECT_EQ(b.s[2].Campo_Base.Recortado(), "VT_CLIENTES.CODIGO");
   EXPECT_EQ(b.s[2].Operador.Recortado(), ">");
   // A name or value box lays no list: a click reaches nothing.
-  b.asign.Entrar(9, Q("VALOR"), Q(""), {}, 1, false);
-  EXPECT_FALSE(b.asign.ClicEnLista(Q("x"), 1, false).has_value());
+  b.Entrar(kEditorAsign, 9, Q(""));
+  EXPECT_FALSE(b.Clic(kEditorAsign, Q("x")).has_value());
 }

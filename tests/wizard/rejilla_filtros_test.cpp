@@ -194,23 +194,20 @@ TEST(RejillaFiltros, InsertarYSuprimirEnLaColumnaCampo) {
   EXPECT_EQ(g.TextMatrix(0, 3), "Operador Logico");
 }
 
-// The combos validate on Enter: an empty one is warned about and neither commits nor moves.
+// The combos validate on Enter: an empty one is refused (the window warns) and neither commits
+// nor moves.
 TEST(RejillaFiltros, EnterEnUnComboValida) {
-  edicion::Lineas l;
-  ValidacionCampos& v = l.v;
   RejillaFiltros g;
   g.AbrirEditor(32, {"FECHA"});
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Debe Informar el Campo"), 48, Q("Aviso al Operador"), ui::vbOK);
-    g.TeclaCombo(ui::vbKeyReturn, Q(""), v, false);
-  }
+  GuionPrueba sinAvisos;
+  const ResultadoValidacion r = g.TeclaCombo(ui::vbKeyReturn, Q(""), false);
+  EXPECT_TRUE(r.bErrorValidacion);
+  EXPECT_EQ(r.mensaje, Q("Debe Informar el Campo"));
   EXPECT_TRUE(g.EditorVisible());
   EXPECT_EQ(g.Col(), 0);
-  GuionPrueba sinAvisos;
-  g.TeclaCombo(ui::vbKeyDown, Q("FECHA"), v, false);  // the combo's own key
+  EXPECT_FALSE(g.TeclaCombo(ui::vbKeyDown, Q("FECHA"), false).bErrorValidacion);  // its own key
   EXPECT_TRUE(g.EditorVisible());
-  g.TeclaCombo(ui::vbKeyReturn, Q("FECHA"), v, false);
+  EXPECT_FALSE(g.TeclaCombo(ui::vbKeyReturn, Q("FECHA"), false).bErrorValidacion);
   EXPECT_FALSE(g.EditorVisible());
   EXPECT_EQ(g.TextMatrix(1, 0), "FECHA");
   EXPECT_EQ(g.Col(), 1);
@@ -248,4 +245,18 @@ TEST(RejillaFiltros, FilasComoSeGuardan) {
   ASSERT_EQ(f.size(), 2u);
   EXPECT_EQ(f[0], FilaFiltro{});
   EXPECT_EQ(f[1], (FilaFiltro{"IMPORTE", ">", "100", "(Fin Condición)"}));
+}
+
+// Stored rows take the place of the grid's, without the blanks of their columns; none leave the
+// grid as it is. The current row stays on a row that is still there.
+TEST(RejillaFiltros, FilasCargadas) {
+  RejillaFiltros g = Rejilla(3);
+  g.SetRow(3);
+  g.PonerFilas({});
+  EXPECT_EQ(Columna(g, 0), (QStringList{Q("F1"), Q("F2"), Q("F3")}));
+  g.PonerFilas({{Q(" IMPORTE "), Q("> "), Q(" 1 0 "), Q("(Fin Condición)  ")}});
+  ASSERT_EQ(g.Filas().size(), 1u);
+  EXPECT_EQ(g.Filas().front(), (FilaFiltro{"IMPORTE", ">", "1 0", "(Fin Condición)"}));
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.TextMatrix(0, 3), Q("Operador Logico"));
 }

@@ -11,9 +11,9 @@ using edicion::Q;
 
 namespace {
 
-CajaEditada Caja(const char* nombre, const char* columna, const QString& texto, int indice) {
-  return CajaEditada{Q(nombre), Q(columna), texto, indice};
-}
+constexpr TipoEditor kEditorEstructura = TipoEditor::Estructura;
+constexpr TipoEditor kEditorEquiv = TipoEditor::Equivalencias;
+constexpr TipoEditor kEditorAsign = TipoEditor::Asignaciones;
 
 QStringList Nombres(const ArregloLineas<TDetalleCampo>& a) {
   QStringList n;
@@ -26,56 +26,55 @@ QStringList Nombres(const ArregloLineas<TDetalleCampo>& a) {
 // Each structure column: what is refused, with which text, and what the line keeps. Line 2 starts
 // as "B", "Texto", "10", "" next to line 1 "A".
 TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
+  using enum ColumnaEstructura;
   struct Caso {
-    const char* columna;
+    ColumnaEstructura columna;
     QString valor;
     QString mensaje;  // "" when accepted
     QString guardado;
   };
   const Caso casos[] = {
-      {"NOMBRE", Q("Importe"), {}, Q("Importe")},
-      {"nombre", Q("  a "), aviso::kNombreRepetido, Q("a")},  // other case, blanks around
-      {"TIPO", Q("Fecha"), {}, Q("Fecha")},
-      {"Tipo", Q("   "), aviso::kTipoDato, Q("Texto")},  // refused before storing
-      {"lONGITUD", Q("8"), {}, Q("8")},
-      {"LONGITUD", Q("0012"), {}, Q("0012")},
-      {"LONGITUD", Q("9999"), {}, Q("9999")},
+      {Nombre, Q("Importe"), {}, Q("Importe")},
+      {Nombre, Q("  a "), aviso::kNombreRepetido, Q("a")},  // other case, blanks around
+      {Tipo, Q("Fecha"), {}, Q("Fecha")},
+      {Tipo, Q("   "), aviso::kTipoDato, Q("Texto")},  // refused before storing
+      {Longitud, Q("8"), {}, Q("8")},
+      {Longitud, Q("0012"), {}, Q("0012")},
+      {Longitud, Q("9999"), {}, Q("9999")},
       // A refused length stays in the line as typed, an emptied one included.
-      {"LONGITUD", Q(""), aviso::kLongitud, Q("")},
-      {"LONGITUD", Q("0"), aviso::kLongitudCero, Q("0")},
-      {"LONGITUD", Q("00000"), aviso::kLongitudCero, Q("00000")},
-      {"LONGITUD", Q("-5"), aviso::kLongitudCero, Q("-5")},
-      {"LONGITUD", Q("x9"), aviso::kLongitudCero, Q("x9")},
-      {"LONGITUD", Q("12abc"), aviso::kLongitudCero, Q("12abc")},
-      {"LONGITUD", Q("1.5"), aviso::kLongitudCero, Q("1.5")},
-      {"LONGITUD", Q("10000"), aviso::kLongitudMayor, Q("10000")},
-      {"LONGITUD", Q("12345"), aviso::kLongitudMayor, Q("12345")},
-      {"LONGITUD", Q("32767"), aviso::kLongitudMayor, Q("32767")},
-      {"LONGITUD", Q("99999999"), aviso::kLongitudMayor, Q("99999999")},
-      {"FORMATO", Q("DDMMAAAA"), {}, Q("DDMMAAAA")},
-      {"OTRA", Q("x"), {}, Q("B")},  // unknown column: nothing stored, still accepted
+      {Longitud, Q(""), aviso::kLongitud, Q("")},
+      {Longitud, Q("0"), aviso::kLongitudCero, Q("0")},
+      {Longitud, Q("00000"), aviso::kLongitudCero, Q("00000")},
+      {Longitud, Q("-5"), aviso::kLongitudCero, Q("-5")},
+      {Longitud, Q("x9"), aviso::kLongitudCero, Q("x9")},
+      {Longitud, Q("12abc"), aviso::kLongitudCero, Q("12abc")},
+      {Longitud, Q("1.5"), aviso::kLongitudCero, Q("1.5")},
+      {Longitud, Q("10000"), aviso::kLongitudMayor, Q("10000")},
+      {Longitud, Q("12345"), aviso::kLongitudMayor, Q("12345")},
+      {Longitud, Q("32767"), aviso::kLongitudMayor, Q("32767")},
+      {Longitud, Q("99999999"), aviso::kLongitudMayor, Q("99999999")},
+      {Formato, Q("DDMMAAAA"), {}, Q("DDMMAAAA")},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.columna) + " " + c.valor.toStdString());
+    const int k = static_cast<int>(c.columna);
+    SCOPED_TRACE(std::to_string(k) + " " + c.valor.toStdString());
     edicion::Lineas l(edicion::Estructura({"A", "B"}));
     auto& [a, e, s, v] = l;
     a[2].Tipo_Dato = Q("Texto");
     a[2].Longitud = Q("10");
     // Column k of line 2 on page 1 is box 4 + k.
-    const QString col = Q(c.columna).toUpper();
-    const int k = col == "NOMBRE" ? 0 : col == "TIPO" ? 1 : col == "LONGITUD" ? 2 : 3;
-    const ResultadoValidacion r =
-        v.Campo_Valida(Caja("brwtxt", c.columna, c.valor, 4 + k), 1, false, false);
+    const CasillaLinea casilla = Casilla(kEditorEstructura, 4 + k, 1);
+    ASSERT_EQ(casilla, (CasillaLinea{c.columna, 2}));
+    const ResultadoValidacion r = v.Campo_Valida(casilla, c.valor, false, false);
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.redibujo, c.mensaje.isEmpty() ? Redibujo::Linea : Redibujo::Nada);
     EXPECT_EQ(r.linea, 2);
     const TDetalleCampo& d = a[2];
-    const QString guardado = col == "NOMBRE"     ? d.Nombre_Campo.Recortado()
-                             : col == "TIPO"     ? d.Tipo_Dato.Recortado()
-                             : col == "LONGITUD" ? d.Longitud.Recortado()
-                             : col == "FORMATO"  ? d.Formato.Recortado()
-                                                 : d.Nombre_Campo.Recortado();
+    const QString guardado = c.columna == Nombre     ? d.Nombre_Campo.Recortado()
+                             : c.columna == Tipo     ? d.Tipo_Dato.Recortado()
+                             : c.columna == Longitud ? d.Longitud.Recortado()
+                                                     : d.Formato.Recortado();
     EXPECT_EQ(guardado, c.guardado);
   }
 }
@@ -87,14 +86,14 @@ TEST(ValidacionEstructura, NombreVacioBorraLaLineaSalvoValidando) {
     edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
     auto& [a, e, s, v] = l;
     const ResultadoValidacion r =
-        v.Campo_Valida(Caja("BRWTXT", "Nombre", "", 4), 1, validar, false);
+        v.Campo_Valida(Casilla(kEditorEstructura, 4, 1), Q(""), validar, false);
     EXPECT_FALSE(r.bErrorValidacion);
     EXPECT_EQ(r.redibujo, Redibujo::Pagina);
     EXPECT_EQ(Nombres(a), (QStringList{"A", "C", ""}));
   }
   edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
   auto& [a, e, s, v] = l;
-  const ResultadoValidacion r = v.Campo_Valida(Caja("brwtxt", "NOMBRE", "", 4), 1, true, true);
+  const ResultadoValidacion r = v.Campo_Valida(Casilla(kEditorEstructura, 4, 1), Q(""), true, true);
   EXPECT_EQ(r.redibujo, Redibujo::Linea);
   EXPECT_EQ(Nombres(a), (QStringList{"A", "", "C"}));
 }
@@ -104,12 +103,13 @@ TEST(ValidacionEstructura, NombreVacioBorraLaLineaSalvoValidando) {
 TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
   edicion::Lineas l(edicion::Estructura({"A", "B", "C"}));
   auto& [a, e, s, v] = l;
-  const ResultadoValidacion r = v.Campo_Valida(Caja("brwtxt", "TIPO", "", 1), 2, false, false);
+  const ResultadoValidacion r =
+      v.Campo_Valida(Casilla(kEditorEstructura, 1, 2), Q(""), false, false);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(UBound(a), 7);
   EXPECT_EQ(r.linea, 7);
   // Box 23 on page 100 is the last line the editor reaches.
-  v.Campo_Valida(Caja("brwtxt", "FORMATO", "x", 23), 100, false, false);
+  v.Campo_Valida(Casilla(kEditorEstructura, 23, 100), Q("x"), false, false);
   EXPECT_EQ(UBound(a), 600);
 }
 
@@ -156,23 +156,25 @@ TEST(ValidacionEstructura, PrimerNombreRepetidoEnUnaPasada) {
         << c.nombres.size() << " lines";
 }
 
-// The warning is shown only when the caller asks; the flag is set either way.
-TEST(ValidacionEstructura, AvisoSoloConValidar) {
+// The refusal is answered, never shown: the caller tells the operator when it asked for the
+// check. The flag and the text are the same either way.
+TEST(ValidacionEstructura, RechazoRespondidoSinAviso) {
   edicion::Lineas l(edicion::Estructura({"A"}));
   auto& [a, e, s, v] = l;
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Debe informar la longitud"), 48, Q("Aviso al Operador"), ui::vbOK);
-    EXPECT_TRUE(v.Campo_Valida(Caja("brwtxt", "LONGITUD", "", 2), 1, true, false).bErrorValidacion);
-  }
   GuionPrueba sinAvisos;
-  EXPECT_TRUE(v.Campo_Valida(Caja("brwtxt", "LONGITUD", "", 2), 1, false, false).bErrorValidacion);
+  for (bool validar : {true, false}) {
+    const ResultadoValidacion r =
+        v.Campo_Valida(Casilla(kEditorEstructura, 2, 1), Q(""), validar, false);
+    EXPECT_TRUE(r.bErrorValidacion);
+    EXPECT_EQ(r.mensaje, Q("Debe informar la longitud"));
+  }
 }
 
 // Equivalence columns, on line 2 of 3 (origins "X", "Y", "Z").
 TEST(ValidacionEquivalencias, ColumnasYBorrado) {
+  using enum ColumnaEquivalencia;
   struct Caso {
-    const char* columna;
+    ColumnaEquivalencia columna;
     int caja;  // box of line 2
     QString valor;
     bool validar;
@@ -184,30 +186,29 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
   };
   const QStringList sinCambio{"X", "Y", "Z"};
   const Caso casos[] = {
-      {"CAMPO_ORIGEN", 5, Q(""), true, false, {}, Redibujo::Pagina, {"X", "Z", ""}, {}},
-      {"CAMPO_ORIGEN", 5, Q(""), false, false, {}, Redibujo::Linea, {"X", "", "Z"}, {}},
-      {"CAMPO_ORIGEN", 5, Q(""), true, true, {}, Redibujo::Linea, {"X", "", "Z"}, {}},
-      {"campo_origen", 5, Q("W"), true, false, {}, Redibujo::Linea, {"X", "W", "Z"}, {}},
-      {"OPERADOR", 8, Q(" ="), true, false, {}, Redibujo::Linea, sinCambio, "="},
-      {"Operador", 8, Q("<>"), true, false, {}, Redibujo::Linea, sinCambio, "<>"},
-      {"OPERADOR", 8, Q("    "), true, false, {}, Redibujo::Linea, sinCambio, ""},
-      {"OPERADOR", 8, Q("<"), true, false, aviso::kOperador, Redibujo::Nada, sinCambio, "<"},
-      {"OPERADOR", 8, Q("=   x"), false, false, {}, Redibujo::Linea, sinCambio, "="},
-      {"OPERADOR", 8, Q("<>=="), false, false, aviso::kOperador, Redibujo::Nada, sinCambio, "<>=="},
+      {CampoOrigen, 5, Q(""), true, false, {}, Redibujo::Pagina, {"X", "Z", ""}, {}},
+      {CampoOrigen, 5, Q(""), false, false, {}, Redibujo::Linea, {"X", "", "Z"}, {}},
+      {CampoOrigen, 5, Q(""), true, true, {}, Redibujo::Linea, {"X", "", "Z"}, {}},
+      {CampoOrigen, 5, Q("W"), true, false, {}, Redibujo::Linea, {"X", "W", "Z"}, {}},
+      {Operador, 8, Q(" ="), true, false, {}, Redibujo::Linea, sinCambio, "="},
+      {Operador, 8, Q("<>"), true, false, {}, Redibujo::Linea, sinCambio, "<>"},
+      {Operador, 8, Q("    "), true, false, {}, Redibujo::Linea, sinCambio, ""},
+      {Operador, 8, Q("<"), true, false, aviso::kOperador, Redibujo::Nada, sinCambio, "<"},
+      {Operador, 8, Q("=   x"), false, false, {}, Redibujo::Linea, sinCambio, "="},
+      {Operador, 8, Q("<>=="), false, false, aviso::kOperador, Redibujo::Nada, sinCambio, "<>=="},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.columna) + " [" + c.valor.toStdString() + "]");
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.columna)) + " [" + c.valor.toStdString() + "]");
     edicion::Lineas l;
     auto& [a, e, s, v] = l;
     RedimPreserve(e, 3);
     e[1].Campo_Origen = Q("X");
     e[2].Campo_Origen = Q("Y");
     e[3].Campo_Origen = Q("Z");
-    GuionPrueba guion;
-    if (c.validar && !c.mensaje.isEmpty())
-      guion->EsperarMsgBox(c.mensaje, 48, aviso::kTitulo, ui::vbOK);
-    const ResultadoValidacion r =
-        v.Campo_Valida(Caja("EquivTxt", c.columna, c.valor, c.caja), 1, c.validar, c.validando);
+    GuionPrueba sinAvisos;
+    const CasillaLinea casilla = Casilla(kEditorEquiv, c.caja, 1);
+    ASSERT_EQ(casilla, (CasillaLinea{c.columna, 2}));
+    const ResultadoValidacion r = v.Campo_Valida(casilla, c.valor, c.validar, c.validando);
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.redibujo, c.redibujo);
@@ -217,7 +218,7 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
     for (int i = 1; i <= 3; ++i)
       origenes << e[static_cast<std::size_t>(i)].Campo_Origen.Recortado();
     EXPECT_EQ(origenes, c.origenes);
-    if (Q(c.columna).toUpper() == "OPERADOR") {
+    if (c.columna == Operador) {
       EXPECT_EQ(e[2].Operador.Recortado(), c.operador);
     }
   }
@@ -230,12 +231,14 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
     for (bool validando : {false, true}) {
       edicion::Lineas l;
       auto& [a, e, s, v] = l;
-      const char* columnas[] = {"CAMPO_ORIGEN", "CAMPO_BASE", "CAMPO", "OPERADOR", "VALOR"};
+      using enum ColumnaAsignacion;
+      const ColumnaAsignacion columnas[] = {CampoOrigen, CampoBase, Campo, Operador, Valor};
       // Line 3 of page 2 is line 11: boxes 10 to 14.
       ResultadoValidacion valor;
       for (int k = 0; k < 5; ++k) {
-        valor = v.Campo_Valida(Caja("BrwAsignaCta", columnas[k], Q(" v%1 ").arg(k), 10 + k), 2,
-                               validar, validando);
+        const CasillaLinea casilla = Casilla(kEditorAsign, 10 + k, 2);
+        ASSERT_EQ(casilla, (CasillaLinea{columnas[k], 11}));
+        valor = v.Campo_Valida(casilla, Q(" v%1 ").arg(k), validar, validando);
         EXPECT_FALSE(valor.bErrorValidacion);
       }
       ASSERT_EQ(UBound(s), 11);
@@ -243,7 +246,7 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
       EXPECT_EQ(s[11].Valor, "v4");
       EXPECT_EQ(valor.linea, 11);
       const ResultadoValidacion r =
-          v.Campo_Valida(Caja("brwasignacta", "campo_origen", "  ", 10), 2, validar, validando);
+          v.Campo_Valida(Casilla(kEditorAsign, 10, 2), Q("  "), validar, validando);
       EXPECT_EQ(r.redibujo, Redibujo::Linea);
       EXPECT_EQ(r.linea, 11);
       EXPECT_EQ(s[11], TAsignacionCampo{});
@@ -253,22 +256,12 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
 }
 
 TEST(ValidacionFiltros, ComboVacioRechazadoSalvoValidando) {
-  for (const char* nombre : {"CmbFltCampos", "cmbfltoperadores", "CmbFltOperadoresLogicos"}) {
-    edicion::Lineas l;
-    auto& [a, e, s, v] = l;
-    {
-      GuionPrueba guion;
-      guion->EsperarMsgBox(Q("Debe Informar el Campo"), 48, Q("Aviso al Operador"), ui::vbOK);
-      EXPECT_TRUE(v.Campo_Valida(Caja(nombre, "", " ", 0), 1, true, false).bErrorValidacion);
-    }
-    EXPECT_FALSE(v.Campo_Valida(Caja(nombre, "", "", 0), 1, true, true).bErrorValidacion);
-    EXPECT_FALSE(v.Campo_Valida(Caja(nombre, "", "=", 0), 1, true, false).bErrorValidacion);
-  }
-  // Any other control is accepted and touches nothing.
-  edicion::Lineas l;
-  auto& [a, e, s, v] = l;
-  EXPECT_FALSE(v.Campo_Valida(Caja("TxtEdit", "", "", 3), 1, true, false).bErrorValidacion);
-  EXPECT_EQ(UBound(a) + UBound(e) + UBound(s), 0);
+  GuionPrueba sinAvisos;
+  const ResultadoValidacion r = ValidacionCampos::ComboFiltro(Q(" "), false);
+  EXPECT_TRUE(r.bErrorValidacion);
+  EXPECT_EQ(r.mensaje, Q("Debe Informar el Campo"));
+  EXPECT_FALSE(ValidacionCampos::ComboFiltro(Q(""), true).bErrorValidacion);
+  EXPECT_FALSE(ValidacionCampos::ComboFiltro(Q("="), false).bErrorValidacion);
 }
 
 // Insert on a name box: the lines from the box's line move down one; beyond the last line one
@@ -276,16 +269,17 @@ TEST(ValidacionFiltros, ComboVacioRechazadoSalvoValidando) {
 TEST(InsertarLineaDetalle, DesplazaAgregaYSeDetieneEnElTope) {
   edicion::Lineas l(edicion::Estructura({"A", "B", "C", "D", "E"}));
   auto& [a, e, s, v] = l;
-  EXPECT_TRUE(v.InsertarLineaDetalle(8, 1));  // line 3
+  EXPECT_TRUE(v.InsertarLineaDetalle(Casilla(kEditorEstructura, 8, 1).linea));  // line 3
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E"}));
-  EXPECT_EQ(a[3], TDetalleCampo{});           // the line inserted is the box's
-  EXPECT_TRUE(v.InsertarLineaDetalle(4, 2));  // line 8, beyond the last
+  EXPECT_EQ(Casilla(kEditorEstructura, 8, 1).linea, 3);
+  EXPECT_TRUE(
+      v.InsertarLineaDetalle(Casilla(kEditorEstructura, 4, 2).linea));  // line 8, beyond the last
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E", ""}));
 
   edicion::Lineas lleno;
   RedimPreserve(lleno.a, 600);
   lleno.a[600].Nombre_Campo = Q("ULTIMO");
-  EXPECT_FALSE(lleno.v.InsertarLineaDetalle(0, 1));
+  EXPECT_FALSE(lleno.v.InsertarLineaDetalle(1));
   EXPECT_EQ(UBound(lleno.a), 600);
   EXPECT_EQ(lleno.a[600].Nombre_Campo.Recortado(), "ULTIMO");
 }
@@ -322,8 +316,7 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
   GuionPrueba sinAvisos;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto.toStdString());
-    const ResultadoValidacion r =
-        v.Campo_Valida(Caja("txtFields", "nombre", c.texto, 0), 1, true, false);
+    const ResultadoValidacion r = v.NombreInterface(c.texto, false);
     ASSERT_FALSE(r.bErrorValidacion);
     ASSERT_TRUE(r.nombre.has_value());
     EXPECT_EQ(r.nombre->existe, c.existe);
@@ -341,15 +334,23 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
 }
 
 TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
-  edicion::Lineas l;
-  auto& [a, e, s, v] = l;
-  GuionPrueba guion;
-  guion->EsperarMsgBox(Q("Debe informar un Nombre"), 48, Q("Aviso al Operador"), ui::vbOK);
-  const ResultadoValidacion r =
-      v.Campo_Valida(Caja("TXTFIELDS", "NOMBRE", "   ", 0), 1, true, false);
+  ArregloLineas<TDetalleCampo> a{1};
+  ArregloLineas<TEquivalencia> e{1};
+  ArregloLineas<TAsignacionCampo> s{1};
+  int consultas = 0;
+  ValidacionCampos v{a, e, s, [&](const QString&, const ado::RecordsetPtr&) {
+                       ++consultas;
+                       return true;
+                     }};
+  GuionPrueba sinAvisos;
+  const ResultadoValidacion r = v.NombreInterface(Q("   "), false);
   EXPECT_TRUE(r.bErrorValidacion);
+  EXPECT_EQ(r.mensaje, Q("Debe informar un Nombre"));
   EXPECT_FALSE(r.nombre.has_value());
-  // Other header columns are not stored here.
-  EXPECT_FALSE(
-      v.Campo_Valida(Caja("TxtFields", "SEPARADOR", "", 2), 1, true, false).bErrorValidacion);
+  EXPECT_EQ(consultas, 0);
+  // A name is looked up through the caller's lookup, on the caller's connection.
+  const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false);
+  EXPECT_EQ(consultas, 1);
+  ASSERT_TRUE(dado.nombre.has_value());
+  EXPECT_TRUE(dado.nombre->existe);
 }

@@ -198,8 +198,7 @@ TEST_F(VentanaAlmacen, IdaYVueltaGuardaCargaModificaReportaYBorra) {
   EXPECT_FALSE(w.ChkOtroSeparador->isChecked());
   w.aDetalle[1] = w.aDetalle[2];
   w.aDetalle[2] = {};
-  w.MSFlexGrid1->setRowCount(2);
-  w.MSFlexGrid1->item(1, 3)->setText(Q("(Fin Condición)"));
+  w.PonerFiltros({{Q("ZETA"), Q("="), Q("1"), Q("(Fin Condición)")}});
   Tecla(w, Qt::Key_F9);
   const std::string modificada =
       QStringList(
@@ -563,7 +562,8 @@ TEST_F(VentanaAlmacen, ValoresMasLargosQueSuColumna) {
 
   Nombrar(w, Q("Larga"));
   Completa(w);
-  w.MSFlexGrid1->item(1, 2)->setText(QString(256, u'v'));
+  w.PonerFiltros({{Q("ZETA"), Q("="), QString(256, u'v'), Q("(Y)")},
+                  {Q("ALFA"), Q(">"), Q("20240101"), Q("(fin condición)")}});
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("El valor de la columna Valor de la tabla V_TA_INTERFACES_FILTROS es "

@@ -1,0 +1,43 @@
+#pragma once
+// The three paged line editors and the columns of their lines, in the order of a line's boxes.
+// The core is told which box was edited by its editor, column and line; which control shows it
+// (and the DataField the suite gives that control) is the window's business.
+
+#include <array>
+#include <cstddef>
+#include <variant>
+
+#include "wizard/Paginacion.h"
+
+namespace asistente {
+
+enum class TipoEditor { Estructura, Equivalencias, Asignaciones };
+// The editors in their order, and where each one is in an array of them.
+inline constexpr std::array<TipoEditor, 3> kEditores{
+    TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones};
+constexpr std::size_t indice(TipoEditor t) {
+  return static_cast<std::size_t>(t);
+}
+
+enum class ColumnaEstructura { Nombre, Tipo, Longitud, Formato };
+enum class ColumnaEquivalencia { CampoOrigen, NuevoValor, Campo, Operador, Valor };
+enum class ColumnaAsignacion { CampoOrigen, CampoBase, Campo, Operador, Valor };
+
+// A column of one of the editors: its type names the editor (alternatives in TipoEditor's order).
+using ColumnaLinea = std::variant<ColumnaEstructura, ColumnaEquivalencia, ColumnaAsignacion>;
+
+// One box of a line editor as the definition sees it.
+struct CasillaLinea {
+  ColumnaLinea columna;
+  int linea = 1;  // from 1
+  TipoEditor Editor() const { return static_cast<TipoEditor>(columna.index()); }
+  bool operator==(const CasillaLinea&) const = default;
+};
+
+const FormaEditor& Forma(TipoEditor t);
+
+// Box `indice` of editor `t`'s grid showing page `pagina`: the column is the box's place in its
+// line, the line is the one the page shows there.
+CasillaLinea Casilla(TipoEditor t, int indice, int pagina);
+
+}  // namespace asistente
