@@ -23,6 +23,7 @@
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
 #include "platform/ado/MotorSqlite.h"
+#include "platform/ui/Operador.h"
 #include "wizard/ListasCampos.h"
 
 namespace {
@@ -128,7 +129,7 @@ void ListaGrande(benchmark::State& estado) {
   catBase.SetActiveConnection(d.gCnn);
   const QStringList tablas = Elegidas();
   for (auto _ : estado) {
-    const QStringList items = asistente::CamposBase(tablas, catBase, d);
+    const QStringList items = asistente::CamposBase(tablas, catBase, d, ui::operador());
     if (items.size() != gColumnasGrande + 1) estado.SkipWithError("the list lost columns");
     benchmark::DoNotOptimize(items);
   }
@@ -140,9 +141,10 @@ void ListaGrandeOtraVez(benchmark::State& estado) {
   ado::adox::Catalog catBase;
   catBase.SetActiveConnection(d.gCnn);
   const QStringList tablas = Elegidas();
+  ui::Operador& op = ui::operador();
   asistente::ListaCamposBase lista;
-  lista.Items(tablas, catBase, d);
-  for (auto _ : estado) benchmark::DoNotOptimize(lista.Items(tablas, catBase, d));
+  lista.Items(tablas, catBase, d, op);
+  for (auto _ : estado) benchmark::DoNotOptimize(lista.Items(tablas, catBase, d, op));
 }
 
 void Esquema(benchmark::State& estado) {
@@ -165,7 +167,7 @@ void Lista(benchmark::State& estado) {
   ado::adox::Catalog catBase;
   catBase.SetActiveConnection(d.gCnn);
   for (auto _ : estado) {
-    const QStringList items = asistente::CamposBase(kTablas, catBase, d);
+    const QStringList items = asistente::CamposBase(kTablas, catBase, d, ui::operador());
     if (items.size() != gColumnas + 1) estado.SkipWithError("the list lost columns");
     benchmark::DoNotOptimize(items);
   }

@@ -331,7 +331,7 @@ void Usar(const QString& carpeta) {
 
 void Cargar(benchmark::State& estado, const QString& carpeta, const QString& nombre) {
   Usar(carpeta);
-  AlmacenInterfaces a;
+  AlmacenInterfaces a(gDB_Dll(), ui::operador());
   for (auto _ : estado) {
     const ResultadoCarga r = a.Cargar(nombre);
     if (r.estado != ResultadoCarga::Estado::Cargada) {
@@ -344,7 +344,7 @@ void Cargar(benchmark::State& estado, const QString& carpeta, const QString& nom
 
 void Guardar(benchmark::State& estado, const QString& carpeta, const DefinicionInterface& d) {
   Usar(carpeta);
-  AlmacenInterfaces a;
+  AlmacenInterfaces a(gDB_Dll(), ui::operador());
   for (auto _ : estado) {
     if (a.Grabar(d, ModoGrabacion::Modifica).fallo) {
       estado.SkipWithError("not saved");
@@ -425,7 +425,7 @@ void ListaNombres(benchmark::State& estado, const QString& carpeta) {
 int HijoMemoria(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Usar(QString::fromLocal8Bit(argv[2]));
-  AlmacenInterfaces a;
+  AlmacenInterfaces a(gDB_Dll(), ui::operador());
   if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo) return 1;
   QFile estado(QStringLiteral("/proc/self/status"));
   if (!estado.open(QIODevice::ReadOnly)) return 1;
@@ -478,7 +478,7 @@ int main(int argc, char** argv) {
     Sembrar(CarpetaDe(n), n);
     // The definition of the scale measures as the save writes it, the capacity one beside it.
     Usar(CarpetaDe(n));
-    AlmacenInterfaces a;
+    AlmacenInterfaces a(gDB_Dll(), ui::operador());
     if (a.Grabar(Una(), ModoGrabacion::Modifica).fallo ||
         (n == kPocas &&
          a.Grabar(definiciones::DefinicionLlena(kCapacidad), ModoGrabacion::Nuevo).fallo)) {

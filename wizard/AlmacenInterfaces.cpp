@@ -7,7 +7,6 @@
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
 #include "platform/ado/Transaccion.h"
-#include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Texto.h"
@@ -394,18 +393,10 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
 
 }  // namespace
 
-DB_Dll& AlmacenInterfaces::Db() {
-  return db_ ? *db_ : gDB_Dll();
-}
-
-ui::Operador& AlmacenInterfaces::Op() {
-  return op_ ? *op_ : ui::operador();
-}
-
 ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
   ResultadoGrabacion r;
-  DB_Dll& db = Db();
-  ui::Operador& op = Op();
+  DB_Dll& db = db_;
+  ui::Operador& op = op_;
   const QString nombre = NombreInterface(d.cabecera.Nombre);
 
   if (nombre.isEmpty()) {
@@ -508,7 +499,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 // ----------------------------------------------------------------------------------------
 
 bool AlmacenInterfaces::FiltrosConClave() {
-  DB_Dll& db = Db();
+  DB_Dll& db = db_;
   if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
@@ -524,8 +515,8 @@ bool AlmacenInterfaces::FiltrosConClave() {
 }
 
 bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
-  return Db().ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
-                            CondicionNombre(vb::Trim(nombre)), true);
+  return db_.ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
+                           CondicionNombre(vb::Trim(nombre)), true);
 }
 
 bool AlmacenInterfaces::Existe(const QString& nombre) {
@@ -537,7 +528,7 @@ void AlmacenInterfaces::GuardarModelosPredefinidos() {
     if (NombreGuardado(m.Nombre)) continue;
     QString sql = SentenciaModelo(m);
     long afectados = 0;
-    Db().EjecutaConsultaSQL(sql, afectados);
+    db_.EjecutaConsultaSQL(sql, afectados);
   }
 }
 
@@ -546,8 +537,8 @@ namespace {
 // Runs `fila` with the values of the named columns, as text, for each row of the statement's
 // result. The columns are found once, on the first row.
 template <std::size_t N, typename F>
-void LeerFilas(DB_Dll& db, ado::RecordsetPtr& rs, const QString& sentencia,
-               const std::array<const char*, N>& columnas, F fila) {
+void LeerFilas(DB_Dll& db, const tarnelo::Utilidades& util, ado::RecordsetPtr& rs,
+               const QString& sentencia, const std::array<const char*, N>& columnas, F fila) {
   QString s = sentencia;
   db.AbrirRecordset(s, rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
   if (rs->BOF()) return;
@@ -555,7 +546,6 @@ void LeerFilas(DB_Dll& db, ado::RecordsetPtr& rs, const QString& sentencia,
   std::array<ado::Field*, N> campos{};
   ado::Fields& fs = rs->GetFields();
   for (std::size_t k = 0; k < N; ++k) campos[k] = &fs[columnas[k]];
-  const tarnelo::Utilidades& util = tarnelo::gUtil();
   for (; !rs->EOF(); rs->MoveNext()) {
     std::array<QString, N> v;
     for (std::size_t k = 0; k < N; ++k) v[k] = util.ValorCampo(campos[k]->Value());
@@ -571,8 +561,8 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   Redim(d.aDetalle, 1);
   Redim(d.aEquivalencias, 1);
   Redim(d.aAsignaciones, 1);
-  DB_Dll& db = Db();
-  tarnelo::Utilidades& util = tarnelo::gUtil();
+  DB_Dll& db = db_;
+  const tarnelo::Utilidades& util = util_;
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
   try {
@@ -596,7 +586,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
     s = SentenciasCarga(Recortado(c.Nombre), conClave);
-    LeerFilas<4>(db, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
+    LeerFilas<4>(db, util, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
                  [&](const auto& v) {
                    TDetalleCampo& l = d.aDetalle.back();
                    l.Nombre_Campo = v[0];
@@ -605,7 +595,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
                    l.Longitud = v[3];
                    RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
                  });
-    LeerFilas<5>(db, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
+    LeerFilas<5>(db, util, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
                    TEquivalencia& l = d.aEquivalencias.back();
                    l.Campo_Origen = v[0];
@@ -615,7 +605,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
                    l.Valor = v[4];
                    RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
                  });
-    LeerFilas<6>(db, rs, s[3],
+    LeerFilas<6>(db, util, rs, s[3],
                  {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
                    TAsignacionCampo& l = d.aAsignaciones.back();
@@ -627,7 +617,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
                    RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
                  });
     LeerFilas<4>(
-        db, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
+        db, util, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
           d.filtros.push_back({Recortado(v[0]), Recortado(v[1]), Recortado(v[2]), Recortado(v[3])});
         });
     db.CierraRecordset(rs);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ado/Ado.h"
+#include "platform/tarnelo/Utilidades.h"
 #include "wizard/CabeceraControles.h"
 #include "wizard/Modelo.h"
 #include "wizard/SentenciasInterfaces.h"
@@ -61,10 +62,8 @@ struct ResultadoCarga {
 
 class AlmacenInterfaces {
  public:
-  // On the main connection and with the operator in force, as they stand at each call.
-  AlmacenInterfaces() = default;
-  // On the caller's connection, telling the caller's operator.
-  AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(&db), op_(&op) {}
+  // On the caller's connection, telling the caller's operator of what goes wrong.
+  AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
   // Saves `d` as a new definition, replaces the stored one of its name, or deletes it, in one
   // transaction on the connection's gCnn. A failure is rolled back before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
@@ -83,11 +82,9 @@ class AlmacenInterfaces {
   bool FiltrosConClave();
 
  private:
-  DB_Dll& Db();
-  ui::Operador& Op();
-
-  DB_Dll* db_ = nullptr;
-  ui::Operador* op_ = nullptr;
+  DB_Dll& db_;
+  ui::Operador& op_;
+  tarnelo::Utilidades util_;
   QString cadenaConClave_;
   std::optional<bool> conClave_;
 };

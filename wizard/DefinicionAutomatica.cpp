@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "db/DB_Dll.h"
-#include "platform/tarnelo/Tarnelo.h"
+#include "platform/tarnelo/Utilidades.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Texto.h"
 
@@ -41,15 +41,16 @@ QString PreguntaDefinicionAutomatica(const QStringList& descripcionesSeleccionad
          QStringLiteral("\r\n") + lista;
 }
 
-FuenteColumnas ColumnasDelCatalogo() {
+FuenteColumnas ColumnasDelCatalogo(DB_Dll& db) {
   auto catalogo = std::make_shared<ado::adox::Catalog>();
-  return [catalogo](const QString& tabla) {
-    catalogo->SetActiveConnection(gDB_Dll().gConnString);
+  return [catalogo, &db](const QString& tabla) {
+    catalogo->SetActiveConnection(db.gConnString);
     return catalogo->Tables(tabla).Columns();
   };
 }
 
 bool CrearDefinicionAutomatica(const QStringList& tablas, const FuenteColumnas& columnas,
+                               const tarnelo::Utilidades& util,
                                ArregloLineas<TDetalleCampo>& aDetalle,
                                ArregloLineas<TAsignacionCampo>& aAsignaciones) {
   if (aDetalle.empty()) Redim(aDetalle, 1);
@@ -61,7 +62,7 @@ bool CrearDefinicionAutomatica(const QStringList& tablas, const FuenteColumnas& 
       cols = columnas(nombre);
     } catch (const vb::Error& e) {
       vb::Err().Establecer(e);
-      const int respuesta = tarnelo::gUtil().DialogoError(vb::Err());
+      const int respuesta = util.DialogoError(vb::Err());
       if (respuesta == 4) {
         --t;
         continue;

@@ -10,6 +10,11 @@
 #include "platform/ado/Ado.h"
 #include "wizard/Modelo.h"
 
+class DB_Dll;
+namespace tarnelo {
+class Utilidades;
+}
+
 namespace asistente {
 
 struct TipoAutomatico {
@@ -28,14 +33,16 @@ QString PreguntaDefinicionAutomatica(const QStringList& descripcionesSeleccionad
 // The columns of a table, in the catalog's order; raises vb::Error as the catalog does.
 using FuenteColumnas = std::function<ado::adox::Columns(const QString& tabla)>;
 
-// The columns through an ADOX catalog on the main connection string (a connection of its own).
-FuenteColumnas ColumnasDelCatalogo();
+// The columns through an ADOX catalog on the connection string `db` holds at each call (a
+// connection of its own).
+FuenteColumnas ColumnasDelCatalogo(DB_Dll& db);
 
 // Appends one structure line and one assignment line for each column (but "ID") of each table,
-// in order, to arrays the caller has emptied. An error of the source is given to
-// gUtil.DialogoError: 4 tries that table again, 5 goes on with the next one, any other answer
-// stops. True when every table was read.
+// in order, to arrays the caller has emptied. An error of the source is put to the operator
+// through `util.DialogoError`: 4 tries that table again, 5 goes on with the next one, any other
+// answer stops. True when every table was read.
 bool CrearDefinicionAutomatica(const QStringList& tablas, const FuenteColumnas& columnas,
+                               const tarnelo::Utilidades& util,
                                ArregloLineas<TDetalleCampo>& aDetalle,
                                ArregloLineas<TAsignacionCampo>& aAsignaciones);
 

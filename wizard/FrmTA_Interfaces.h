@@ -29,7 +29,9 @@
 #include <functional>
 #include <vector>
 
+#include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ui/Operador.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/EditorPaginado.h"
 #include "wizard/EstadoAsistente.h"
@@ -350,10 +352,11 @@ class FrmTA_Interfaces : public QMainWindow {
   void CerrarEditoresFiltro();
 
   ListaCamposBase camposBase_;
-  ValidacionCampos validacion_{aDetalle, aEquivalencias, aAsignaciones,
-                               [](const QString& nombre, const ado::RecordsetPtr& rs) {
-                                 return AlmacenInterfaces().NombreGuardado(nombre, rs);
-                               }};
+  ValidacionCampos validacion_{
+      aDetalle, aEquivalencias, aAsignaciones,
+      [](const QString& nombre, const ado::RecordsetPtr& rs) {
+        return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
+      }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
 

@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "core/ModGlobal.h"
+#include "db/DB_Dll.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
@@ -55,7 +58,7 @@ void FrmTA_Interfaces::GrabarInterface() {
   const bool cargada =
       !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
   const ModoGrabacion modo = estado_.ModoDeGrabacion(cargada);
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
   const ResultadoGrabacion r = almacen.Grabar(d, modo);
   if (r.fallo) {
     // The store told the operator already, after its rollback; the window keeps its content.
@@ -104,7 +107,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
   const int iNombre = tarnelo::gControles().IndiceControl(QStringLiteral("NOMBRE"), txtFields);
   const QString nombre =
       vb::Trim(tarnelo::TextoControl(txtFields[static_cast<std::size_t>(iNombre)]));
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
   const ResultadoCarga carga = almacen.Cargar(nombre);
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
@@ -149,7 +152,10 @@ void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
 // ---- Report ----
 
 void FrmTA_Interfaces::ReporteInterface(const QString& Nombre) {
-  asistente::ReporteInterface(Nombre);
+  AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
+  asistente::ReporteInterface(Nombre, {almacen, ui::operador(), vb::CarpetaPrograma(),
+                                       [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
+                                       AbridorReportes(tarnelo::gSistema())});
 }
 
 }  // namespace asistente

@@ -184,7 +184,8 @@ void FrmTA_Interfaces::CmdCrearDefault_Click() {
   Redim(aDetalle, 1);
   Redim(aAsignaciones, 1);
   // Also when a table could not be read: the editors show the lines the arrays hold.
-  CrearDefinicionAutomatica(tablas, ColumnasDelCatalogo(), aDetalle, aAsignaciones);
+  CrearDefinicionAutomatica(tablas, ColumnasDelCatalogo(gDB_Dll()), tarnelo::gUtil(), aDetalle,
+                            aAsignaciones);
   pagDetalle.iPagina = 1;
   pagAsign.iPagina = 1;
   Brw_DisplayLineas();

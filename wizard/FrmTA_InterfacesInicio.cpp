@@ -230,7 +230,7 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {
-  AlmacenInterfaces().GuardarModelosPredefinidos();
+  AlmacenInterfaces(gDB_Dll(), ui::operador()).GuardarModelosPredefinidos();
 }
 
 }  // namespace asistente

@@ -35,7 +35,8 @@ QStringList FrmTA_Interfaces::CamposBaseElegidos() {
   std::vector<bool> seleccion(static_cast<std::size_t>(LstTablas->count()));
   for (int i = 0; i < LstTablas->count(); ++i)
     seleccion[static_cast<std::size_t>(i)] = LstTablas->item(i)->isSelected();
-  return camposBase_.Items(TablasSeleccionadas(aTablas, seleccion), CatalogoBase(), gDB_Dll());
+  return camposBase_.Items(TablasSeleccionadas(aTablas, seleccion), CatalogoBase(), gDB_Dll(),
+                           ui::operador());
 }
 
 void FrmTA_Interfaces::InsertarCampos_Base() {
@@ -45,7 +46,7 @@ void FrmTA_Interfaces::InsertarCampos_Base() {
 }
 
 void FrmTA_Interfaces::Cargar_CamposTablas() {
-  aCamposTablas = asistente::Cargar_CamposTablas(aTablasActualiza, CatalogoBase());
+  aCamposTablas = asistente::Cargar_CamposTablas(aTablasActualiza, CatalogoBase(), ui::operador());
 }
 
 // ---- Paging: each handler forwards to its editor ----

@@ -19,10 +19,11 @@ bool DelEsquema(const QString& tabla) {
 
 // The failure as the operator reads it: the error's own text and the table it happened on, under
 // the application's title.
-void Informar(const vb::Error& e, const QString& tabla) {
+void Informar(ui::Operador& op, const vb::Error& e, const QString& tabla) {
   const QString texto =
       e.Description().isEmpty() ? vb::MensajeEstandar(e.Number()) : e.Description();
-  ui::MsgBox(texto + L("\r\n") + vb::Trim(tabla), ui::vbOKOnly + ui::vbExclamation, {});
+  op.MsgBox(texto + L("\r\n") + vb::Trim(tabla), ui::vbOKOnly + ui::vbExclamation,
+            ui::TituloAplicacion());
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ namespace {
 
 // CamposBase, saying whether every table was read.
 QStringList LeerCamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db,
-                           bool* completa) {
+                           ui::Operador& op, bool* completa) {
   *completa = false;
   QStringList items{kItemSinCampo};
   QString t;
@@ -73,29 +74,31 @@ QStringList LeerCamposBase(const QStringList& tablas, ado::adox::Catalog& catBas
     }
     *completa = true;
   } catch (const vb::Error& e) {
-    Informar(e, t);
+    Informar(op, e, t);
   }
   return items;
 }
 
 }  // namespace
 
-QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db) {
+QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db,
+                       ui::Operador& op) {
   bool completa = false;
-  return LeerCamposBase(tablas, catBase, db, &completa);
+  return LeerCamposBase(tablas, catBase, db, op, &completa);
 }
 
 QStringList ListaCamposBase::Items(const QStringList& tablas, ado::adox::Catalog& catBase,
-                                   DB_Dll& db) {
+                                   DB_Dll& db, ui::Operador& op) {
   if (tablas_ && *tablas_ == tablas) return items_;
   tablas_.reset();
   bool completa = false;
-  items_ = LeerCamposBase(tablas, catBase, db, &completa);
+  items_ = LeerCamposBase(tablas, catBase, db, op, &completa);
   if (completa) tablas_ = tablas;
   return items_;
 }
 
-QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase) {
+QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase,
+                                ui::Operador& op) {
   QStringList items;
   QString tabla;
   try {
@@ -107,7 +110,7 @@ QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::
         items << tabla + L(" - ") + def.Columns().Item(c).Name;
     }
   } catch (const vb::Error& e) {
-    Informar(e, tabla);
+    Informar(op, e, tabla);
   }
   items << QString();
   return items;

@@ -11,6 +11,9 @@
 #include "wizard/Modelo.h"
 
 class DB_Dll;
+namespace ui {
+class Operador;
+}
 
 namespace asistente {
 
@@ -31,15 +34,17 @@ QStringList TablasSeleccionadas(const std::vector<TTablaSistema>& aTablas,
 // the order given and the database's column order. VT_PROVEEDORES and VT_CLIENTES are read from
 // the connection's column schema rowset (catalog = the database's name); the other tables from
 // the catalog `catBase`. A table the database lacks, or a connection that fails, is reported to
-// the operator and ends the list there: the blank item and the columns read before stay.
-QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db);
+// the operator `op` and ends the list there: the blank item and the columns read before stay.
+QStringList CamposBase(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db,
+                       ui::Operador& op);
 
 // The database-field list kept for the tables it was read for: entering a database-field box
 // again with the same tables chosen reads nothing; another choice of tables reads them again. A
 // list whose reading failed is not kept, so the next entry reads (and reports) again.
 class ListaCamposBase {
  public:
-  QStringList Items(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db);
+  QStringList Items(const QStringList& tablas, ado::adox::Catalog& catBase, DB_Dll& db,
+                    ui::Operador& op);
   void Olvidar() { tablas_.reset(); }
 
  private:
@@ -50,6 +55,7 @@ class ListaCamposBase {
 // Cargar_CamposTablas: "TABLE - column" for every column of every non-blank table name, in order,
 // then one empty element; element 0 of the result is the first column (the array's element 0).
 // Failures are reported as in CamposBase and end the list there, still closed by its empty element.
-QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase);
+QStringList Cargar_CamposTablas(const QStringList& aTablasActualiza, ado::adox::Catalog& catBase,
+                                ui::Operador& op);
 
 }  // namespace asistente

@@ -2,13 +2,12 @@
 
 #include <exception>
 
-#include "core/ModGlobal.h"
-#include "platform/tarnelo/Tarnelo.h"
+#include "platform/tarnelo/Sistema.h"
+#include "platform/tarnelo/Utilidades.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NombreArchivo.h"
-#include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 #include "wizard/AlmacenInterfaces.h"
 
@@ -187,36 +186,41 @@ QStringList LineasReporte(const QString& nombre, const QString& empresa, const Q
   return l;
 }
 
-QString ReporteInterface(const QString& Nombre) {
-  QString carpeta = vb::CarpetaPrograma();
+QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno) {
+  QString carpeta = entorno.carpeta;
   while (carpeta.size() > 1 && (carpeta.endsWith(u'/') || carpeta.endsWith(u'\\'))) carpeta.chop(1);
-  const QString ruta = tarnelo::gUtil().RutaConBarra(carpeta) + NombreArchivoReporte(Nombre);
+  const tarnelo::Utilidades util;
+  const QString ruta = util.RutaConBarra(carpeta) + NombreArchivoReporte(Nombre);
+  ui::Operador& op = entorno.op;
   try {
-    AlmacenInterfaces almacen;
-    const ResultadoCarga carga = almacen.Cargar(Nombre);
-    const QString empresa = ModGlobal::Cfg(QStringLiteral("EMPRESA"));
+    const ResultadoCarga carga = entorno.almacen.Cargar(Nombre);
+    const QString empresa = entorno.empresa();
     const DefinicionInterface* d =
         carga.estado == ResultadoCarga::Estado::Cargada ? &carga.definicion : nullptr;
     vb::EscribirLineas(ruta, LineasReporte(Nombre, empresa, carpeta, d), vb::Modo::Crear);
     if (carga.estado == ResultadoCarga::Estado::Fallo) {
       // The store could not be read whole: the head of the report stays, unopened.
-      ui::MsgBox(carga.mensaje, ui::vbOKOnly);
+      op.MsgBox(carga.mensaje, ui::vbOKOnly, ui::TituloAplicacion());
       return {};
     }
   } catch (const vb::Error& e) {
-    ui::MsgBox(vb::MensajeEstandar(e.Number()), ui::vbOKOnly);
+    op.MsgBox(vb::MensajeEstandar(e.Number()), ui::vbOKOnly, ui::TituloAplicacion());
     return {};
   }
-  const bool abierto = Abridor() ? Abridor()(ruta) : tarnelo::gSistema().AbrirDocumento(ruta);
   // With no program for HTML files the report still stands: the operator learns where.
-  if (!abierto)
-    ui::MsgBox(QStringLiteral("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
-               ui::vbExclamation, QStringLiteral("Aviso al Operador"));
+  if (!entorno.abrir(ruta))
+    op.MsgBox(QStringLiteral("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
+              ui::vbExclamation, QStringLiteral("Aviso al Operador"));
   return ruta;
 }
 
 void EstablecerAbridorReportes(std::function<bool(const QString&)> abridor) {
   Abridor() = std::move(abridor);
+}
+
+std::function<bool(const QString&)> AbridorReportes(const tarnelo::Sistema& sistema) {
+  if (Abridor()) return Abridor();
+  return [&sistema](const QString& ruta) { return sistema.AbrirDocumento(ruta); };
 }
 
 }  // namespace asistente

@@ -1,7 +1,7 @@
 #pragma once
 // The HTML report of a stored definition: written beside the program as
 // "Definición de <name>.htm" in Windows-1252 with CR LF, every value escaped for HTML, then opened
-// with the desktop's handler.
+// with the desktop's handler. The store, the operator, the folder and the opener are the caller's.
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,16 @@
 
 #include "wizard/Modelo.h"
 
+namespace tarnelo {
+class Sistema;
+}
+namespace ui {
+class Operador;
+}
+
 namespace asistente {
+
+class AlmacenInterfaces;
 
 // The cell text of a value: "&nbsp" when it is blank, else the trimmed value escaped for HTML.
 QString ValorHTML(const QString& Valor);
@@ -27,12 +36,28 @@ QString NombreArchivoReporte(const QString& nombre);
 QStringList LineasReporte(const QString& nombre, const QString& empresa, const QString& carpeta,
                           const DefinicionInterface* definicion);
 
-// Writes the report of the stored definition `nombre` in the program folder and opens it. The
-// path written, or "" when it failed (the operator has been told).
-QString ReporteInterface(const QString& Nombre);
+// What a report needs from the window that asks for it.
+struct EntornoReporte {
+  // Where the definition is read.
+  AlmacenInterfaces& almacen;
+  // Told when the report cannot be written or opened.
+  ui::Operador& op;
+  // The program folder, where the report is written.
+  QString carpeta;
+  // The company's name the heading shows, asked for once the definition has been read.
+  std::function<QString()> empresa;
+  // Hands the written report to a viewer: false when none opens it.
+  std::function<bool(const QString&)> abrir;
+};
 
-// How a written report is opened; tests put a stand-in here. An empty function goes back to the
-// desktop's handler.
+// Writes the report of the stored definition `Nombre` in the folder and opens it. The path
+// written, or "" when it failed (the operator has been told).
+QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno);
+
+// The opener a window gives its reports: the stand-in bound here (tests bind one, so that no
+// report reaches the desktop), else the desktop's handler through `sistema`.
+std::function<bool(const QString&)> AbridorReportes(const tarnelo::Sistema& sistema);
+// An empty function goes back to the desktop's handler.
 void EstablecerAbridorReportes(std::function<bool(const QString&)> abridor);
 
 }  // namespace asistente

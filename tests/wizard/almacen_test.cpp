@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/Fallos.h"
@@ -45,6 +46,16 @@ QStringList Guardada(const QString& n) {
 
 class Almacen : public apoyo::PruebaAlmacen {
  protected:
+  void SetUp() override {
+    apoyo::PruebaAlmacen::SetUp();
+    almacen.emplace(gDB_Dll(), *sinAvisos);
+  }
+  // The main connection opened anew, and the store on it.
+  void Reabrir() {
+    almacen.reset();
+    AbrirPrincipal();
+    almacen.emplace(gDB_Dll(), *sinAvisos);
+  }
   QStringList De(const QString& nombre) const {
     QStringList r;
     for (const QString& f : Guardadas()) {
@@ -52,19 +63,22 @@ class Almacen : public apoyo::PruebaAlmacen {
     }
     return r;
   }
-  AlmacenInterfaces almacen;
+  // Nothing is shown but what a test's own script expects; those scripts are given to a store of
+  // their own.
+  GuionPrueba sinAvisos;
+  std::optional<AlmacenInterfaces> almacen;
 };
 
 }  // namespace
 
 TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
   const QStringList antes = Guardadas();
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Completa")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Completa")), ModoGrabacion::Nuevo).fallo);
   // The separator column holds "|", which the join below cannot tell from the column break.
   QStringList esperado = Guardada(Q("Completa"));
   EXPECT_EQ(De(Q("Completa")), esperado);
 
-  ResultadoCarga c = almacen.Cargar(Q(" completa "));
+  ResultadoCarga c = almacen->Cargar(Q(" completa "));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   const DefinicionInterface& d = c.definicion;
   EXPECT_EQ(d.cabecera.Nombre, Q("Completa"));
@@ -100,7 +114,7 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
   RedimPreserve(m.aDetalle, 3);
   Redim(m.aEquivalencias, 1);
   m.filtros.resize(1);
-  ASSERT_FALSE(almacen.Grabar(m, ModoGrabacion::Modifica).fallo);
+  ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Modifica).fallo);
   EXPECT_EQ(De(Q("Completa")),
             QStringList({
                 Q("Completa|D|;|C:\\DATOS\\VENTAS.TXT|\"|1||V_MA_ARTICULOS|VT_CLIENTES||WHERE "
@@ -112,7 +126,7 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
                 Q("Completa|ZETA|=|1|(Y)"),
             }));
 
-  ASSERT_FALSE(almacen.Grabar(m, ModoGrabacion::Borra).fallo);
+  ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Borra).fallo);
   EXPECT_EQ(Guardadas(), antes);
 }
 
@@ -120,8 +134,8 @@ TEST_F(Almacen, IdaYVueltaNuevaModificadaYBorrada) {
 // lost or moved at capacity, one empty line after each editor's last.
 TEST_F(Almacen, LlenaHastaLaCapacidadVuelveLineaPorLinea) {
   const DefinicionInterface llena = definiciones::DefinicionLlena(Q("Llena"));
-  ASSERT_FALSE(almacen.Grabar(llena, ModoGrabacion::Nuevo).fallo);
-  const ResultadoCarga c = almacen.Cargar(Q("Llena"));
+  ASSERT_FALSE(almacen->Grabar(llena, ModoGrabacion::Nuevo).fallo);
+  const ResultadoCarga c = almacen->Cargar(Q("Llena"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   const DefinicionInterface& d = c.definicion;
   EXPECT_EQ(d.cabecera.Tablas_Que_Actualiza, llena.cabecera.Tablas_Que_Actualiza);
@@ -143,25 +157,25 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
   const QString nombres[] = {Q("x' OR '1'='1"), Q("a'; DELETE FROM V_TA_INTERFACES --"),
                              Q("Normal")};
   for (const QString& n : nombres)
-    ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(n), ModoGrabacion::Nuevo).fallo);
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(n), ModoGrabacion::Nuevo).fallo);
   const QStringList todas = Guardadas();
   for (const QString& n : nombres) {
-    const ResultadoCarga c = almacen.Cargar(n);
+    const ResultadoCarga c = almacen->Cargar(n);
     ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada) << n.toStdString();
     EXPECT_EQ(c.definicion.cabecera.Nombre, n);
     EXPECT_EQ(UBound(c.definicion.aDetalle), 3);
-    EXPECT_TRUE(almacen.Existe(n));
+    EXPECT_TRUE(almacen->Existe(n));
   }
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(nombres[0]), ModoGrabacion::Modifica).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(nombres[0]), ModoGrabacion::Modifica).fallo);
   EXPECT_EQ(Guardadas(), todas);
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(nombres[1]), ModoGrabacion::Borra).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(nombres[1]), ModoGrabacion::Borra).fallo);
   for (const QString& f : todas) {
     if (!f.startsWith(nombres[1] + u'|')) {
       EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
     }
   }
-  EXPECT_FALSE(almacen.Existe(nombres[1]));
-  EXPECT_EQ(almacen.Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
+  EXPECT_FALSE(almacen->Existe(nombres[1]));
+  EXPECT_EQ(almacen->Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
 }
 
 // Character 0 reaches no column. Character 255 ("ÿ", a letter in the suite's code page) goes
@@ -181,7 +195,7 @@ TEST_F(Almacen, CaracterCeroDeTodasLasColumnasY255SoloDeLasSuyas) {
   Linea(d.aEquivalencias, 1, {sucio, sucio, sucio, sucio, sucio});
   Linea(d.aAsignaciones, 1, {sucio, sucio + Q(".") + sucio, sucio, sucio, sucio});
   d.filtros = {{sucio, sucio, sucio, sucio}};
-  ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(d, ModoGrabacion::Nuevo).fallo);
   const QString y = Q("AÿB");
   // Per row, the columns after the name, in the order they are written.
   const QStringList esperadas = {
@@ -200,13 +214,17 @@ TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Debe informar un Nombre"), ui::vbExclamation, Q("Aviso al Operador"),
                          ui::vbOK);
-    EXPECT_TRUE(almacen.Grabar(DefinicionCompleta(Q("  ")), ModoGrabacion::Borra).fallo);
+    EXPECT_TRUE(AlmacenInterfaces(gDB_Dll(), *guion)
+                    .Grabar(DefinicionCompleta(Q("  ")), ModoGrabacion::Borra)
+                    .fallo);
   }
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Nadie"),
                          ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
-    EXPECT_TRUE(almacen.Grabar(DefinicionCompleta(Q("Nadie")), ModoGrabacion::Borra).fallo);
+    EXPECT_TRUE(AlmacenInterfaces(gDB_Dll(), *guion)
+                    .Grabar(DefinicionCompleta(Q("Nadie")), ModoGrabacion::Borra)
+                    .fallo);
   }
   EXPECT_EQ(Guardadas(), antes);
 }
@@ -229,7 +247,7 @@ TEST_F(Almacen, ElOperadorDadoEsElQueRecibeLosAvisos) {
 }
 
 TEST_F(Almacen, CargaSinCabeceraDevuelveUnaDefinicionVacia) {
-  const ResultadoCarga c = almacen.Cargar(Q("No existe"));
+  const ResultadoCarga c = almacen->Cargar(Q("No existe"));
   EXPECT_EQ(c.estado, ResultadoCarga::Estado::NoEncontrada);
   EXPECT_EQ(UBound(c.definicion.aDetalle), 1);
   EXPECT_EQ(UBound(c.definicion.aEquivalencias), 1);
@@ -244,7 +262,7 @@ TEST_F(Almacen, CargaUnaPredefinida) {
       Q("INSERT INTO V_TA_INTERFACES (NOMBRE,TIPO_ARCHIVO,SEPARADOR,NOMBRE_ARCHIVO,"
         "CALIFICADOR,EXPORTA,TABLAS_QUE_ACTUALIZA) VALUES ('AFIP (CITI Ventas) - RG "
         "1672/04 ','D',';','A:\\DGI.TXT','',1,'')"));
-  const ResultadoCarga c = almacen.Cargar(Q("AFIP (CITI Ventas) - RG 1672/04"));
+  const ResultadoCarga c = almacen->Cargar(Q("AFIP (CITI Ventas) - RG 1672/04"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   const EstadoCabecera e = EstadoDeCabecera(c.definicion.cabecera);
   EXPECT_FALSE(e.anchoFijo);
@@ -259,13 +277,13 @@ TEST_F(Almacen, CargaUnaPredefinida) {
 
 // A load that fails part way gives no definition to save over the stored one, and the message.
 TEST_F(Almacen, CargaQueFallaAMitadNoDevuelveNadaParcial) {
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Rota")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Rota")), ModoGrabacion::Nuevo).fallo);
   Ejecutar(Q("DROP TABLE V_TA_INTERFACES_EQUIVALENCIA"));
   Ejecutar(
       Q("CREATE TABLE V_TA_INTERFACES_EQUIVALENCIA (INTERFACE varchar(100), Campo_Origen "
         "varchar(200), Secuencia smallint)"));
   Ejecutar(Q("INSERT INTO V_TA_INTERFACES_EQUIVALENCIA VALUES ('Rota', 'A', 1)"));
-  const ResultadoCarga c = almacen.Cargar(Q("Rota"));
+  const ResultadoCarga c = almacen->Cargar(Q("Rota"));
   EXPECT_EQ(c.estado, ResultadoCarga::Estado::Fallo);
   EXPECT_EQ(c.numero, vb::err::AdoNoEncontradoEnColeccion);
   EXPECT_EQ(c.mensaje, vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion));
@@ -275,13 +293,13 @@ TEST_F(Almacen, CargaQueFallaAMitadNoDevuelveNadaParcial) {
 
 // Without the identity key the filter rows are read in the database's order.
 TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
-  EXPECT_TRUE(almacen.FiltrosConClave());
+  EXPECT_TRUE(almacen->FiltrosConClave());
   Ejecutar(Q("DROP TABLE V_TA_INTERFACES_FILTROS"));
   Ejecutar(
       Q("CREATE TABLE V_TA_INTERFACES_FILTROS (Nombre_INTERFACE varchar(100) NOT NULL, Campo "
         "varchar(100) NULL, Operador varchar(4) NULL, Valor varchar(255) NULL, "
         "Operador_Logico varchar(20) NULL)"));
-  AlmacenInterfaces otro;
+  AlmacenInterfaces otro(gDB_Dll(), *sinAvisos);
   EXPECT_FALSE(otro.FiltrosConClave());
   ASSERT_FALSE(otro.Grabar(DefinicionCompleta(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
   const ResultadoCarga c = otro.Cargar(Q("SinClave"));
@@ -290,7 +308,7 @@ TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
 }
 
 TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   const QString texto =
       Q("Verifique las siguientes opciones: \r\n\r\n1) Ha ingresado letras donde debe ingresar "
@@ -311,7 +329,8 @@ TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
     {
       GuionPrueba guion;
       guion->EsperarMsgBox(texto, ui::vbCritical, Q(c.titulo), ui::vbOK);
-      r = almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica);
+      r = AlmacenInterfaces(gDB_Dll(), *guion)
+              .Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica);
     }
     ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
     EXPECT_TRUE(r.fallo);
@@ -330,13 +349,13 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
   DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Separador = Q(",");
   nueva.filtros.push_back({Q("OTRO"), Q("="), Q("9"), Q("(Fin Condición)")});
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
 
   // How many calls of each kind a save and a delete make.
   auto contar = [&](ModoGrabacion modo) {
     auto cuenta = std::make_shared<ado::GuionFallos>();
     ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
-    EXPECT_FALSE(almacen.Grabar(nueva, modo).fallo);
+    EXPECT_FALSE(almacen->Grabar(nueva, modo).fallo);
     ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
     std::vector<std::pair<ado::Operacion, int>> llamadas;
     for (ado::Operacion op : {ado::Operacion::IniciarTransaccion, ado::Operacion::Ejecutar,
@@ -345,12 +364,12 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
     return llamadas;
   };
   const auto guardar = contar(ModoGrabacion::Modifica);
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Modifica).fallo);
   // Begin, the check of the name, five removals, eleven rows, commit.
   ASSERT_EQ(guardar.size(), 1u + 1u + 5u + 11u + 1u);
   const auto borrar = contar(ModoGrabacion::Borra);
   ASSERT_EQ(borrar.size(), 1u + 1u + 5u + 1u);
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   ASSERT_EQ(De(Q("Vieja")), Guardada(Q("Vieja")));
 
@@ -377,13 +396,13 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
           else
             guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
                                  ui::TituloAplicacion(), ui::vbOK);
-          r = almacen.Grabar(nueva, modo);
+          r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(nueva, modo);
         }
         EXPECT_TRUE(r.fallo);
         EXPECT_TRUE(r.mostrado);
         EXPECT_EQ(fallos->Disparados(), 1);
         EXPECT_EQ(Guardadas(), antes);
-        AbrirPrincipal();
+        Reabrir();
       }
     }
   }
@@ -392,7 +411,7 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
 // A commit that raises after it was done is not a failed save: no "Grabación abortada!", the new
 // definition stands.
 TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
   auto fallos = std::make_shared<ado::GuionFallos>();
@@ -401,7 +420,7 @@ TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
   f.tras = true;
   fallos->Agregar(f);
   ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
-  const ResultadoGrabacion r = almacen.Grabar(nueva, ModoGrabacion::Modifica);
+  const ResultadoGrabacion r = almacen->Grabar(nueva, ModoGrabacion::Modifica);
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_EQ(fallos->Disparados(), 1);
   EXPECT_FALSE(r.fallo);
@@ -412,7 +431,7 @@ TEST_F(Almacen, ErrorTrasConfirmarNoEsUnaGrabacionAbortada) {
 // A stored definition saved as new (the window's look-up had failed, or another operator was
 // faster): nothing is written and the operator is told; the old definition stands alone.
 TEST_F(Almacen, NuevaConNombreGuardadoNoEscribeNada) {
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   DefinicionInterface otra = DefinicionCompleta(Q("vieja"));
   otra.cabecera.Nombre_Archivo = Q("OTRO.TXT");
@@ -421,7 +440,7 @@ TEST_F(Almacen, NuevaConNombreGuardadoNoEscribeNada) {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: vieja"),
                          ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-    r = almacen.Grabar(otra, ModoGrabacion::Nuevo);
+    r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(otra, ModoGrabacion::Nuevo);
   }
   EXPECT_TRUE(r.fallo);
   EXPECT_TRUE(r.yaExiste);
@@ -443,7 +462,7 @@ TEST_F(Almacen, LineasHuerfanasNoSeMezclanConLaNueva) {
     Ejecutar(
         Q("INSERT INTO V_TA_INTERFACES_ASIGNACIONCAMPOS (INTERFACE, Campo_Origen, "
           "Secuencia) VALUES ('Huerfana ', 'VIEJO', 9)"));
-    ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Huerfana")), modo).fallo);
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Huerfana")), modo).fallo);
     EXPECT_EQ(De(Q("Huerfana")), Guardada(Q("Huerfana")));
     EXPECT_TRUE(
         Filas(Q("SELECT Campo FROM V_TA_INTERFACES_FILTROS WHERE Campo = 'VIEJO'")).isEmpty());
@@ -454,15 +473,15 @@ TEST_F(Almacen, LineasHuerfanasNoSeMezclanConLaNueva) {
 // a NUL was stored and every later look-up of the name refused it.
 TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
   const QString pegado = Q("Nu") + QChar(0) + Q("la\t") + QChar(0x85);
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(pegado), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(pegado), ModoGrabacion::Nuevo).fallo);
   EXPECT_EQ(De(Q("Nula")), Guardada(Q("Nula")));
   for (const QString& n : {pegado, Q("Nula")}) {
-    EXPECT_TRUE(almacen.Existe(n));
-    const ResultadoCarga c = almacen.Cargar(n);
+    EXPECT_TRUE(almacen->Existe(n));
+    const ResultadoCarga c = almacen->Cargar(n);
     ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
     EXPECT_EQ(c.definicion.cabecera.Nombre, Q("Nula"));
   }
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(pegado), ModoGrabacion::Borra).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(pegado), ModoGrabacion::Borra).fallo);
   EXPECT_TRUE(De(Q("Nula")).isEmpty());
   EXPECT_EQ(NombreInterface(Q(" \ta b\r\n ")), Q("a b"));
 }
@@ -471,7 +490,7 @@ TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
 // anew, and the operator is told the definition is stored; nothing is taken for a failure.
 // Lost before it took effect: told it is not.
 TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
-  ASSERT_FALSE(almacen.Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
   const QStringList antes = Guardadas();
   DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
   nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
@@ -493,7 +512,7 @@ TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
         guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar la "
                                "grabación. La Interface no quedó grabada: Vieja"),
                              ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-      r = almacen.Grabar(nueva, ModoGrabacion::Modifica);
+      r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(nueva, ModoGrabacion::Modifica);
     }
     ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
     EXPECT_EQ(fallos->Disparados(), 1);
@@ -534,7 +553,7 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
                                Q(" es más largo de lo que admite: String or binary data would be "
                                  "truncated. Grabación abortada! "),
                            ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
-      r = almacen.Grabar(d, ModoGrabacion::Nuevo);
+      r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(d, ModoGrabacion::Nuevo);
     }
     EXPECT_TRUE(r.fallo);
     EXPECT_EQ(Guardadas(), antes);
@@ -563,7 +582,8 @@ TEST_F(Almacen, LaClaveUnicaDelNombreEsLaUltimaGuardia) {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Otra"),
                          ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-    r = almacen.Grabar(DefinicionCompleta(Q("Otra")), ModoGrabacion::Nuevo);
+    r = AlmacenInterfaces(gDB_Dll(), *guion)
+            .Grabar(DefinicionCompleta(Q("Otra")), ModoGrabacion::Nuevo);
   }
   ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
   EXPECT_TRUE(r.yaExiste);

@@ -81,7 +81,7 @@ TEST(CrearDefinicionAutomatica, UnaLineaPorColumnaMenosID) {
   };
   ArregloLineas<TDetalleCampo> det(2);
   ArregloLineas<TAsignacionCampo> asi(2);
-  ASSERT_TRUE(CrearDefinicionAutomatica({Q("T"), Q("U")}, fuente, det, asi));
+  ASSERT_TRUE(CrearDefinicionAutomatica({Q("T"), Q("U")}, fuente, tarnelo::Utilidades(), det, asi));
   EXPECT_EQ(Detalle(det),
             QStringList({Q("|||"), Q("T.A|TEXTO|15|"), Q("T.B|FECHA|10|DDMMAAAA"),
                          Q("T.C|TEXTO|1|"), Q("U.IDCLIENTE|NUMÉRICO|15|S.Dec(Punto)"), Q("|||")}));
@@ -105,7 +105,8 @@ TEST(CrearDefinicionAutomatica, TablaDesconocidaSeSaltaOSeDeja) {
     guion->EsperarMsgBoxQueContiene(Q("Se produjo el error 3265."),
                                     ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
                                     respuesta);
-    const bool entero = CrearDefinicionAutomatica({Q("T"), Q("MALA"), Q("U")}, fuente, det, asi);
+    const bool entero = CrearDefinicionAutomatica({Q("T"), Q("MALA"), Q("U")}, fuente,
+                                                  tarnelo::Utilidades(), det, asi);
     EXPECT_EQ(entero, respuesta == ui::vbIgnore);
     EXPECT_EQ(UBound(det), respuesta == ui::vbIgnore ? 3 : 2);
     EXPECT_EQ(UBound(asi), UBound(det));
@@ -118,7 +119,8 @@ using CatalogoEmbebido = apoyo::PruebaAlmacen;
 TEST_F(CatalogoEmbebido, DefinicionAutomaticaConSusTipos) {
   ArregloLineas<TDetalleCampo> det(2);
   ArregloLineas<TAsignacionCampo> asi(2);
-  ASSERT_TRUE(CrearDefinicionAutomatica({Q("V_TA_INTERFACES")}, ColumnasDelCatalogo(), det, asi));
+  ASSERT_TRUE(CrearDefinicionAutomatica({Q("V_TA_INTERFACES")}, ColumnasDelCatalogo(gDB_Dll()),
+                                        tarnelo::Utilidades(), det, asi));
   EXPECT_EQ(Detalle(det), QStringList({
                               Q("|||"),
                               Q("V_TA_INTERFACES.NOMBRE|TEXTO|100|"),

@@ -82,7 +82,7 @@ TEST(FaseCarrera, Operador) {
   ui::EstablecerOperador(operador);
   ASSERT_TRUE(apoyo::AbrirDemoPrincipal(carpeta).gOpenFlag);
   std::cout << "LISTO" << std::endl;
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), *operador);
   for (std::string linea; std::getline(std::cin, linea);) {
     const int ronda = std::stoi(linea);
     operador->ultimo.clear();

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "platform/ui/Operador.h"
 #include "tests/lookup/Apoyo.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/Modelo.h"
@@ -37,9 +38,10 @@ struct Lineas {
   asistente::ArregloLineas<asistente::TDetalleCampo> a;
   asistente::ArregloLineas<asistente::TEquivalencia> e{1};
   asistente::ArregloLineas<asistente::TAsignacionCampo> s{1};
-  asistente::ValidacionCampos v{a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
-                                  return asistente::AlmacenInterfaces().NombreGuardado(nombre, rs);
-                                }};
+  asistente::ValidacionCampos v{
+      a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
+        return asistente::AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
+      }};
 };
 
 }  // namespace edicion

@@ -46,8 +46,8 @@ class CamposBaseDemo : public edicion::PruebaBaseDemo {
 TEST_F(CamposBaseDemo, TablaPuntoColumnaDeCadaTablaElegida) {
   DB_Dll& db = AbrirDemo();
   GuionPrueba sinAvisos;
-  const QStringList items =
-      CamposBase({Q("VT_CLIENTES"), Q("V_TA_FAMILIAS"), Q("vt_proveedores")}, Catalogo(), db);
+  const QStringList items = CamposBase({Q("VT_CLIENTES"), Q("V_TA_FAMILIAS"), Q("vt_proveedores")},
+                                       Catalogo(), db, *sinAvisos);
   ASSERT_GE(items.size(), 1 + 20 + 4 + 16);
   EXPECT_EQ(items[0], kItemSinCampo);
   EXPECT_EQ(items.mid(1, 3), (QStringList{"VT_CLIENTES.CODIGO", "VT_CLIENTES.RAZON_SOCIAL",
@@ -58,7 +58,7 @@ TEST_F(CamposBaseDemo, TablaPuntoColumnaDeCadaTablaElegida) {
                          "V_TA_FAMILIAS.MargenSugerido", "V_TA_FAMILIAS.Reservada"}));
   EXPECT_EQ(items[25], "vt_proveedores.CODIGO");
   EXPECT_EQ(items.size(), 1 + 20 + 4 + 16);
-  EXPECT_EQ(CamposBase({}, Catalogo(), db), QStringList{kItemSinCampo});
+  EXPECT_EQ(CamposBase({}, Catalogo(), db, *sinAvisos), QStringList{kItemSinCampo});
 }
 
 // A table the database lacks is reported once; the list keeps the blank item and what was read
@@ -69,7 +69,7 @@ TEST_F(CamposBaseDemo, TablaInexistenteInformadaSinPerderLaLista) {
   guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
                        ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
   const QStringList items =
-      CamposBase({Q("V_TA_FAMILIAS"), Q("NO_ESTA"), Q("VT_CLIENTES")}, Catalogo(), db);
+      CamposBase({Q("V_TA_FAMILIAS"), Q("NO_ESTA"), Q("VT_CLIENTES")}, Catalogo(), db, *guion);
   EXPECT_EQ(items,
             (QStringList{kItemSinCampo, "V_TA_FAMILIAS.IdFamilia", "V_TA_FAMILIAS.Descripcion",
                          "V_TA_FAMILIAS.MargenSugerido", "V_TA_FAMILIAS.Reservada"}));
@@ -84,17 +84,33 @@ TEST_F(CamposBaseDemo, ConexionPerdidaInformada) {
     GuionPrueba guion;
     guion->EsperarMsgBoxQueContiene(Q(tabla), ui::vbOKOnly + ui::vbExclamation,
                                     ui::TituloAplicacion(), ui::vbOK);
-    EXPECT_EQ(CamposBase({Q(tabla)}, cat, db), QStringList{kItemSinCampo});
+    EXPECT_EQ(CamposBase({Q(tabla)}, cat, db, *guion), QStringList{kItemSinCampo});
   }
 }
 
 TEST_F(CamposBaseDemo, CargarCamposTablasTerminaConUnElementoVacio) {
   AbrirDemo();
   GuionPrueba sinAvisos;
-  EXPECT_EQ(Cargar_CamposTablas({Q(""), Q(" V_TA_FAMILIAS "), Q("  ")}, Catalogo()),
+  EXPECT_EQ(Cargar_CamposTablas({Q(""), Q(" V_TA_FAMILIAS "), Q("  ")}, Catalogo(), *sinAvisos),
             (QStringList{"V_TA_FAMILIAS - IdFamilia", "V_TA_FAMILIAS - Descripcion",
                          "V_TA_FAMILIAS - MargenSugerido", "V_TA_FAMILIAS - Reservada", ""}));
-  EXPECT_EQ(Cargar_CamposTablas({}, Catalogo()), QStringList{QString()});
+  EXPECT_EQ(Cargar_CamposTablas({}, Catalogo(), *sinAvisos), QStringList{QString()});
+}
+
+// Every list tells the operator it is given, not the one in force.
+TEST_F(CamposBaseDemo, ElOperadorDadoEsElQueRecibeLosAvisos) {
+  DB_Dll& db = AbrirDemo();
+  GuionPrueba enVigor;  // expects nothing
+  ui::OperadorGuion propio;
+  for (int vez = 0; vez < 3; ++vez)
+    propio.EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
+                         ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+  EXPECT_EQ(CamposBase({Q("NO_ESTA")}, Catalogo(), db, propio), QStringList{kItemSinCampo});
+  EXPECT_EQ(ListaCamposBase().Items({Q("NO_ESTA")}, Catalogo(), db, propio),
+            QStringList{kItemSinCampo});
+  EXPECT_EQ(Cargar_CamposTablas({Q("NO_ESTA")}, Catalogo(), propio), QStringList{QString()});
+  EXPECT_EQ(propio.Fallos(), QStringList());
+  EXPECT_EQ(propio.Pendientes(), QStringList());
 }
 
 // The list kept for a choice of tables: entering a database-field box again with the same tables
@@ -108,13 +124,13 @@ TEST_F(CamposBaseDemo, ListaGuardadaNoLeeDeNuevoConLasMismasTablas) {
   const QStringList dos{Q("V_TA_FAMILIAS"), Q("VT_CLIENTES")};
   {
     GuionPrueba sinAvisos;
-    const QStringList items = lista.Items(dos, Catalogo(), db);
-    EXPECT_EQ(items, CamposBase(dos, Catalogo(), db));
+    const QStringList items = lista.Items(dos, Catalogo(), db, *sinAvisos);
+    EXPECT_EQ(items, CamposBase(dos, Catalogo(), db, *sinAvisos));
     const int leidas = lecturas->Llamadas(ado::Operacion::Esquema);
     EXPECT_GT(leidas, 0);
-    EXPECT_EQ(lista.Items(dos, Catalogo(), db), items);
+    EXPECT_EQ(lista.Items(dos, Catalogo(), db, *sinAvisos), items);
     EXPECT_EQ(lecturas->Llamadas(ado::Operacion::Esquema), leidas);
-    EXPECT_EQ(lista.Items({Q("V_TA_FAMILIAS")}, Catalogo(), db).size(), 1 + 4);
+    EXPECT_EQ(lista.Items({Q("V_TA_FAMILIAS")}, Catalogo(), db, *sinAvisos).size(), 1 + 4);
     EXPECT_GT(lecturas->Llamadas(ado::Operacion::Esquema), leidas);
   }
   const QStringList conFalta{Q("V_TA_FAMILIAS"), Q("NO_ESTA")};
@@ -122,7 +138,7 @@ TEST_F(CamposBaseDemo, ListaGuardadaNoLeeDeNuevoConLasMismasTablas) {
   for (int vez = 0; vez < 2; ++vez)
     guion->EsperarMsgBox(vb::MensajeEstandar(vb::err::AdoNoEncontradoEnColeccion) + "\r\nNO_ESTA",
                          ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
-  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db).size(), 1 + 4);
-  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db).size(), 1 + 4);
+  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db, *guion).size(), 1 + 4);
+  EXPECT_EQ(lista.Items(conFalta, Catalogo(), db, *guion).size(), 1 + 4);
   ado::InstalarGuion(*db.gCnn, nullptr);
 }

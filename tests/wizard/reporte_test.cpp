@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
+#include "core/ModGlobal.h"
 #include "platform/vb/Archivo1252.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
@@ -23,19 +25,26 @@ QByteArray Esperado(const char* nombre) {
 
 class Reporte : public apoyo::PruebaAlmacen {
  protected:
-  void SetUp() override {
-    apoyo::PruebaAlmacen::SetUp();
-    EstablecerAbridorReportes([this](const QString& ruta) {
-      abiertos << ruta;
-      return true;
-    });
+  // The report as the window asks for it, on the test's database and program folder, telling
+  // `op`; the files that would have opened are kept in `abiertos`.
+  QString Escribir(const QString& nombre, ui::Operador& op) {
+    AlmacenInterfaces almacen(gDB_Dll(), op);
+    return ReporteInterface(
+        nombre, {almacen, op, Carpeta(), [] { return ModGlobal::Cfg(Q("EMPRESA")); }, abrir});
   }
+  QString Escribir(const QString& nombre) { return Escribir(nombre, *sinAvisos); }
   // The written file with the program folder put back as {CARPETA}.
   QByteArray Escrito(const QString& ruta) const {
     QByteArray b = CarpetaPrueba::Contenido(ruta);
     return b.replace(vb::A1252(Carpeta()), QByteArray("{CARPETA}"));
   }
   QStringList abiertos;
+  std::function<bool(const QString&)> abrir = [this](const QString& ruta) {
+    abiertos << ruta;
+    return true;
+  };
+  // Nothing is shown but what a test's own script expects.
+  GuionPrueba sinAvisos;
 };
 
 }  // namespace
@@ -87,15 +96,15 @@ TEST_F(Reporte, ConDetallesSeparadorTabYValoresHostiles) {
   d.aAsignaciones[2] = {Q("FECHA"), Q("sinpunto"), Q("CODIGO"), Q("<>"), Q("0")};
   d.filtros = {{Q("CODIGO"), Q("="), Q("1"), Q("(Y)")},
                {Q("FECHA"), Q(">"), Q("2024"), Q("(Fin Condición)")}};
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), *sinAvisos);
   ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
 
-  const QString ruta = ReporteInterface(d.cabecera.Nombre);
+  const QString ruta = Escribir(d.cabecera.Nombre);
   EXPECT_EQ(ruta, Carpeta() + Q("/Definición de Ventas _A&B_ _x_.htm"));
   EXPECT_EQ(Escrito(ruta), Esperado("con_detalles_tab.htm"));
   EXPECT_EQ(abiertos, QStringList({ruta}));
   // Reported again: the file is replaced, not appended to.
-  EXPECT_EQ(ReporteInterface(d.cabecera.Nombre), ruta);
+  EXPECT_EQ(Escribir(d.cabecera.Nombre), ruta);
   EXPECT_EQ(Escrito(ruta), Esperado("con_detalles_tab.htm"));
 }
 
@@ -106,7 +115,7 @@ TEST_F(Reporte, PredefinidaSinDetallesConBarraEnElNombre) {
       Q("INSERT INTO V_TA_INTERFACES (NOMBRE,TIPO_ARCHIVO,SEPARADOR,NOMBRE_ARCHIVO,"
         "CALIFICADOR,EXPORTA,TABLAS_QUE_ACTUALIZA) VALUES ('AFIP (CITI Ventas) - RG "
         "1672/04 ','D',';','A:\\DGI.TXT','',1,'')"));
-  const QString ruta = ReporteInterface(Q("AFIP (CITI Ventas) - RG 1672/04"));
+  const QString ruta = Escribir(Q("AFIP (CITI Ventas) - RG 1672/04"));
   EXPECT_EQ(ruta, Carpeta() + Q("/Definición de AFIP (CITI Ventas) - RG 1672_04.htm"));
   EXPECT_EQ(Escrito(ruta), Esperado("sin_detalles_punto_y_coma.htm"));
   EXPECT_EQ(abiertos.size(), 1);
@@ -114,7 +123,7 @@ TEST_F(Reporte, PredefinidaSinDetallesConBarraEnElNombre) {
 
 TEST_F(Reporte, SinCabeceraSoloLasDiezLineasYSeAbre) {
   Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
-  const QString ruta = ReporteInterface(Q("No guardada"));
+  const QString ruta = Escribir(Q("No guardada"));
   EXPECT_EQ(Escrito(ruta), Esperado("sin_cabecera.htm"));
   EXPECT_EQ(abiertos, QStringList({ruta}));
 }
@@ -147,9 +156,9 @@ TEST_F(Reporte, NombreLargoEnBytesSeEscribeYSeAbre) {
   DefinicionInterface d;
   d.cabecera.Nombre = nombre;
   d.cabecera.Tipo_Archivo = Q("D");
-  AlmacenInterfaces almacen;
+  AlmacenInterfaces almacen(gDB_Dll(), *sinAvisos);
   ASSERT_FALSE(almacen.Grabar(d, ModoGrabacion::Nuevo).fallo);
-  const QString ruta = ReporteInterface(nombre);
+  const QString ruta = Escribir(nombre);
   EXPECT_TRUE(QFile::exists(ruta)) << ruta.toStdString();
   EXPECT_EQ(abiertos, QStringList({ruta}));
 }
@@ -157,17 +166,30 @@ TEST_F(Reporte, NombreLargoEnBytesSeEscribeYSeAbre) {
 // With no desktop handler for HTML files the report is written all the same, and the operator is
 // told where it is: its full path. Catches a failed opening that said nothing.
 TEST_F(Reporte, SinProgramaQueLoAbraSeDiceDondeQuedo) {
-  EstablecerAbridorReportes([this](const QString& ruta) {
+  abrir = [this](const QString& ruta) {
     abiertos << ruta;
     return false;
-  });
+  };
   const QString ruta = Carpeta() + Q("/Definición de No guardada.htm");
   {
     GuionPrueba guion;
     guion->EsperarMsgBox(Q("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
                          ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
-    EXPECT_EQ(ReporteInterface(Q("No guardada")), ruta);
+    EXPECT_EQ(Escribir(Q("No guardada"), *guion), ruta);
   }
   EXPECT_EQ(abiertos, QStringList({ruta}));
   EXPECT_TRUE(QFile::exists(ruta));
+}
+
+// The report tells the operator it is given, not the one in force.
+TEST_F(Reporte, ElOperadorDadoEsElQueRecibeElAviso) {
+  abrir = [](const QString&) { return false; };
+  GuionPrueba enVigor;  // expects nothing
+  ui::OperadorGuion propio;
+  const QString ruta = Carpeta() + Q("/Definición de No guardada.htm");
+  propio.EsperarMsgBox(Q("No se pudo abrir el reporte. Quedó guardado en:\r\n") + ruta,
+                       ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+  EXPECT_EQ(Escribir(Q("No guardada"), propio), ruta);
+  EXPECT_EQ(propio.Fallos(), QStringList());
+  EXPECT_EQ(propio.Pendientes(), QStringList());
 }
