@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "db/DialogoAcceso.h"
@@ -70,8 +71,7 @@ QLabel* NuevaEtiqueta(QWidget* padre, const QString& texto, QRect donde) {
 
 frmAcceso::frmAcceso(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      logica_(*this) {
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmAcceso"));
   setWindowTitle(QStringLiteral("Control de Acceso"));
   setFont(FuenteDelFormulario(false));
@@ -86,7 +86,6 @@ frmAcceso::frmAcceso(QWidget* parent)
 
   TxtUserId = NuevaCaja(framAcceso, "TxtUserId", QStringLiteral("Ingrese el nombre de usuario"),
                         ui::RectTwips(120, 240, 3135, 345));
-  TxtUserId->setText(QStringLiteral(" "));
   TxtUserPassword =
       NuevaCaja(framAcceso, "TxtUserPassword", QStringLiteral("Ingrese la contraseña"),
                 ui::RectTwips(120, 600, 3135, 345));
@@ -107,7 +106,6 @@ frmAcceso::frmAcceso(QWidget* parent)
 
   TxtPuerto = NuevaCaja(framAcceso, "TxtPuerto", QStringLiteral("Ingrese el Puerto "),
                         ui::RectTwips(2520, 1920, 735, 330));
-  TxtPuerto->setText(QStringLiteral("1433"));
 
   Label1.push_back(NuevaEtiqueta(this, QStringLiteral("Conexiones registradas"),
                                  ui::RectTwips(3480, 120, 3255, 255)));
@@ -132,25 +130,29 @@ frmAcceso::frmAcceso(QWidget* parent)
       bcCancelar, lstBases,        CmdRegistrar, TxtPuerto,   CmdLineaComando};
   for (std::size_t i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 
-  connect(TxtDbName, &QLineEdit::textChanged, this,
-          [this] { logica_.Txt_Change(Caja::TxtDbName); });
-  connect(TxtServidor, &QLineEdit::textChanged, this,
-          [this] { logica_.Txt_Change(Caja::TxtServidor); });
-  connect(TxtUserPassword, &QLineEdit::textChanged, this,
-          [this] { logica_.Txt_Change(Caja::TxtUserPassword); });
+  // The boxes start as the logic holds them; from then on it hears of every change.
+  for (Caja caja : {Caja::TxtUserId, Caja::TxtUserPassword, Caja::TxtDbName, Caja::TxtServidor,
+                    Caja::TxtPuerto}) {
+    CajaDe(caja)->setText(logica_.Texto(caja));
+    connect(CajaDe(caja), &QLineEdit::textChanged, this, [this, caja](const QString& texto) {
+      if (!dibujando_) Dibujar(logica_.Txt_Change(caja, texto));
+    });
+  }
   TxtUserId->installEventFilter(this);
 
   // A click, or the selection moved by keyboard or by code; a list emptied selects nothing.
   connect(lstBases, &QListWidget::currentRowChanged, this, [this](int fila) {
-    if (fila >= 0) logica_.lstBases_Click();
+    if (!dibujando_ && fila >= 0) Dibujar(logica_.lstBases_Click(fila));
   });
-  connect(lstBases, &QListWidget::itemClicked, this, [this] { logica_.lstBases_Click(); });
+  connect(lstBases, &QListWidget::itemClicked, this,
+          [this] { Dibujar(logica_.lstBases_Click(lstBases->currentRow())); });
   lstBases->installEventFilter(this);
   lstBases->viewport()->installEventFilter(this);
 
-  connect(bcAceptar, &QPushButton::clicked, this, [this] { logica_.bcAceptar_Click(); });
-  connect(bcCancelar, &QPushButton::clicked, this, [this] { logica_.bcCancelar_Click(); });
-  connect(CmdRegistrar, &QPushButton::clicked, this, [this] { logica_.CmdRegistrar_Click(); });
+  connect(bcAceptar, &QPushButton::clicked, this, [this] { Dibujar(logica_.bcAceptar_Click()); });
+  connect(bcCancelar, &QPushButton::clicked, this, [this] { Dibujar(logica_.bcCancelar_Click()); });
+  connect(CmdRegistrar, &QPushButton::clicked, this,
+          [this] { Dibujar(logica_.CmdRegistrar_Click()); });
   connect(CmdLineaComando, &QPushButton::clicked, this,
           [this] { logica_.CmdLineaComando_Click(); });
 }
@@ -160,18 +162,18 @@ void frmAcceso::Cargar() {
     const QRect area = pantalla->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  logica_.Form_Load();
+  Dibujar(logica_.Form_Load());
   TxtUserId->setFocus();
 }
 
 bool frmAcceso::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == TxtUserId && evento->type() == QEvent::FocusIn) {
-    logica_.TxtUserId_GotFocus();
+    Dibujar(logica_.TxtUserId_GotFocus());
   } else if (objeto == lstBases && evento->type() == QEvent::KeyPress) {
     // Before the list moves its selection; the move then raises the click as well.
-    logica_.lstBases_KeyDown();
+    Dibujar(logica_.lstBases_KeyDown());
   } else if (objeto == lstBases->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
-    logica_.lstBases_DblClick();
+    Dibujar(logica_.lstBases_DblClick());
     return true;
   }
   return QDialog::eventFilter(objeto, evento);
@@ -202,48 +204,43 @@ QLineEdit* frmAcceso::CajaDe(Caja caja) const {
   return TxtPuerto;
 }
 
-QString frmAcceso::Texto(Caja caja) const {
-  return CajaDe(caja)->text();
+void frmAcceso::Dibujar(const acceso::Dibujo& dibujo) {
+  // The logic already ran what these changes set off; the widgets' echoes are not news to it.
+  const QScopedValueRollback<bool> dibujando(dibujando_, true);
+  for (const acceso::Cambio& c : dibujo) {
+    switch (c.tipo) {
+      case acceso::Cambio::Tipo::Texto:
+        if (CajaDe(c.caja)->text() != c.texto) CajaDe(c.caja)->setText(c.texto);
+        break;
+      case acceso::Cambio::Tipo::Sugerencia: {
+        QLineEdit* caja = CajaDe(c.caja);
+        QPalette paleta = caja->palette();
+        paleta.setColor(QPalette::Text, c.color);
+        caja->setPalette(paleta);
+        // Selected backwards, so that the caret stays at the start and the start of a long hint
+        // shows.
+        caja->setSelection(c.numero, -c.numero);
+        caja->update();
+        break;
+      }
+      case acceso::Cambio::Tipo::VaciarLista:
+        lstBases->clear();
+        break;
+      case acceso::Cambio::Tipo::AgregarALista:
+        lstBases->addItem(c.texto);
+        break;
+      case acceso::Cambio::Tipo::Seleccionar:
+        lstBases->setCurrentRow(c.numero);
+        break;
+      case acceso::Cambio::Tipo::Ocultar:
+        done(logica_.Aceptar ? QDialog::Accepted : QDialog::Rejected);
+        break;
+    }
+  }
 }
 
-void frmAcceso::PonerTexto(Caja caja, const QString& texto) {
-  QLineEdit* c = CajaDe(caja);
-  if (c->text() != texto) c->setText(texto);
-}
-
-void frmAcceso::MarcarSugerencia(Caja caja, const QColor& color, int largo) {
-  QLineEdit* c = CajaDe(caja);
-  QPalette paleta = c->palette();
-  paleta.setColor(QPalette::Text, color);
-  c->setPalette(paleta);
-  // Selected backwards, so that the caret stays at the start and the start of a long hint shows.
-  c->setSelection(largo, -largo);
-  c->update();
-}
-
-void frmAcceso::LimpiarLista() {
-  lstBases->clear();
-}
-
-void frmAcceso::AgregarALista(const QString& texto) {
-  lstBases->addItem(texto);
-}
-
-int frmAcceso::CantidadLista() const {
-  return lstBases->count();
-}
-
-void frmAcceso::SeleccionarEnLista(int indice) {
-  lstBases->setCurrentRow(indice);
-}
-
-QString frmAcceso::TextoLista() const {
-  const QListWidgetItem* actual = lstBases->currentItem();
-  return actual ? actual->text() : QString();
-}
-
-void frmAcceso::Ocultar() {
-  done(logica_.Aceptar ? QDialog::Accepted : QDialog::Rejected);
+void frmAcceso::Dibujar(acceso::Partes partes) {
+  while (partes.Siguiente()) Dibujar(partes.Parte());
 }
 
 namespace {

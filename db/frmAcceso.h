@@ -16,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class frmAcceso : public QDialog, private acceso::VistaAcceso {
+class frmAcceso : public QDialog {
  public:
   explicit frmAcceso(QWidget* parent = nullptr);
 
@@ -44,17 +44,12 @@ class frmAcceso : public QDialog, private acceso::VistaAcceso {
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:
-  QString Texto(acceso::Caja caja) const override;
-  void PonerTexto(acceso::Caja caja, const QString& texto) override;
-  void MarcarSugerencia(acceso::Caja caja, const QColor& color, int largo) override;
-  void LimpiarLista() override;
-  void AgregarALista(const QString& texto) override;
-  int CantidadLista() const override;
-  void SeleccionarEnLista(int indice) override;
-  QString TextoLista() const override;
-  void Ocultar() override;
+  // Shows what a handler answered, without telling the logic of it again.
+  void Dibujar(const acceso::Dibujo& dibujo);
+  void Dibujar(acceso::Partes partes);
 
   acceso::LogicaAcceso logica_;
+  bool dibujando_ = false;
 };
 
 // Binds the access dialog to the database class's opener. The program calls it at start; tests

@@ -54,6 +54,11 @@ bool SeIgnoraAlRegistrar(long numero) {
          numero == 20480 || numero == vb::err::Hr(0x80070420);
 }
 
+// The boxes whose change handling shows the hint; the user box shows it when it gets the focus.
+bool CambioMuestraSugerencia(Caja caja) {
+  return caja == Caja::TxtDbName || caja == Caja::TxtServidor || caja == Caja::TxtUserPassword;
+}
+
 }  // namespace
 
 QString Sugerencia(Caja caja) {
@@ -72,46 +77,62 @@ QString Sugerencia(Caja caja) {
 }
 
 QString LogicaAcceso::ValorEntregado(Caja caja) const {
-  const QString texto = vista_.Texto(caja);
+  const QString& texto = Texto(caja);
   const QString sugerencia = Sugerencia(caja);
   return !sugerencia.isEmpty() && texto == sugerencia ? QString() : texto;
 }
 
-void LogicaAcceso::MensajeInicial(Caja caja) {
-  const QString sugerencia = Sugerencia(caja);
-  const QString texto = vista_.Texto(caja);
-  if (!vb::Trim(texto).isEmpty() && texto != sugerencia) return;
-  vista_.PonerTexto(caja, sugerencia);
-  vista_.MarcarSugerencia(caja, ui::ColorWindows(kColorSugerencia),
-                          static_cast<int>(vb::Trim(vista_.Texto(caja)).size()));
+void LogicaAcceso::PonerTexto(Caja caja, const QString& texto) {
+  QString& actual = cajas_[static_cast<std::size_t>(caja)];
+  if (actual == texto) return;
+  actual = texto;
+  dibujo_.push_back(Cambio::PonerTexto(caja, texto));
+  if (CambioMuestraSugerencia(caja)) MensajeInicial(caja);
 }
 
-void LogicaAcceso::Form_Load() {
-  llenarlist();
+QString LogicaAcceso::TextoLista() const {
+  return seleccion_ >= 0 && seleccion_ < lista_.size() ? lista_[seleccion_] : QString();
+}
+
+void LogicaAcceso::MensajeInicial(Caja caja) {
+  const QString sugerencia = Sugerencia(caja);
+  const QString texto = Texto(caja);
+  if (!vb::Trim(texto).isEmpty() && texto != sugerencia) return;
+  PonerTexto(caja, sugerencia);
+  dibujo_.push_back(Cambio::MarcarSugerencia(caja, static_cast<int>(vb::Trim(Texto(caja)).size()),
+                                             ui::ColorWindows(kColorSugerencia)));
+}
+
+Partes LogicaAcceso::Form_Load() {
+  Partes lista = llenarlist();
+  while (lista.Siguiente()) co_yield std::move(lista.Parte());
   MensajeInicial(Caja::TxtUserId);
   MensajeInicial(Caja::TxtUserPassword);
   MensajeInicial(Caja::TxtDbName);
   MensajeInicial(Caja::TxtServidor);
+  co_yield Tomar();
 }
 
-void LogicaAcceso::Txt_Change(Caja caja) {
-  MensajeInicial(caja);
+Dibujo LogicaAcceso::Txt_Change(Caja caja, const QString& texto) {
+  cajas_[static_cast<std::size_t>(caja)] = texto;
+  if (CambioMuestraSugerencia(caja)) MensajeInicial(caja);
+  return Tomar();
 }
 
-void LogicaAcceso::TxtUserId_GotFocus() {
+Dibujo LogicaAcceso::TxtUserId_GotFocus() {
   MensajeInicial(Caja::TxtUserId);
+  return Tomar();
 }
 
-void LogicaAcceso::llenarlist() {
+Partes LogicaAcceso::llenarlist() {
   mRutaBases = LBM_Common::RutaBasesPrograma();
-  vista_.LimpiarLista();
-  if (!LBM_Common::ExisteArchivo(mRutaBases)) return;
-  if (AbrirYLeerLista() && vista_.CantidadLista() > 0) vista_.SeleccionarEnLista(0);
-}
+  lista_.clear();
+  seleccion_ = -1;
+  dibujo_.push_back(Cambio::Lista(Cambio::Tipo::VaciarLista));
+  if (!LBM_Common::ExisteArchivo(mRutaBases)) co_return;
 
-// False when a failure's answer left the routine.
-bool LogicaAcceso::AbrirYLeerLista() {
-  // The answer to a failing statement: true to run it again, false to go on; nullopt leaves.
+  // The answer to a failing statement, asked over what the list shows so far (each failure below
+  // first hands over what was drawn): true to run it again, false to go on; nullopt leaves.
   const auto informar = [](const vb::Error& e) -> std::optional<bool> {
     vb::Err().Establecer(e);
     const int respuesta =
@@ -122,13 +143,17 @@ bool LogicaAcceso::AbrirYLeerLista() {
   };
 
   std::optional<LBM_Common::LectorBases> lector;
+  std::optional<vb::Error> fallo;
   while (!lector) {
     try {
       lector.emplace(LBM_Common::RutaBasesPrograma());
     } catch (const vb::Error& e) {
-      // Without the file open nothing further can be read: going on is leaving.
-      if (informar(e) != true) return false;
+      fallo = e;
     }
+    if (!fallo) continue;
+    co_yield Tomar();
+    // Without the file open nothing further can be read: going on is leaving.
+    if (informar(*std::exchange(fallo, std::nullopt)) != true) co_return;
   }
   while (!lector->FinArchivo()) {
     for (;;) {
@@ -136,14 +161,24 @@ bool LogicaAcceso::AbrirYLeerLista() {
         lector->LeerRegistro(campos_);
         break;
       } catch (const vb::Error& e) {
-        const std::optional<bool> repetir = informar(e);
-        if (!repetir) return false;
-        if (!*repetir) break;
+        fallo = e;
       }
+      co_yield Tomar();
+      const std::optional<bool> repetir = informar(*std::exchange(fallo, std::nullopt));
+      if (!repetir) co_return;
+      if (!*repetir) break;
     }
-    if (!vb::Trim(campos_[0]).isEmpty()) vista_.AgregarALista(campos_[0]);
+    if (!vb::Trim(campos_[0]).isEmpty()) {
+      lista_.append(campos_[0]);
+      dibujo_.push_back(Cambio::Lista(Cambio::Tipo::AgregarALista, campos_[0]));
+    }
   }
-  return true;
+  if (lista_.isEmpty()) co_return;
+  // The filled list is shown before its first entry is looked up, which may report a failure.
+  seleccion_ = 0;
+  dibujo_.push_back(Cambio::Lista(Cambio::Tipo::Seleccionar, {}, 0));
+  co_yield Tomar();
+  AsignarDatosBase();
 }
 
 void LogicaAcceso::DatosBase(const QString& Nombre) {
@@ -167,41 +202,48 @@ void LogicaAcceso::DatosBase(const QString& Nombre) {
 }
 
 void LogicaAcceso::AsignarDatosBase() {
-  DatosBase(vb::Trim(vista_.TextoLista()));
+  DatosBase(vb::Trim(TextoLista()));
   const qsizetype dosPuntos = mServidorBase.indexOf(QLatin1Char(':'));
   if (dosPuntos >= 0) {
     mPuerto = mServidorBase.mid(dosPuntos + 1);
     mServidorBase = vb::UCase(vb::Trim(mServidorBase.left(dosPuntos)));
   }
-  vista_.PonerTexto(Caja::TxtServidor, mServidorBase);
-  vista_.PonerTexto(Caja::TxtUserId, QString());
-  vista_.PonerTexto(Caja::TxtUserPassword, QString());
-  vista_.PonerTexto(Caja::TxtDbName, mNombreBase);
-  vista_.PonerTexto(Caja::TxtPuerto, mPuerto.IsEmpty() ? QString() : mPuerto.ToString());
+  PonerTexto(Caja::TxtServidor, mServidorBase);
+  PonerTexto(Caja::TxtUserId, QString());
+  PonerTexto(Caja::TxtUserPassword, QString());
+  PonerTexto(Caja::TxtDbName, mNombreBase);
+  PonerTexto(Caja::TxtPuerto, mPuerto.IsEmpty() ? QString() : mPuerto.ToString());
 }
 
-void LogicaAcceso::lstBases_Click() {
+Dibujo LogicaAcceso::lstBases_Click(int fila) {
+  seleccion_ = fila;
   AsignarDatosBase();
+  return Tomar();
 }
 
-void LogicaAcceso::lstBases_KeyDown() {
+Dibujo LogicaAcceso::lstBases_KeyDown() {
   AsignarDatosBase();
+  return Tomar();
 }
 
-void LogicaAcceso::lstBases_DblClick() {
+Dibujo LogicaAcceso::lstBases_DblClick() {
   AsignarDatosBase();
-  bcAceptar_Click();
-}
-
-void LogicaAcceso::bcAceptar_Click() {
   Aceptar = true;
-  vista_.Ocultar();
+  dibujo_.push_back(Cambio::OcultarDialogo());
+  return Tomar();
 }
 
-void LogicaAcceso::bcCancelar_Click() {
+Dibujo LogicaAcceso::bcAceptar_Click() {
+  Aceptar = true;
+  dibujo_.push_back(Cambio::OcultarDialogo());
+  return Tomar();
+}
+
+Dibujo LogicaAcceso::bcCancelar_Click() {
   Aceptar = false;
   terminar_ = true;
-  vista_.Ocultar();
+  dibujo_.push_back(Cambio::OcultarDialogo());
+  return Tomar();
 }
 
 bool LogicaAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname,
@@ -234,7 +276,7 @@ bool LogicaAcceso::ExisteBaseDeDatos(const QString& Servidor, const QString& Dbn
   return resultado;
 }
 
-void LogicaAcceso::CmdRegistrar_Click() {
+Partes LogicaAcceso::CmdRegistrar_Click() {
   enum Paso {
     Clave,
     YaRegistrada,
@@ -257,14 +299,16 @@ void LogicaAcceso::CmdRegistrar_Click() {
 
   int paso = Clave;
   while (paso != Fin) {
+    // What the steps before drew is shown before the next one, which may ask the operator.
+    if (!dibujo_.empty()) co_yield Tomar();
+    std::optional<vb::Error> fallo;
     try {
       switch (paso) {
         case Clave: {
-          QString servidor = vb::UCase(vb::Trim(vista_.Texto(Caja::TxtServidor)));
+          QString servidor = vb::UCase(vb::Trim(Texto(Caja::TxtServidor)));
           const qsizetype dosPuntos = servidor.indexOf(QLatin1Char(':'));
           if (dosPuntos >= 0) servidor = servidor.left(dosPuntos);
-          clave =
-              vb::UCase(vb::Trim(vista_.Texto(Caja::TxtDbName))) + QStringLiteral(" / ") + servidor;
+          clave = vb::UCase(vb::Trim(Texto(Caja::TxtDbName))) + QStringLiteral(" / ") + servidor;
           break;
         }
         case YaRegistrada:
@@ -273,24 +317,25 @@ void LogicaAcceso::CmdRegistrar_Click() {
           if (!vb::Trim(mServidorBase).isEmpty()) {
             ui::MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "),
                        ui::vbInformation, QStringLiteral("Atencion"));
-            return;
+            paso = Fin;
+            continue;
           }
           break;
         case PuertoDeLaCaja:
-          mPuerto = tarnelo::gUtil().TextoAMoneda(vista_.Texto(Caja::TxtPuerto));
+          mPuerto = tarnelo::gUtil().TextoAMoneda(Texto(Caja::TxtPuerto));
           if (mPuerto.ToMoneda().escalado == 0) mPuerto = vb::Variant(std::int32_t{1433});
           break;
         case RecortarCajas:
           for (Caja caja :
                {Caja::TxtServidor, Caja::TxtUserId, Caja::TxtUserPassword, Caja::TxtDbName})
-            vista_.PonerTexto(caja, vb::Trim(vista_.Texto(caja)));
+            PonerTexto(caja, vb::Trim(Texto(caja)));
           break;
         case RecordarServidor:
-          servidorRecordado = vista_.Texto(Caja::TxtServidor);
+          servidorRecordado = Texto(Caja::TxtServidor);
           break;
         case PruebaConvencion: {
-          const QString base = vb::UCase(vista_.Texto(Caja::TxtDbName));
-          if (ExisteBaseDeDatos(vista_.Texto(Caja::TxtServidor), base, base, base,
+          const QString base = vb::UCase(Texto(Caja::TxtDbName));
+          if (ExisteBaseDeDatos(Texto(Caja::TxtServidor), base, base, base,
                                 QStringLiteral("SQLOLEDB"))) {
             paso = Anotar;
             continue;
@@ -301,25 +346,26 @@ void LogicaAcceso::CmdRegistrar_Click() {
           if (principal.gOpenFlag) ConexionPrincipal().Close();
           break;
         case PruebaLogin:
-          principal.gServidor = vista_.Texto(Caja::TxtServidor);
-          principal.gUsuario = vista_.Texto(Caja::TxtUserId);
-          principal.gUserPassWord = vista_.Texto(Caja::TxtUserPassword);
-          principal.gDBName = vista_.Texto(Caja::TxtDbName);
+          principal.gServidor = Texto(Caja::TxtServidor);
+          principal.gUsuario = Texto(Caja::TxtUserId);
+          principal.gUserPassWord = Texto(Caja::TxtUserPassword);
+          principal.gDBName = Texto(Caja::TxtDbName);
           principal.OpenServerADODB(false, ado::adUseClient, QString(), true, true);
           break;
         case ComprobarLogin:
           if (!principal.gOpenFlag) {
             ui::MsgBox(QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") +
-                           vista_.Texto(Caja::TxtServidor) +
+                           Texto(Caja::TxtServidor) +
                            QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO"),
                        ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
-            return;
+            paso = Fin;
+            continue;
           }
           break;
         case Anotar: {
-          const QString base = vista_.Texto(Caja::TxtDbName);
-          LBM_Common::RegistrarBase(clave, base, base, base, vista_.Texto(Caja::TxtServidor),
-                                    QString(), false);
+          const QString base = Texto(Caja::TxtDbName);
+          LBM_Common::RegistrarBase(clave, base, base, base, Texto(Caja::TxtServidor), QString(),
+                                    false);
           break;
         }
         case IniciarOdbc: {
@@ -337,26 +383,32 @@ void LogicaAcceso::CmdRegistrar_Click() {
         case CerrarConexion:
           ConexionPrincipal().Close();
           break;
-        case Rellenar:
-          llenarlist();
+        case Rellenar: {
+          Partes lista = llenarlist();
+          while (lista.Siguiente()) co_yield std::move(lista.Parte());
           break;
+        }
       }
       ++paso;
     } catch (const vb::Error& e) {
-      vb::Err().Establecer(e);
-      if (SeIgnoraAlRegistrar(e.Number())) {
-        ++paso;
-        continue;
-      }
-      ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + QStringLiteral("\r") +
-                     QStringLiteral("SQL-DMO error:  ") + ComoStr(e.Number()) +
-                     QStringLiteral(" ") + e.Description(),
-                 ui::vbOKOnly);
-      // Registering goes on with starting the ODBC set-up; a failure from there on goes on with
-      // the next step, so that it cannot repeat itself without end.
-      paso = paso < IniciarOdbc ? IniciarOdbc : paso + 1;
+      fallo = e;
     }
+    if (!fallo) continue;
+    vb::Err().Establecer(*fallo);
+    if (SeIgnoraAlRegistrar(fallo->Number())) {
+      ++paso;
+      continue;
+    }
+    if (!dibujo_.empty()) co_yield Tomar();
+    ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + QStringLiteral("\r") +
+                   QStringLiteral("SQL-DMO error:  ") + ComoStr(fallo->Number()) +
+                   QStringLiteral(" ") + fallo->Description(),
+               ui::vbOKOnly);
+    // Registering goes on with starting the ODBC set-up; a failure from there on goes on with
+    // the next step, so that it cannot repeat itself without end.
+    paso = paso < IniciarOdbc ? IniciarOdbc : paso + 1;
   }
+  co_yield Tomar();
 }
 
 bool LogicaAcceso::EjecutarCmdRegDB(const QString& Archivo, QString& ErrDevuelto) {

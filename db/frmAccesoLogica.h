@@ -1,11 +1,18 @@
 #pragma once
 // What the access dialog "Control de Acceso" does, apart from how it is drawn: its hints, the
 // list of registered connections, accepting and cancelling, registering a tested connection and
-// the desktop shortcut. The window (frmAcceso) shows it and calls its handlers; the handlers reach
-// the window only through VistaAcceso, so that they run without a display.
+// the desktop shortcut. The logic holds what the boxes and the list hold; the window (frmAcceso)
+// tells it what the operator changed, and draws what each handler answers, so that the handlers
+// run without a display and never call into the window.
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <coroutine>
+#include <exception>
+#include <utility>
+#include <vector>
 
 #include "db/LBM_Common.h"
 #include "platform/vb/Variant.h"
@@ -14,23 +21,89 @@ namespace acceso {
 
 enum class Caja { TxtUserId, TxtUserPassword, TxtDbName, TxtServidor, TxtPuerto };
 
-// The window as the handlers see it. Writing a box's text runs the box's change handling at once,
-// and only when the text changes; moving the list's selection runs its click handling.
-class VistaAcceso {
+// One thing the window shows.
+struct Cambio {
+  enum class Tipo {
+    Texto,          // `caja` takes `texto`
+    Sugerencia,     // `caja` shows the hint's look: `color`, caret at the start, `numero` selected
+    VaciarLista,    // the list is emptied (nothing selected)
+    AgregarALista,  // `texto` is added at the end of the list
+    Seleccionar,    // the list's entry `numero` becomes the selected one
+    Ocultar,        // the dialog hides, which gives control back to whoever showed it
+  };
+  Tipo tipo;
+  Caja caja = Caja::TxtUserId;
+  QString texto;
+  int numero = 0;
+  QColor color;
+  bool operator==(const Cambio&) const = default;
+
+  static Cambio PonerTexto(Caja caja, const QString& texto) {
+    return {Tipo::Texto, caja, texto, 0, QColor()};
+  }
+  static Cambio MarcarSugerencia(Caja caja, int largo, const QColor& color) {
+    return {Tipo::Sugerencia, caja, QString(), largo, color};
+  }
+  static Cambio Lista(Tipo tipo, const QString& texto = {}, int fila = 0) {
+    return {tipo, Caja::TxtUserId, texto, fila, QColor()};
+  }
+  static Cambio OcultarDialogo() {
+    return {Tipo::Ocultar, Caja::TxtUserId, QString(), 0, QColor()};
+  }
+};
+// What a handler answers: the changes in the order the window must show them.
+using Dibujo = std::vector<Cambio>;
+
+// The answer of a handler that may ask the operator something after it has drawn: its drawing in
+// parts, each to be drawn before the handler goes on, so that a message box shows over what came
+// before it. The handler runs as the parts are taken:
+//   Partes partes = logica.CmdRegistrar_Click();
+//   while (partes.Siguiente()) Dibujar(partes.Parte());
+class Partes {
  public:
-  virtual ~VistaAcceso() = default;
-  virtual QString Texto(Caja caja) const = 0;
-  virtual void PonerTexto(Caja caja, const QString& texto) = 0;
-  // The hint's look: text colour, caret at the start with `largo` characters selected, repainted.
-  virtual void MarcarSugerencia(Caja caja, const QColor& color, int largo) = 0;
-  virtual void LimpiarLista() = 0;
-  virtual void AgregarALista(const QString& texto) = 0;
-  virtual int CantidadLista() const = 0;
-  virtual void SeleccionarEnLista(int indice) = 0;
-  // The selected entry's text; "" when none is selected.
-  virtual QString TextoLista() const = 0;
-  // Hides the window, which gives control back to whoever showed it.
-  virtual void Ocultar() = 0;
+  struct promise_type {
+    Dibujo parte;
+    std::exception_ptr fallo;
+    Partes get_return_object() {
+      return Partes(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    std::suspend_always yield_value(Dibujo d) {
+      parte = std::move(d);
+      return {};
+    }
+    void return_void() {}
+    void unhandled_exception() { fallo = std::current_exception(); }
+  };
+
+  Partes(Partes&& otra) noexcept : h_(std::exchange(otra.h_, {})) {}
+  Partes& operator=(Partes&&) = delete;
+  ~Partes() {
+    if (h_) h_.destroy();
+  }
+
+  // Runs the handler on to its next part; false once it has ended. What the handler raises is
+  // raised here.
+  bool Siguiente() {
+    if (h_.done()) return false;
+    h_.resume();
+    if (std::exception_ptr fallo = std::exchange(h_.promise().fallo, nullptr))
+      std::rethrow_exception(fallo);
+    return !h_.done();
+  }
+  // The part reached by the last Siguiente.
+  Dibujo& Parte() { return h_.promise().parte; }
+  // Runs the handler to its end and answers its parts joined.
+  Dibujo Todo() {
+    Dibujo todo;
+    while (Siguiente()) todo.insert(todo.end(), Parte().begin(), Parte().end());
+    return todo;
+  }
+
+ private:
+  explicit Partes(std::coroutine_handle<promise_type> h) : h_(h) {}
+  std::coroutine_handle<promise_type> h_;
 };
 
 // The hint a box shows while it is empty ("" for the password box, which never shows one).
@@ -38,18 +111,20 @@ QString Sugerencia(Caja caja);
 
 class LogicaAcceso {
  public:
-  explicit LogicaAcceso(VistaAcceso& vista) : vista_(vista) {}
+  LogicaAcceso() = default;
   LogicaAcceso(const LogicaAcceso&) = delete;
   LogicaAcceso& operator=(const LogicaAcceso&) = delete;
 
   // True once the dialog was closed by accepting.
   bool Aceptar = false;
 
+  // What a box holds. The boxes start as designed: a blank in the user box and the SQL Server
+  // port.
+  const QString& Texto(Caja caja) const { return cajas_[static_cast<std::size_t>(caja)]; }
+
   // Runs a command line (no shell) and waits for it to end, letting window events through
   // meanwhile. False, with `ErrDevuelto` set, when it cannot be started.
   bool EjecutarCmdRegDB(const QString& Archivo, QString& ErrDevuelto);
-  // Refills the list from BASES.TXT and selects its first entry.
-  void llenarlist();
   // Looks up the registered entry whose key is `Nombre` (exact, blanks around ignored) and keeps
   // it; when none matches, the entry last found stays.
   void DatosBase(const QString& Nombre);
@@ -57,21 +132,23 @@ class LogicaAcceso {
   // connection, closed again afterwards). Never raises.
   bool ExisteBaseDeDatos(const QString& Servidor, const QString& Dbname, const QString& Usuario,
                          const QString& Password, const QString& Proveedor);
-  // Copies the selected entry into the boxes (never its login or password).
-  void AsignarDatosBase();
-  // Shows the box's hint when the box is empty or already shows it.
-  void MensajeInicial(Caja caja);
 
-  // Handlers.
-  void Form_Load();
-  void Txt_Change(Caja caja);  // TxtDbName, TxtServidor, TxtUserPassword
-  void TxtUserId_GotFocus();
-  void lstBases_Click();
-  void lstBases_KeyDown();
-  void lstBases_DblClick();
-  void bcAceptar_Click();
-  void bcCancelar_Click();
-  void CmdRegistrar_Click();
+  // Handlers. A box's text written by an answer runs the box's change handling within the same
+  // answer, and the list's selection moved by an answer runs its click handling: the window draws
+  // the answer without telling the logic again.
+  Partes Form_Load();
+  // The box now holds `texto` (typed, or written by the opener); the database, server and
+  // password boxes then show their hints when empty.
+  Dibujo Txt_Change(Caja caja, const QString& texto);
+  Dibujo TxtUserId_GotFocus();
+  // The list's selection is now entry `fila` (a click, or the selection moved).
+  Dibujo lstBases_Click(int fila);
+  // A key in the list, before the list moves its selection.
+  Dibujo lstBases_KeyDown();
+  Dibujo lstBases_DblClick();
+  Dibujo bcAceptar_Click();
+  Dibujo bcCancelar_Click();
+  Partes CmdRegistrar_Click();
   void CmdLineaComando_Click();
 
   // Cancelled: the program is to end as soon as the dialog is hidden.
@@ -87,9 +164,23 @@ class LogicaAcceso {
   const vb::Variant& Puerto() const { return mPuerto; }
 
  private:
-  bool AbrirYLeerLista();
+  // Refills the list from BASES.TXT and selects its first entry.
+  Partes llenarlist();
+  // Copies the selected entry into the boxes (never its login or password).
+  void AsignarDatosBase();
+  // Shows the box's hint when the box is empty or already shows it.
+  void MensajeInicial(Caja caja);
+  // Writes a box as the window will, running its change handling when the text changes.
+  void PonerTexto(Caja caja, const QString& texto);
+  QString TextoLista() const;
+  // What was drawn since the last answer, taken.
+  Dibujo Tomar() { return std::exchange(dibujo_, {}); }
 
-  VistaAcceso& vista_;
+  std::array<QString, 5> cajas_ = {QStringLiteral(" "), QString(), QString(), QString(),
+                                   QStringLiteral("1433")};
+  QStringList lista_;   // the list's entries
+  int seleccion_ = -1;  // the selected entry, -1 when none is
+  Dibujo dibujo_;
   bool terminar_ = false;
   QString mRutaBases;
   LBM_Common::RegistroBase campos_;  // the line last read

@@ -209,19 +209,29 @@ void EscribirCabecera(Escritor e, const QString& nombre, const CabeceraInterface
   e.Grabar();
 }
 
-void EscribirDetalle(Escritor e, const QString& nombre, const ArregloLineas<TDetalleCampo>& a) {
+// A row for every line whose `Clave` column is filled, numbered by its line; `poner` fills the
+// row's own columns after its interface's name.
+template <auto Clave, typename Linea, typename Poner>
+void EscribirLineas(Escritor& e, const QString& nombre, const ArregloLineas<Linea>& a,
+                    Poner poner) {
   for (int i = 0; i <= UBound(a); ++i) {
-    const TDetalleCampo& l = a[static_cast<std::size_t>(i)];
-    if (l.Nombre_Campo.EnBlanco()) continue;
+    const Linea& l = a[static_cast<std::size_t>(i)];
+    if ((l.*Clave).EnBlanco()) continue;
     e.Nueva(i);
     e.Poner("INTERFACE", nombre);
+    poner(l, i);
+  }
+}
+
+void EscribirDetalle(Escritor e, const QString& nombre, const ArregloLineas<TDetalleCampo>& a) {
+  EscribirLineas<&TDetalleCampo::Nombre_Campo>(e, nombre, a, [&](const TDetalleCampo& l, int i) {
     e.Poner("Nombre_Campo", Guardable(l.Nombre_Campo.Texto()));
     e.Poner("Tipo_Dato", Guardable(l.Tipo_Dato.Texto()));
     e.Poner("LONGITUD", Guardable(l.Longitud.Texto()));
     e.Poner("Formato", GuardableSin255(l.Formato.Texto()));
     e.Poner("Secuencia", vb::Variant(static_cast<std::int32_t>(i)));
     e.Grabar();
-  }
+  });
 }
 
 // The condition columns an equivalence and an assignment share, its sequence, and the row.
@@ -236,31 +246,24 @@ void PonerCondicion(Escritor& e, const Linea& l, int secuencia) {
 
 void EscribirEquivalencias(Escritor e, const QString& nombre,
                            const ArregloLineas<TEquivalencia>& a) {
-  for (int i = 0; i <= UBound(a); ++i) {
-    const TEquivalencia& l = a[static_cast<std::size_t>(i)];
-    if (l.Campo_Origen.EnBlanco()) continue;
-    e.Nueva(i);
-    e.Poner("INTERFACE", nombre);
+  EscribirLineas<&TEquivalencia::Campo_Origen>(e, nombre, a, [&](const TEquivalencia& l, int i) {
     e.Poner("Campo_Origen", GuardableSin255(l.Campo_Origen.Texto()));
     e.Poner("Nuevo_Valor", Guardable(l.Nuevo_Valor.Texto()));
     PonerCondicion(e, l, i);
-  }
+  });
 }
 
 void EscribirAsignaciones(Escritor e, const QString& nombre,
                           const ArregloLineas<TAsignacionCampo>& a) {
-  for (int i = 0; i <= UBound(a); ++i) {
-    const TAsignacionCampo& l = a[static_cast<std::size_t>(i)];
-    if (l.Campo_Origen.EnBlanco()) continue;
-    QString tabla, columna;
-    Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
-    e.Nueva(i);
-    e.Poner("INTERFACE", nombre);
-    e.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
-    e.Poner("Campo_Tabla", Guardable(columna));
-    e.Poner("Tabla_Origen", Guardable(tabla));
-    PonerCondicion(e, l, i);
-  }
+  EscribirLineas<&TAsignacionCampo::Campo_Origen>(
+      e, nombre, a, [&](const TAsignacionCampo& l, int i) {
+        QString tabla, columna;
+        Desgloza_Campo(l.Campo_Base.Texto(), tabla, columna);
+        e.Poner("Campo_Origen", Guardable(l.Campo_Origen.Texto()));
+        e.Poner("Campo_Tabla", Guardable(columna));
+        e.Poner("Tabla_Origen", Guardable(tabla));
+        PonerCondicion(e, l, i);
+      });
 }
 
 void EscribirFiltros(Escritor e, const QString& nombre, const std::vector<FilaFiltro>& filas) {
@@ -536,6 +539,13 @@ namespace {
 
 // Runs `fila` with the values of the named columns, as text, for each row of the statement's
 // result. The columns are found once, on the first row.
+// A line read into the blank last element of `a`, a new blank one after it.
+template <typename Linea>
+void Agregar(ArregloLineas<Linea>& a, Linea l) {
+  a.back() = std::move(l);
+  RedimPreserve(a, UBound(a) + 1);
+}
+
 template <std::size_t N, typename F>
 void LeerFilas(DB_Dll& db, const tarnelo::Utilidades& util, ado::RecordsetPtr& rs,
                const QString& sentencia, const std::array<const char*, N>& columnas, F fila) {
@@ -588,33 +598,17 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     s = SentenciasCarga(Recortado(c.Nombre), conClave);
     LeerFilas<4>(db, util, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
                  [&](const auto& v) {
-                   TDetalleCampo& l = d.aDetalle.back();
-                   l.Nombre_Campo = v[0];
-                   l.Tipo_Dato = v[1];
-                   l.Formato = v[2];
-                   l.Longitud = v[3];
-                   RedimPreserve(d.aDetalle, UBound(d.aDetalle) + 1);
+                   Agregar(d.aDetalle, {v[0], v[1], v[3], v[2]});
                  });
     LeerFilas<5>(db, util, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
-                   TEquivalencia& l = d.aEquivalencias.back();
-                   l.Campo_Origen = v[0];
-                   l.Nuevo_Valor = v[1];
-                   l.Campo = v[2];
-                   l.Operador = v[3];
-                   l.Valor = v[4];
-                   RedimPreserve(d.aEquivalencias, UBound(d.aEquivalencias) + 1);
+                   Agregar(d.aEquivalencias, {v[0], v[1], v[2], v[3], v[4]});
                  });
     LeerFilas<6>(db, util, rs, s[3],
                  {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
-                   TAsignacionCampo& l = d.aAsignaciones.back();
-                   l.Campo_Origen = v[0];
-                   l.Campo_Base = Recortado(v[1]) + u'.' + Recortado(v[2]);
-                   l.Campo = v[3];
-                   l.Operador = v[4];
-                   l.Valor = v[5];
-                   RedimPreserve(d.aAsignaciones, UBound(d.aAsignaciones) + 1);
+                   Agregar(d.aAsignaciones,
+                           {v[0], Recortado(v[1]) + u'.' + Recortado(v[2]), v[3], v[4], v[5]});
                  });
     LeerFilas<4>(
         db, util, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {

@@ -41,6 +41,18 @@ QString Fila(std::initializer_list<QString> celdas) {
   return f;
 }
 
+// A section of lines 1 to n, one row each; none when the array holds no line before its blank
+// last one.
+template <typename Linea, typename FilaDe>
+void Seccion(QStringList& l, const QString& titulo, std::initializer_list<const char*> columnas,
+             const ArregloLineas<Linea>& a, FilaDe fila) {
+  const int lineas = UBound(a) - 1;
+  if (lineas < 1) return;
+  Encabezado(l, titulo, columnas);
+  for (int i = 1; i <= lineas; ++i) l << fila(a[static_cast<std::size_t>(i)]);
+  l << QStringLiteral("</TABLE>");
+}
+
 }  // namespace
 
 QString ValorHTML(const QString& Valor) {
@@ -139,39 +151,24 @@ QStringList LineasReporte(const QString& nombre, const QString& empresa, const Q
            QStringLiteral("</H3>");
 
   // Lines 1 to n; the element after them is the blank line waiting to be filled.
-  const int detalles = UBound(d->aDetalle) - 1;
-  if (detalles >= 1) {
-    Encabezado(l, QStringLiteral("Definición de Campos del Archivo"),
-               {"Nombre Campo", "Tipo de Dato", "Formato", "Longitud"});
-    for (int i = 1; i <= detalles; ++i) {
-      const TDetalleCampo& x = d->aDetalle[static_cast<std::size_t>(i)];
-      l << Fila(
-          {x.Nombre_Campo.Texto(), x.Tipo_Dato.Texto(), x.Formato.Texto(), x.Longitud.Texto()});
-    }
-    l << QStringLiteral("</TABLE>");
-  }
-  const int equivalencias = UBound(d->aEquivalencias) - 1;
-  if (equivalencias >= 1) {
-    Encabezado(l, QStringLiteral("Equivalencias"),
-               {"Campo Origen", "Tomará el Valor", "Cuando el Campo", "Sea", "Al Valor"});
-    for (int i = 1; i <= equivalencias; ++i) {
-      const TEquivalencia& x = d->aEquivalencias[static_cast<std::size_t>(i)];
-      l << Fila({x.Campo_Origen.Texto(), x.Nuevo_Valor.Texto(), x.Campo.Texto(), x.Operador.Texto(),
-                 x.Valor});
-    }
-    l << QStringLiteral("</TABLE>");
-  }
-  const int asignaciones = UBound(d->aAsignaciones) - 1;
-  if (asignaciones >= 1) {
-    Encabezado(l, QStringLiteral("Asignación de Campos"),
-               {"El Campo", "Se asignará a", "Cuando el Campo", "Sea", "Al Valor"});
-    for (int i = 1; i <= asignaciones; ++i) {
-      const TAsignacionCampo& x = d->aAsignaciones[static_cast<std::size_t>(i)];
-      l << Fila({x.Campo_Origen.Texto(), x.Campo_Base.Texto(), x.Campo.Texto(), x.Operador.Texto(),
-                 x.Valor});
-    }
-    l << QStringLiteral("</TABLE>");
-  }
+  Seccion(l, QStringLiteral("Definición de Campos del Archivo"),
+          {"Nombre Campo", "Tipo de Dato", "Formato", "Longitud"}, d->aDetalle,
+          [](const TDetalleCampo& x) {
+            return Fila({x.Nombre_Campo.Texto(), x.Tipo_Dato.Texto(), x.Formato.Texto(),
+                         x.Longitud.Texto()});
+          });
+  Seccion(l, QStringLiteral("Equivalencias"),
+          {"Campo Origen", "Tomará el Valor", "Cuando el Campo", "Sea", "Al Valor"},
+          d->aEquivalencias, [](const TEquivalencia& x) {
+            return Fila({x.Campo_Origen.Texto(), x.Nuevo_Valor.Texto(), x.Campo.Texto(),
+                         x.Operador.Texto(), x.Valor});
+          });
+  Seccion(l, QStringLiteral("Asignación de Campos"),
+          {"El Campo", "Se asignará a", "Cuando el Campo", "Sea", "Al Valor"}, d->aAsignaciones,
+          [](const TAsignacionCampo& x) {
+            return Fila({x.Campo_Origen.Texto(), x.Campo_Base.Texto(), x.Campo.Texto(),
+                         x.Operador.Texto(), x.Valor});
+          });
   if (!d->filtros.empty()) {
     Encabezado(l, QStringLiteral("Definición de Filtros"),
                {"Campo", "Debe ser", "Al Valor", "Operador Lógico"});

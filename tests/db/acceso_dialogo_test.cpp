@@ -12,6 +12,7 @@
 #include "db/DB_Dll.h"
 #include "db/frmAcceso.h"
 #include "platform/tarnelo/Tarnelo.h"
+#include "platform/ui/Dimensiones.h"
 #include "tests/db/acceso_Apoyo.h"
 #include "tests/support/GuionPrueba.h"
 
@@ -142,6 +143,51 @@ TEST_F(ListaDeBases, UnaTeclaEnLaListaVaciaCopiaLaUltimaEntradaEncontrada) {
   EXPECT_EQ(f.TxtDbName->text(), kSugerenciaBase);
   EXPECT_EQ(f.TxtServidor->text(), kSugerenciaServidor);
   EXPECT_EQ(f.TxtUserPassword->text(), QString());
+}
+
+// The logic without a window: loading answers the list, its first entry's values and then the
+// hints, in the order the window draws them.
+TEST_F(ListaDeBases, SinVentanaCargarRespondeLaListaLosValoresYLasSugerencias) {
+  using acceso::Caja;
+  using acceso::Cambio;
+  EscribirBases(Linea("VENTAS / SRV01", "ventas", "srv01:1500") +
+                Linea("COMPRAS / SRV02", "compras", "srv02"));
+  GuionPrueba guion;
+  acceso::LogicaAcceso logica;
+  const QColor gris = ui::ColorWindows(2);  // the hints' colour
+  const acceso::Dibujo esperado = {
+      Cambio::Lista(Cambio::Tipo::VaciarLista),
+      Cambio::Lista(Cambio::Tipo::AgregarALista, QStringLiteral("VENTAS / SRV01")),
+      Cambio::Lista(Cambio::Tipo::AgregarALista, QStringLiteral("COMPRAS / SRV02")),
+      Cambio::Lista(Cambio::Tipo::Seleccionar, {}, 0),
+      Cambio::PonerTexto(Caja::TxtServidor, QStringLiteral("SRV01")),
+      Cambio::PonerTexto(Caja::TxtUserId, QString()),
+      Cambio::PonerTexto(Caja::TxtDbName, QStringLiteral("ventas")),
+      Cambio::PonerTexto(Caja::TxtPuerto, QStringLiteral("1500")),
+      Cambio::PonerTexto(Caja::TxtUserId, kSugerenciaUsuario),
+      Cambio::MarcarSugerencia(Caja::TxtUserId, static_cast<int>(kSugerenciaUsuario.size()), gris),
+      Cambio::MarcarSugerencia(Caja::TxtUserPassword, 0, gris),
+  };
+  EXPECT_EQ(logica.Form_Load().Todo(), esperado);
+  EXPECT_EQ(logica.ValorEntregado(Caja::TxtUserId), QString());  // it shows its hint
+  EXPECT_EQ(logica.ValorEntregado(Caja::TxtDbName), QStringLiteral("ventas"));
+}
+
+// A failure reading the list is reported over the entries read before it, none picked yet.
+TEST_F(ListaDeBases, UnFalloAlLeerSeAvisaSobreLasEntradasYaLeidas) {
+  EscribirBases(Linea("VENTAS / SRV01", "ventas", "srv01") + "W / T,dos\r\n");
+  GuionPrueba guion;
+  guion->EsperarMsgBoxQueContiene(QStringLiteral("error 62 en la rutina FormLoad"),
+                                  ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                                  ui::vbIgnore);
+  frmAcceso f;
+  acceso_apoyo::Testigo testigo([&] {
+    return Entradas(f.lstBases).join(u'|') + u'@' + QString::number(f.lstBases->currentRow());
+  });
+  f.Cargar();
+  EXPECT_EQ(testigo.Vistos(), QStringList{QStringLiteral("VENTAS / SRV01@-1")});
+  EXPECT_EQ(Entradas(f.lstBases), QStringList({"VENTAS / SRV01", "W / T"}));
+  EXPECT_EQ(f.lstBases->currentRow(), 0);
 }
 
 class EntregaConServidor : public acceso_apoyo::PruebaAcceso {

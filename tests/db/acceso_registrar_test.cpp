@@ -123,6 +123,24 @@ TEST_F(Registrar, UnaConexionQueNoAbreSeRechazaConSuMensaje) {
   EXPECT_FALSE(gDB_Dll().gOpenFlag);
 }
 
+// The message boxes of a failed test come over the boxes as registering left them: trimmed.
+TEST_F(Registrar, LosMensajesSalenSobreLasCajasYaRecortadas) {
+  const QString servidor = CrearServidor(QStringLiteral("srv"), {});
+  GuionPrueba guion;
+  guion
+      ->EsperarMsgBoxQueContiene(QStringLiteral("Descripcion: "), ui::vbYesNo + ui::vbCritical,
+                                 QStringLiteral(" Error de Conexion a Base de Datos"), ui::vbNo)
+      .EsperarMsgBoxQueContiene(QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR "),
+                                ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"), ui::vbOK);
+  frmAcceso f;
+  f.Cargar();
+  Escribir(f, QStringLiteral("noexiste "), servidor);
+  f.TxtUserId->setText(QStringLiteral("  pepe  "));
+  acceso_apoyo::Testigo testigo([&] { return f.TxtDbName->text() + u'|' + f.TxtUserId->text(); });
+  f.CmdRegistrar->click();
+  EXPECT_EQ(testigo.Vistos(), QStringList({"noexiste|pepe", "noexiste|pepe"}));
+}
+
 // Retrying from the opener's question while the dialog is open: the dialog is not shown a second
 // time; the operator corrects the values in the one on screen.
 TEST_F(Registrar, ReintentarDesdeElDialogoAbiertoNoLoMuestraDeNuevo) {
