@@ -1,18 +1,16 @@
 // The storing of every edited box (Campo_Valida) and the three line editors bound to their boxes
 // and in-place lists. What a box, key or list does is decided by ValidacionCampos and
-// EditorLineas; here it reaches the widgets: lists laid over boxes, focus, redraws, modes.
+// EditorLineas; each editor's widgets are its EditorPaginado's (lists laid over boxes, redraws,
+// pages); here the focus, the modes and the handlers' binding.
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <algorithm>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
-#include "platform/vb/Texto.h"
 #include "wizard/EventosControl.h"
 #include "wizard/FrmTA_Interfaces.h"
 
