@@ -1,5 +1,7 @@
 #include "lookup/ArbolConsulta.h"
 
+#include <iterator>
+
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
 #include "platform/ado/Lexico.h"
@@ -40,6 +42,11 @@ QStringView SinBlancos(QStringView v) {
   return v;
 }
 
+// `b` drawn after `a`.
+void Anexar(DibujoArbol& a, DibujoArbol b) {
+  a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+}
+
 vb::Informador Informar(const char* rutina) {
   const QString nombre = L(rutina);
   return [nombre](const vb::Error& e) { return ModGlobal::ManejoError(e, std::nullopt, nombre); };
@@ -76,7 +83,7 @@ QString SentenciaConDescripcion(const QString& sql, const QString& texto) {
          L("%' ") + orden;
 }
 
-ArbolConsulta::ArbolConsulta(QObject* padre) : QObject(padre), modelo_(this), seleccion_(&modelo_) {
+ArbolConsulta::ArbolConsulta() : seleccion_(&modelo_) {
   modelo_.AlMarcar = [this](int nodo) { TreeV_NodeCheck(nodo); };
 }
 
@@ -84,29 +91,32 @@ ArbolConsulta::~ArbolConsulta() = default;
 
 // ---- Building ---------------------------------------------------------------------------------
 
-void ArbolConsulta::Form_Load() {
+DibujoArbol ArbolConsulta::Form_Load() {
+  DibujoArbol d;
   vb::EjecutarInformando(Informar("FORM_LOAD"),
                          {
                              [&] { Valores = std::make_shared<Coleccion>(); },
                              [&] { modelo_.Limpiar(); },
                              [&] { modelo_.MostrarMarcas(CheckBoxes); },
-                             [&] { Reconstruir(); },
+                             [&] { Reconstruir(d); },
                          });
+  return d;
 }
 
 template <typename AgregarFila>
-void ArbolConsulta::Armar(AgregarFila agregar) {
+void ArbolConsulta::Armar(AgregarFila agregar, DibujoArbol& dibujo) {
   const vb::Informador informar = Informar("ArmarTreeVAutomatico");
   // The nodes are built apart and shown in one go, also when the operator leaves half-way.
   ArbolCodigos arbol;
   struct Mostrar {
     ArbolConsulta& yo;
     ArbolCodigos& arbol;
+    DibujoArbol& dibujo;
     ~Mostrar() {
       yo.modelo_.Reemplazar(std::move(arbol));
-      emit yo.arbolArmado();
+      dibujo.push_back({MuestraArbol::Armado});
     }
-  } mostrar{*this, arbol};
+  } mostrar{*this, arbol, dibujo};
 
   ado::RecordsetPtr rs;
   std::vector<std::vector<vb::Variant>> filas;
@@ -145,36 +155,46 @@ void ArbolConsulta::Armar(AgregarFila agregar) {
   }
 }
 
-void ArbolConsulta::ArmarTreeVFamilias() {
+DibujoArbol ArbolConsulta::ArmarTreeVFamilias() {
+  DibujoArbol d;
+  ArmarFamilias(d);
+  return d;
+}
+
+void ArbolConsulta::ArmarFamilias(DibujoArbol& dibujo) {
   Sql = SentenciaFamilias();
-  Armar([](ArbolCodigos& arbol, int raiz, const std::vector<std::vector<vb::Variant>>& filas,
-           std::size_t i) {
-    const QString codigo = TextoCodigo(filas[0][i]);
-    int padre = raiz;
-    if (filas.size() > 2 && !filas[2][i].IsNull()) {
-      padre = arbol.BuscarCodigo(TextoCodigo(filas[2][i]));
-      if (padre < 0)
-        vb::Raise(ArbolCodigos::kErrElementoNoEncontrado, {},
-                  QStringLiteral("No se encontró el elemento"));
-    }
-    arbol.Add(padre, codigo, TextoDescripcion(filas[1][i]));
-  });
+  Armar(
+      [](ArbolCodigos& arbol, int raiz, const std::vector<std::vector<vb::Variant>>& filas,
+         std::size_t i) {
+        const QString codigo = TextoCodigo(filas[0][i]);
+        int padre = raiz;
+        if (filas.size() > 2 && !filas[2][i].IsNull()) {
+          padre = arbol.BuscarCodigo(TextoCodigo(filas[2][i]));
+          if (padre < 0)
+            vb::Raise(ArbolCodigos::kErrElementoNoEncontrado, {},
+                      QStringLiteral("No se encontró el elemento"));
+        }
+        arbol.Add(padre, codigo, TextoDescripcion(filas[1][i]));
+      },
+      dibujo);
 }
 
-void ArbolConsulta::ArmarTreeVAutomatico() {
-  Armar([](ArbolCodigos& arbol, int raiz, const std::vector<std::vector<vb::Variant>>& filas,
-           std::size_t i) {
-    const QString codigo = TextoCodigo(filas[0][i]);
-    const int prefijo = arbol.PrefijoMasLargo(codigo);
-    arbol.Add(prefijo < 0 ? raiz : prefijo, codigo, TextoDescripcion(filas[1][i]));
-  });
+void ArbolConsulta::ArmarTreeVAutomatico(DibujoArbol& dibujo) {
+  Armar(
+      [](ArbolCodigos& arbol, int raiz, const std::vector<std::vector<vb::Variant>>& filas,
+         std::size_t i) {
+        const QString codigo = TextoCodigo(filas[0][i]);
+        const int prefijo = arbol.PrefijoMasLargo(codigo);
+        arbol.Add(prefijo < 0 ? raiz : prefijo, codigo, TextoDescripcion(filas[1][i]));
+      },
+      dibujo);
 }
 
-void ArbolConsulta::Reconstruir() {
+void ArbolConsulta::Reconstruir(DibujoArbol& dibujo) {
   if (EsFamilias(Sql))
-    ArmarTreeVFamilias();
+    ArmarFamilias(dibujo);
   else
-    ArmarTreeVAutomatico();
+    ArmarTreeVAutomatico(dibujo);
 }
 
 void ArbolConsulta::Form_Unload() {
@@ -199,7 +219,7 @@ void ArbolConsulta::CmbSearch_GotFocus(int indice) {
   mIndiceBusqueda = indice;
 }
 
-void ArbolConsulta::CmbSearch_Change(int /*indice*/, const QString& texto) {
+DibujoArbol ArbolConsulta::CmbSearch_Change(int /*indice*/, const QString& texto) {
   mTextoBusqueda = texto;
   const ArbolCodigos& nodos = Nodos();
   auto empieza = [&](QStringView v) { return v.startsWith(texto, Qt::CaseInsensitive); };
@@ -220,37 +240,41 @@ void ArbolConsulta::CmbSearch_Change(int /*indice*/, const QString& texto) {
     }
     if (coincide) {
       SeleccionarNodo(n);
-      emit nodoMostrado(n);
-      return;
+      return {{MuestraArbol::Nodo, n}};
     }
   }
+  return {};
 }
 
-bool ArbolConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
+RespuestaTeclaArbol ArbolConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
   switch (KeyCode) {
-    case ui::vbKeyF5:
+    case ui::vbKeyF5: {
+      RespuestaTeclaArbol r;
+      r.usada = true;
       vb::EjecutarSaltando({
           [&] { Sql = SentenciaConDescripcion(Sql, mTextoBusqueda); },
           [&] {
-            emit textoBusquedaCambiado(QString());
-            CmbSearch_Change(indice, QString());
+            r.dibujo.push_back({MuestraArbol::TextoBusqueda});
+            Anexar(r.dibujo, CmbSearch_Change(indice, QString()));
           },
-          [&] { Form_Load(); },
+          [&] { r.recargar = true; },
       });
-      return true;
+      return r;
+    }
     case ui::vbKeyDown:
     case ui::vbKeyUp:
     case ui::vbKeyPageDown:
     case ui::vbKeyPageUp:
-      emit enfocarArbol();
-      return true;
+      return {true, {{MuestraArbol::FocoArbol}}, false};
     default:
-      return false;
+      return {};
   }
 }
 
-void ArbolConsulta::CmdNueva_Click() {
-  vb::EjecutarSaltando({[&] { Reconstruir(); }});
+DibujoArbol ArbolConsulta::CmdNueva_Click() {
+  DibujoArbol d;
+  vb::EjecutarSaltando({[&] { Reconstruir(d); }});
+  return d;
 }
 
 // ---- Checking ---------------------------------------------------------------------------------
@@ -262,7 +286,7 @@ void ArbolConsulta::TreeV_NodeCheck(int nodo) {
 
 // ---- Choosing ---------------------------------------------------------------------------------
 
-void ArbolConsulta::CmdAceptar_Click() {
+DibujoArbol ArbolConsulta::CmdAceptar_Click() {
   // One recordset serves every lookup of this accept; the found row stays in it.
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   auto encontrado = [&](const QString& tabla, const QString& campo,
@@ -314,17 +338,23 @@ void ArbolConsulta::CmdAceptar_Click() {
       }
     });
   }
-  pasos.push_back([&] { emit ocultar(true); });
+  DibujoArbol d;
+  pasos.push_back([&] { d.push_back({MuestraArbol::Ocultar, 0, {}, true}); });
   vb::EjecutarInformando(Informar("CmdAceptar_Click"), pasos);
   vb::EjecutarSaltando({[&] { gDB_Dll().CierraRecordset(rs); }});
+  return d;
 }
 
-void ArbolConsulta::CmdCancelar_Click() {
+DibujoArbol ArbolConsulta::CmdCancelar_Click() {
+  DibujoArbol d;
   vb::EjecutarSaltando({
       [&] { ValorDevuelto = QString(); },
       [&] { Valores.reset(); },
-      [&] { emit ocultar(false); },
+      [&] {
+        d.push_back({MuestraArbol::Ocultar, 0, {}, false});
+      },
   });
+  return d;
 }
 
 }  // namespace lookup

@@ -2,12 +2,14 @@
 // What the tree dialog does, without its widgets: the public variables the lookup service sets
 // and reads, the load step and the two tree builders (the family tree and the generic tree of
 // any code/description statement), the node search, F5's filter, branch checking, accepting and
-// cancelling. The window (Lib_FrmCons3Tree) forwards its events here; tests drive this class.
+// cancelling. The window (Lib_FrmCons3Tree) forwards its events here and draws what each call
+// answers; tests drive this class.
 
 #include <QItemSelectionModel>
-#include <QObject>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "lookup/ArbolModelo.h"
 #include "lookup/ListaConsulta.h"
@@ -23,12 +25,41 @@ QString SentenciaFamilias();
 // condition placed before an ORDER BY tail.
 QString SentenciaConDescripcion(const QString& sql, const QString& texto);
 
-class ArbolConsulta : public QObject {
-  Q_OBJECT
+// What the tree window shows after a call, one change after another in the order the call met
+// them: the window draws them in that order.
+enum class MuestraArbol {
+  Armado,         // a new tree was built: the root shows expanded
+  Nodo,           // node `indice`, the selected one, is brought into view
+  TextoBusqueda,  // the search box shows `texto`, without running its Change
+  FocoArbol,      // the focus goes to the tree
+  Ocultar,        // the dialog hides, ending its modal display; accepted when `aceptado`
+};
+struct CambioArbol {
+  CambioArbol(MuestraArbol que, int indice = 0, QString texto = {}, bool aceptado = false)
+      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
+  MuestraArbol que;
+  int indice;
+  QString texto;
+  bool aceptado;
+  bool operator==(const CambioArbol&) const = default;
+};
+using DibujoArbol = std::vector<CambioArbol>;
 
+// A key in the search box: whether it was used up and what to draw. With `recargar` the load
+// step runs once that is drawn, and its answer is drawn in turn: F5 empties the box before the
+// narrowed statement runs (and maybe reports an error).
+struct RespuestaTeclaArbol {
+  bool usada = false;
+  DibujoArbol dibujo;
+  bool recargar = false;
+};
+
+class ArbolConsulta {
  public:
-  explicit ArbolConsulta(QObject* padre = nullptr);
-  ~ArbolConsulta() override;
+  ArbolConsulta();
+  ~ArbolConsulta();
+  ArbolConsulta(const ArbolConsulta&) = delete;
+  ArbolConsulta& operator=(const ArbolConsulta&) = delete;
 
   // Public variables, in the dialog's declared order (those the tree does not use are kept for
   // the service, which sets the same set on both dialogs).
@@ -46,23 +77,24 @@ class ArbolConsulta : public QObject {
   bool UsaCantidades = false;
 
   // The load step: runs when the window loads and again for F5.
-  void Form_Load();
-  void ArmarTreeVFamilias();
+  DibujoArbol Form_Load();
+  DibujoArbol ArmarTreeVFamilias();
   // Removes every node.
   void Form_Unload();
 
-  // Handlers. Key handlers take the virtual-key code and the Shift/Ctrl/Alt mask and answer
-  // whether the key was used up.
+  // Handlers. Key handlers take the virtual-key code and the Shift/Ctrl/Alt mask.
   void CmbSearch_GotFocus(int indice);
-  void CmbSearch_Change(int indice, const QString& texto);
-  void CmbSearch_Click(int indice, const QString& texto) { CmbSearch_Change(indice, texto); }
-  bool CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
-  void CmdNueva_Click();
-  void CmdAceptar_Click();
-  void TreeV_DblClick() { CmdAceptar_Click(); }
+  DibujoArbol CmbSearch_Change(int indice, const QString& texto);
+  DibujoArbol CmbSearch_Click(int indice, const QString& texto) {
+    return CmbSearch_Change(indice, texto);
+  }
+  RespuestaTeclaArbol CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
+  DibujoArbol CmdNueva_Click();
+  DibujoArbol CmdAceptar_Click();
+  DibujoArbol TreeV_DblClick() { return CmdAceptar_Click(); }
   // After the operator changed the node's check box.
   void TreeV_NodeCheck(int nodo);
-  void CmdCancelar_Click();
+  DibujoArbol CmdCancelar_Click();
 
   // The tree.
   ArbolModelo& Modelo() { return modelo_; }
@@ -74,24 +106,15 @@ class ArbolConsulta : public QObject {
   const QString& TextoBusqueda() const { return mTextoBusqueda; }
   int IndiceBusqueda() const { return mIndiceBusqueda; }
 
- signals:
-  // The node became the selected one and must be brought into view.
-  void nodoMostrado(int nodo);
-  // A new tree was built: the root shows expanded.
-  void arbolArmado();
-  // The dialog set the search box's text itself (the window shows it without running Change).
-  void textoBusquedaCambiado(const QString& texto);
-  void enfocarArbol();
-  // Accept or cancel: the dialog hides, ending its modal display.
-  void ocultar(bool aceptado);
-
  private:
-  void ArmarTreeVAutomatico();
-  // The common start of both builders, the rows of `Sql`, and `agregar` for each of them.
+  void ArmarTreeVAutomatico(DibujoArbol& dibujo);
+  // The common start of both builders, the rows of `Sql`, and `agregar` for each of them; the
+  // tree is shown (into `dibujo`) however the building ends.
   template <typename AgregarFila>
-  void Armar(AgregarFila agregar);
+  void Armar(AgregarFila agregar, DibujoArbol& dibujo);
+  void ArmarFamilias(DibujoArbol& dibujo);
   // The family tree for a statement that mentions the families view, else the generic tree.
-  void Reconstruir();
+  void Reconstruir(DibujoArbol& dibujo);
 
   ArbolModelo modelo_;
   QItemSelectionModel seleccion_;

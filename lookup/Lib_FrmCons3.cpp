@@ -104,12 +104,14 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget* padre) : QDialog(padre) {
     return QFontMetricsF(font()).horizontalAdvance(QString(letras, u'X')) * ui::kTwipsPorPixel;
   };
 
-  connect(CmdAceptar_, &QPushButton::clicked, this, [this] { lista_.CmdAceptar_Click(); });
-  connect(CmdCancelar_, &QPushButton::clicked, this, [this] { lista_.CmdCancelar_Click(); });
-  connect(CmdNueva_, &QPushButton::clicked, this, [this] { lista_.CmdNueva_Click(); });
+  connect(CmdAceptar_, &QPushButton::clicked, this, [this] { Dibujar(lista_.CmdAceptar_Click()); });
+  connect(CmdCancelar_, &QPushButton::clicked, this,
+          [this] { Dibujar(lista_.CmdCancelar_Click()); });
+  connect(CmdNueva_, &QPushButton::clicked, this, [this] { Dibujar(lista_.CmdNueva_Click()); });
   connect(CmdTodos_, &QPushButton::clicked, this, [this] { lista_.CmdTodos_Click(); });
   connect(CmdNuevo_, &QPushButton::clicked, this, [this] { lista_.CmdNuevo_Click(); });
-  connect(ListView1_, &QTableView::doubleClicked, this, [this] { lista_.ListView1_DblClick(); });
+  connect(ListView1_, &QTableView::doubleClicked, this,
+          [this] { Dibujar(lista_.ListView1_DblClick()); });
   connect(ListView1_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int seccion) { lista_.ListView1_ColumnClick(seccion + 1); });
   connect(ListView1_->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -120,21 +122,10 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget* padre) : QDialog(padre) {
   connect(HScroll1_, &QScrollBar::valueChanged, this,
           [this](int valor) { picFields_->move(-Px(valor), 0); });
 
-  connect(&lista_, &ListaConsulta::columnasCambiadas, this, &Lib_FrmCons3::MostrarColumnas);
   connect(&lista_.Modelo(), &QAbstractItemModel::columnsInserted, this,
           &Lib_FrmCons3::MostrarColumnas);
   connect(&lista_.Modelo(), &QAbstractItemModel::headerDataChanged, this,
           &Lib_FrmCons3::MostrarColumnas);
-  connect(&lista_, &ListaConsulta::textoCajaCambiado, this, &Lib_FrmCons3::MostrarTextoCaja);
-  connect(&lista_, &ListaConsulta::medidasCambiadas, this, &Lib_FrmCons3::MostrarMedidas);
-  connect(&lista_, &ListaConsulta::enfocarCaja, this, [this](int i) {
-    if (QComboBox* c = CmbSearch(i)) c->setFocus();
-  });
-  connect(&lista_, &ListaConsulta::enfocarLista, this, [this] { ListView1_->setFocus(); });
-  connect(&lista_, &ListaConsulta::filaMostrada, this,
-          [this](int fila) { ListView1_->scrollTo(lista_.Modelo().index(fila, 0)); });
-  connect(&lista_, &ListaConsulta::ocultar, this,
-          [this](bool aceptado) { done(aceptado ? QDialog::Accepted : QDialog::Rejected); });
 
   Form_Resize();
 }
@@ -148,7 +139,7 @@ Lib_FrmCons3::~Lib_FrmCons3() {
 void Lib_FrmCons3::Load() {
   if (cargado_) return;
   cargado_ = true;
-  lista_.Form_Load();
+  Dibujar(lista_.Form_Load());
 }
 
 void Lib_FrmCons3::Unload() {
@@ -169,7 +160,7 @@ QComboBox* Lib_FrmCons3::CrearCaja(int indice) {
   caja->installEventFilter(this);
   Colorear(caja, kBlanco);
   connect(caja, &QComboBox::editTextChanged, this, [this, indice](const QString& texto) {
-    if (!sincronizando_) lista_.CmbSearch_Change(indice, texto);
+    if (!sincronizando_) Dibujar(lista_.CmbSearch_Change(indice, texto));
   });
   caja->setGeometry(0, 0, Px(kAnchoBoton), Px(kAltoCaja));
   caja->show();
@@ -183,6 +174,48 @@ int Lib_FrmCons3::IndiceDeCaja(const QObject* objeto) const {
     if (CmbSearch_[i] == objeto) return static_cast<int>(i);
   }
   return -1;
+}
+
+void Lib_FrmCons3::Dibujar(const DibujoLista& dibujo) {
+  for (const CambioLista& c : dibujo) {
+    switch (c.que) {
+      case MuestraLista::Columnas:
+        MostrarColumnas();
+        break;
+      case MuestraLista::Medidas:
+        MostrarMedidas();
+        break;
+      case MuestraLista::TextoCaja:
+        MostrarTextoCaja(c.indice, c.texto);
+        break;
+      case MuestraLista::FocoCaja:
+        if (QComboBox* caja = CmbSearch(c.indice)) caja->setFocus();
+        break;
+      case MuestraLista::FocoLista:
+        ListView1_->setFocus();
+        break;
+      case MuestraLista::Fila:
+        ListView1_->scrollTo(lista_.Modelo().index(c.indice, 0));
+        break;
+      case MuestraLista::Ocultar:
+        done(c.aceptado ? QDialog::Accepted : QDialog::Rejected);
+        break;
+    }
+  }
+}
+
+bool Lib_FrmCons3::Responder(const RespuestaTeclaLista& respuesta) {
+  Dibujar(respuesta.dibujo);
+  if (respuesta.recargar) Dibujar(lista_.Form_Load());
+  return respuesta.usada;
+}
+
+bool Lib_FrmCons3::CmbSearch_KeyDown(int indice, int KeyCode, int Shift) {
+  return Responder(lista_.CmbSearch_KeyDown(indice, KeyCode, Shift));
+}
+
+bool Lib_FrmCons3::ListView1_KeyDown(int KeyCode, int Shift) {
+  return Responder(lista_.ListView1_KeyDown(KeyCode, Shift));
 }
 
 void Lib_FrmCons3::MostrarColumnas() {
@@ -201,11 +234,11 @@ void Lib_FrmCons3::MostrarColumnas() {
   sincronizando_ = false;
 }
 
-void Lib_FrmCons3::MostrarTextoCaja(int indice) {
+void Lib_FrmCons3::MostrarTextoCaja(int indice, const QString& texto) {
   QComboBox* caja = CmbSearch(indice);
   if (!caja) return;
   sincronizando_ = true;
-  caja->setEditText(lista_.Cajas()[static_cast<std::size_t>(indice)].Texto);
+  caja->setEditText(texto);
   sincronizando_ = false;
 }
 
@@ -282,7 +315,7 @@ void Lib_FrmCons3::showEvent(QShowEvent* evento) {
 }
 
 void Lib_FrmCons3::reject() {
-  lista_.CmdCancelar_Click();
+  Dibujar(lista_.CmdCancelar_Click());
 }
 
 bool Lib_FrmCons3::eventFilter(QObject* objeto, QEvent* evento) {
@@ -295,8 +328,8 @@ bool Lib_FrmCons3::eventFilter(QObject* objeto, QEvent* evento) {
       if (codigo == 0) break;
       // The window sees every key before its controls.
       if (lista_.Form_KeyDown(codigo, shift)) return true;
-      if (objeto == ListView1_) return lista_.ListView1_KeyDown(codigo, shift);
-      if (caja >= 0) return lista_.CmbSearch_KeyDown(caja, codigo, shift);
+      if (objeto == ListView1_) return ListView1_KeyDown(codigo, shift);
+      if (caja >= 0) return CmbSearch_KeyDown(caja, codigo, shift);
       break;
     }
     case QEvent::FocusIn:

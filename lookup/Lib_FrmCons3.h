@@ -1,7 +1,7 @@
 #pragma once
 // The list dialog "Consulta...": the rows of one statement in a grid with a search box under each
 // column, the buttons "&Aceptar", "&Cancelar", "&Nueva Busqueda", "&Marcar" and "N&uevo". The
-// window only shows and forwards: what it does lives in ListaConsulta.
+// window forwards its events to ListaConsulta, where what it does lives, and draws the answers.
 
 #include <QDialog>
 #include <vector>
@@ -46,6 +46,10 @@ class Lib_FrmCons3 : public QDialog {
   // The window's width in twips.
   void EstablecerAncho(double twips);
 
+  // The keys of a search box and of the list, as the window gets them: whether the key was used.
+  bool CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
+  bool ListView1_KeyDown(int KeyCode, int Shift);
+
   void reject() override;
 
  protected:
@@ -54,8 +58,12 @@ class Lib_FrmCons3 : public QDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
+  // Draws what a call of the list answered, in its order.
+  void Dibujar(const DibujoLista& dibujo);
+  // A key's answer drawn, the load step run and drawn after it when it asks: whether it was used.
+  bool Responder(const RespuestaTeclaLista& respuesta);
   void MostrarColumnas();
-  void MostrarTextoCaja(int indice);
+  void MostrarTextoCaja(int indice, const QString& texto);
   void MostrarMedidas();
   void Form_Resize();
   QComboBox* CrearCaja(int indice);

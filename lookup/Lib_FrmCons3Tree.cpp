@@ -95,24 +95,15 @@ Lib_FrmCons3Tree::Lib_FrmCons3Tree(QWidget* padre) : QDialog(padre) {
   MNU_Emergente_->addAction(QStringLiteral("Cancelar"));
 
   connect(caja, &QComboBox::editTextChanged, this, [this](const QString& texto) {
-    if (!sincronizando_) arbol_.CmbSearch_Change(0, texto);
+    if (!sincronizando_) Dibujar(arbol_.CmbSearch_Change(0, texto));
   });
   connect(caja, &QComboBox::activated, this,
-          [this, caja](int) { arbol_.CmbSearch_Click(0, caja->currentText()); });
-  connect(CmdAceptar_, &QPushButton::clicked, this, [this] { arbol_.CmdAceptar_Click(); });
-  connect(CmdCancelar_, &QPushButton::clicked, this, [this] { arbol_.CmdCancelar_Click(); });
-  connect(CmdNueva_, &QPushButton::clicked, this, [this] { arbol_.CmdNueva_Click(); });
-  connect(TreeV_, &QTreeView::doubleClicked, this, [this] { arbol_.TreeV_DblClick(); });
-
-  connect(&arbol_, &ArbolConsulta::arbolArmado, this,
-          [this] { TreeV_->expand(arbol_.Modelo().index(0, 0)); });
-  connect(&arbol_, &ArbolConsulta::nodoMostrado, this,
-          [this](int nodo) { TreeV_->scrollTo(arbol_.Modelo().IndiceDe(nodo)); });
-  connect(&arbol_, &ArbolConsulta::textoBusquedaCambiado, this,
-          &Lib_FrmCons3Tree::MostrarTextoBusqueda);
-  connect(&arbol_, &ArbolConsulta::enfocarArbol, this, [this] { TreeV_->setFocus(); });
-  connect(&arbol_, &ArbolConsulta::ocultar, this,
-          [this](bool aceptado) { done(aceptado ? QDialog::Accepted : QDialog::Rejected); });
+          [this, caja](int) { Dibujar(arbol_.CmbSearch_Click(0, caja->currentText())); });
+  connect(CmdAceptar_, &QPushButton::clicked, this, [this] { Dibujar(arbol_.CmdAceptar_Click()); });
+  connect(CmdCancelar_, &QPushButton::clicked, this,
+          [this] { Dibujar(arbol_.CmdCancelar_Click()); });
+  connect(CmdNueva_, &QPushButton::clicked, this, [this] { Dibujar(arbol_.CmdNueva_Click()); });
+  connect(TreeV_, &QTreeView::doubleClicked, this, [this] { Dibujar(arbol_.TreeV_DblClick()); });
 }
 
 Lib_FrmCons3Tree::~Lib_FrmCons3Tree() {
@@ -125,7 +116,7 @@ Lib_FrmCons3Tree::~Lib_FrmCons3Tree() {
 void Lib_FrmCons3Tree::Load() {
   if (cargado_) return;
   cargado_ = true;
-  arbol_.Form_Load();
+  Dibujar(arbol_.Form_Load());
 }
 
 void Lib_FrmCons3Tree::Unload() {
@@ -139,6 +130,35 @@ QComboBox* Lib_FrmCons3Tree::CmbSearch(int indice) const {
   return CmbSearch_[static_cast<std::size_t>(indice)];
 }
 
+void Lib_FrmCons3Tree::Dibujar(const DibujoArbol& dibujo) {
+  for (const CambioArbol& c : dibujo) {
+    switch (c.que) {
+      case MuestraArbol::Armado:
+        TreeV_->expand(arbol_.Modelo().index(0, 0));
+        break;
+      case MuestraArbol::Nodo:
+        TreeV_->scrollTo(arbol_.Modelo().IndiceDe(c.indice));
+        break;
+      case MuestraArbol::TextoBusqueda:
+        MostrarTextoBusqueda(c.texto);
+        break;
+      case MuestraArbol::FocoArbol:
+        TreeV_->setFocus();
+        break;
+      case MuestraArbol::Ocultar:
+        done(c.aceptado ? QDialog::Accepted : QDialog::Rejected);
+        break;
+    }
+  }
+}
+
+bool Lib_FrmCons3Tree::CmbSearch_KeyDown(int indice, int KeyCode, int Shift) {
+  const RespuestaTeclaArbol r = arbol_.CmbSearch_KeyDown(indice, KeyCode, Shift);
+  Dibujar(r.dibujo);
+  if (r.recargar) Dibujar(arbol_.Form_Load());
+  return r.usada;
+}
+
 void Lib_FrmCons3Tree::MostrarTextoBusqueda(const QString& texto) {
   sincronizando_ = true;
   CmbSearch_.front()->setEditText(texto);
@@ -146,7 +166,7 @@ void Lib_FrmCons3Tree::MostrarTextoBusqueda(const QString& texto) {
 }
 
 void Lib_FrmCons3Tree::reject() {
-  arbol_.CmdCancelar_Click();
+  Dibujar(arbol_.CmdCancelar_Click());
 }
 
 bool Lib_FrmCons3Tree::eventFilter(QObject* objeto, QEvent* evento) {
@@ -154,7 +174,7 @@ bool Lib_FrmCons3Tree::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
       const auto* tecla = static_cast<QKeyEvent*>(evento);
       const int codigo = ui::CodigoTecla(*tecla);
-      if (codigo != 0 && arbol_.CmbSearch_KeyDown(0, codigo, ui::MascaraShift(tecla->modifiers())))
+      if (codigo != 0 && CmbSearch_KeyDown(0, codigo, ui::MascaraShift(tecla->modifiers())))
         return true;
     } else if (evento->type() == QEvent::FocusIn) {
       arbol_.CmbSearch_GotFocus(0);

@@ -1,8 +1,8 @@
 #pragma once
 // The tree dialog "Consulta...": the rows of a code/description statement as a tree of codes
 // under one root, a search box (F5 narrows the statement), and the buttons "&Aceptar",
-// "&Cancelar" and "&Nueva Busqueda". The window only shows and forwards: what it does lives in
-// ArbolConsulta.
+// "&Cancelar" and "&Nueva Busqueda". The window forwards its events to ArbolConsulta, where what
+// it does lives, and draws the answers.
 
 #include <QDialog>
 #include <memory>
@@ -41,12 +41,17 @@ class Lib_FrmCons3Tree : public QDialog {
   QPushButton* CmdCancelar() const { return CmdCancelar_; }
   QPushButton* CmdNueva() const { return CmdNueva_; }
 
+  // A key in the search box, as the window gets it: whether the key was used.
+  bool CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
+
   void reject() override;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // Draws what a call of the tree answered, in its order.
+  void Dibujar(const DibujoArbol& dibujo);
   void MostrarTextoBusqueda(const QString& texto);
 
   ArbolConsulta arbol_;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <charconv>
+#include <iterator>
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
@@ -28,6 +29,11 @@ vb::Informador Informar(const char* rutina) {
   return [rutina](const vb::Error& e) {
     return ModGlobal::ManejoError(e, std::nullopt, QString::fromLatin1(rutina));
   };
+}
+
+// `b` drawn after `a`.
+void Anexar(DibujoLista& a, DibujoLista b) {
+  a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
 }
 
 bool Contiene(const QString& texto, const char* buscado) {
@@ -177,9 +183,8 @@ QString CaracterDeTecla(int codigo) {
 
 }  // namespace
 
-ListaConsulta::ListaConsulta(QObject* padre)
-    : QObject(padre),
-      modelo_(std::make_unique<ModeloConsulta>()),
+ListaConsulta::ListaConsulta()
+    : modelo_(std::make_unique<ModeloConsulta>()),
       seleccion_(std::make_unique<QItemSelectionModel>(modelo_.get())),
       cajas_(1) {
   MedirLetras = [](int letras) {
@@ -201,8 +206,9 @@ ListaConsulta::~ListaConsulta() {
 
 // ---- Loading ----------------------------------------------------------------------------------
 
-void ListaConsulta::Form_Load() {
+DibujoLista ListaConsulta::Form_Load() {
   DB_Dll& db = UsarUDBC ? gDB_DllUDBC() : gDB_Dll();
+  DibujoLista d;
   vb::EjecutarInformando(
       Informar("FORM_LOAD"),
       {
@@ -234,7 +240,7 @@ void ListaConsulta::Form_Load() {
           },
           [&] { modelo_->MostrarMarcas(CheckBoxes); },
           [&] {
-            Encolumnar();
+            Anexar(d, Encolumnar());
             long desde = 1;
             int cuantas = 0;
             Leer(desde, cuantas);
@@ -249,7 +255,8 @@ void ListaConsulta::Form_Load() {
                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
           },
           [&] {
-            if (!vb::Trim(FiltroInicial).isEmpty()) EstablecerTextoCaja(0, FiltroInicial);
+            if (!vb::Trim(FiltroInicial).isEmpty())
+              Anexar(d, EstablecerTextoCaja(0, FiltroInicial));
           },
           [&] {
             db.CierraRecordset(mRs);
@@ -262,19 +269,19 @@ void ListaConsulta::Form_Load() {
             for (std::size_t i = 0; i < anchos.size(); ++i)
               modelo_->EstablecerAnchoColumna(static_cast<int>(i), anchos[i]);
           },
-          [&] { CalcularAncho(); },
+          [&] { Anexar(d, CalcularAncho()); },
       });
+  return d;
 }
 
-void ListaConsulta::Encolumnar() {
+DibujoLista ListaConsulta::Encolumnar() {
+  // The boxes are shown as they stand at the end; the model shows each column as it is added.
+  const DibujoLista columnas{{MuestraLista::Columnas}};
   try {
     modelo_->LimpiarColumnas();
     // A statement the database refused has been reported already; its closed recordset has no
     // fields, and the rows step reports that it cannot be read.
-    if (!mRs || mRs->State() != ado::adStateOpen) {
-      emit columnasCambiadas();
-      return;
-    }
+    if (!mRs || mRs->State() != ado::adStateOpen) return columnas;
     ado::Fields& campos = mRs->GetFields();
     const bool deArticulos = Contiene(Sql, "V_MA_ARTICULOS") || Contiene(Sql, "STK_MA_ARTICULOS");
     const bool masDiez = vb::Iguales(ValoresDefault, QStringLiteral("@10"));
@@ -296,12 +303,11 @@ void ListaConsulta::Encolumnar() {
       }
       modelo_->AgregarColumna(encabezado, MedirLetras(static_cast<int>(std::max(0L, letras))));
     }
-    emit columnasCambiadas();
   } catch (const vb::Error& e) {
     vb::Err().Establecer(e);
-    emit columnasCambiadas();
     ui::MsgBox(e.Description(), ui::vbOKOnly);
   }
+  return columnas;
 }
 
 void ListaConsulta::Leer(long& /*Cdesde*/, int& /*Cuantas*/) {
@@ -406,7 +412,7 @@ void ListaConsulta::CargarDesdeRecordset() {
                        std::move(estilos), columnaPrefijos, std::move(prefijos));
 }
 
-void ListaConsulta::CalcularAncho() {
+DibujoLista ListaConsulta::CalcularAncho() {
   const auto& columnas = modelo_->Columnas();
   double total = 0;
   for (std::size_t i = 0; i < columnas.size(); ++i) {
@@ -424,8 +430,7 @@ void ListaConsulta::CalcularAncho() {
   const double pantalla = AnchoPantalla();
   medidas_.AnchoVentana =
       medidas_.AnchoLista + 360 < pantalla ? medidas_.AnchoLista + 280 : pantalla - 480;
-  emit columnasCambiadas();
-  emit medidasCambiadas();
+  return {{MuestraLista::Columnas}, {MuestraLista::Medidas}};
 }
 
 // ---- Searching --------------------------------------------------------------------------------
@@ -456,61 +461,63 @@ int ListaConsulta::FilaSeleccionada() const {
   return actual.row();
 }
 
-void ListaConsulta::SeleccionarFila(int fila) {
+DibujoLista ListaConsulta::SeleccionarFila(int fila) {
   seleccion_->setCurrentIndex(modelo_->index(fila, 0),
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  emit filaMostrada(fila);
+  return {{MuestraLista::Fila, fila}};
 }
 
-void ListaConsulta::EstablecerTextoCaja(int indice, const QString& texto) {
+DibujoLista ListaConsulta::EstablecerTextoCaja(int indice, const QString& texto) {
   if (indice < 0 || static_cast<std::size_t>(indice) >= cajas_.size())
     vb::Raise(vb::err::SubindiceFueraDeIntervalo);
-  if (cajas_[static_cast<std::size_t>(indice)].Texto == texto) return;
+  if (cajas_[static_cast<std::size_t>(indice)].Texto == texto) return {};
   cajas_[static_cast<std::size_t>(indice)].Texto = texto;
-  emit textoCajaCambiado(indice);
-  CmbSearch_Change(indice, texto);
+  DibujoLista d{{MuestraLista::TextoCaja, indice, texto}};
+  Anexar(d, CmbSearch_Change(indice, texto));
+  return d;
 }
 
 void ListaConsulta::EstablecerAnchoCaja(int indice, double ancho) {
   if (indice < 0 || static_cast<std::size_t>(indice) >= cajas_.size())
     vb::Raise(vb::err::SubindiceFueraDeIntervalo);
   cajas_[static_cast<std::size_t>(indice)].Ancho = ancho;
-  emit columnasCambiadas();
 }
 
 void ListaConsulta::CmbSearch_GotFocus(int indice) {
   mIndiceBusqueda = indice;
 }
 
-void ListaConsulta::CmbSearch_Change(int indice, const QString& texto) {
+DibujoLista ListaConsulta::CmbSearch_Change(int indice, const QString& texto) {
   if (indice >= 0 && static_cast<std::size_t>(indice) < cajas_.size())
     cajas_[static_cast<std::size_t>(indice)].Texto = texto;
   long n = 0;
+  DibujoLista d;
   vb::EjecutarSaltando({
       [&] { n = Busqueda(indice, vb::Trim(texto)); },
       [&] {
-        if (n != 0) SeleccionarFila(static_cast<int>(n) - 1);
+        if (n != 0) d = SeleccionarFila(static_cast<int>(n) - 1);
       },
   });
+  return d;
 }
 
-bool ListaConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
+RespuestaTeclaLista ListaConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
   switch (KeyCode) {
     case ui::vbKeyDown:
     case ui::vbKeyUp:
     case ui::vbKeyPageDown:
     case ui::vbKeyPageUp:
-      emit enfocarLista();
-      return true;
+      return {true, {{MuestraLista::FocoLista}}, false};
     case ui::vbKeyReturn:
       // The operator types ahead and takes the row found, as Enter in the list does.
-      CmdAceptar_Click();
-      return true;
+      return {true, CmdAceptar_Click(), false};
     case ui::vbKeyF5:
       break;
     default:
-      return false;
+      return {};
   }
+  RespuestaTeclaLista r;
+  r.usada = true;
   FiltroF5 filtro;
   const std::size_t i = static_cast<std::size_t>(indice);
   vb::EjecutarSaltando({
@@ -522,45 +529,51 @@ bool ListaConsulta::CmbSearch_KeyDown(int indice, int KeyCode, int /*Shift*/) {
         mSqlBase = filtro.SqlBase;
       },
       [&] {
-        if (!CfgUsaConsultaLIKE) EstablecerTextoCaja(indice, filtro.Caja);
+        if (!CfgUsaConsultaLIKE) Anexar(r.dibujo, EstablecerTextoCaja(indice, filtro.Caja));
         Sql = filtro.Sql;
       },
-      [&] { EstablecerTextoCaja(indice, QString()); },
+      [&] { Anexar(r.dibujo, EstablecerTextoCaja(indice, QString())); },
       [&] {
         mSqlBase = Sql;
-        Form_Load();
+        r.recargar = true;
       },
   });
-  return true;
+  return r;
 }
 
-void ListaConsulta::CmdNueva_Click() {
+DibujoLista ListaConsulta::CmdNueva_Click() {
+  DibujoLista d;
   vb::EjecutarSaltando({
       [&] { Sql = mSqlOriginal; },
-      [&] { Form_Load(); },
-      [&] { emit enfocarCaja(0); },
+      [&] { d = Form_Load(); },
+      [&] {
+        d.push_back({MuestraLista::FocoCaja, 0});
+      },
   });
+  return d;
 }
 
 // ---- The list's keys --------------------------------------------------------------------------
 
-bool ListaConsulta::ListView1_KeyDown(int KeyCode, int Shift) {
-  if (KeyCode == ui::vbKeySpace && CheckBoxes) return false;  // the list checks the row itself
+RespuestaTeclaLista ListaConsulta::ListView1_KeyDown(int KeyCode, int Shift) {
+  if (KeyCode == ui::vbKeySpace && CheckBoxes) return {};  // the list checks the row itself
   const bool cantidad = UsaCantidades &&
                         (KeyCode == ui::vbKeyInsert || KeyCode == ui::vbKeyDelete) &&
                         (Shift == 0 || (Shift == ui::vbShiftMask && KeyCode == ui::vbKeyInsert));
   const bool escribe = KeyCode == ui::vbKeyBack || !CaracterDeTecla(KeyCode).isEmpty();
-  if (KeyCode != ui::vbKeyReturn && !cantidad && !escribe) return false;
+  if (KeyCode != ui::vbKeyReturn && !cantidad && !escribe) return {};
 
+  RespuestaTeclaLista r;
+  r.usada = true;
   vb::EjecutarInformando(Informar("ListView1_KeyDown"), {[&] {
                            if (KeyCode == ui::vbKeyReturn)
-                             CmdAceptar_Click();
+                             Anexar(r.dibujo, CmdAceptar_Click());
                            else if (cantidad)
                              CambiarCantidad(KeyCode, Shift);
                            else
-                             EscribirEnBusqueda(KeyCode);
+                             Anexar(r.dibujo, EscribirEnBusqueda(KeyCode));
                          }});
-  return true;
+  return r;
 }
 
 void ListaConsulta::CambiarCantidad(int KeyCode, int Shift) {
@@ -601,7 +614,7 @@ void ListaConsulta::CambiarCantidad(int KeyCode, int Shift) {
   }
 }
 
-void ListaConsulta::EscribirEnBusqueda(int KeyCode) {
+DibujoLista ListaConsulta::EscribirEnBusqueda(int KeyCode) {
   const int i = mIndiceBusqueda;
   if (i < 0 || static_cast<std::size_t>(i) >= cajas_.size())
     vb::Raise(vb::err::SubindiceFueraDeIntervalo);
@@ -610,12 +623,13 @@ void ListaConsulta::EscribirEnBusqueda(int KeyCode) {
     texto.chop(1);
   else
     texto += CaracterDeTecla(KeyCode);
-  EstablecerTextoCaja(i, texto);
-  emit enfocarCaja(i);
+  DibujoLista d = EstablecerTextoCaja(i, texto);
+  d.push_back({MuestraLista::FocoCaja, i});
+  return d;
 }
 
-void ListaConsulta::ListView1_DblClick() {
-  CmdAceptar_Click();
+DibujoLista ListaConsulta::ListView1_DblClick() {
+  return CmdAceptar_Click();
 }
 
 void ListaConsulta::ListView1_ColumnClick(int columna) {
@@ -631,7 +645,9 @@ QString ListaConsulta::ValorDeFila(int fila, int k, const QString& anterior) con
   return anterior;
 }
 
-void ListaConsulta::CmdAceptar_Click() {
+DibujoLista ListaConsulta::CmdAceptar_Click() {
+  const CambioLista ocultar{MuestraLista::Ocultar, 0, {}, true};
+  DibujoLista d;
   QString v;
   int fila = -1;
   if (CheckBoxes) {
@@ -650,16 +666,16 @@ void ListaConsulta::CmdAceptar_Click() {
                                    Valores->append(v);
                                  }
                                },
-                               [&] { emit ocultar(true); },
+                               [&] { d.push_back(ocultar); },
                            });
-    return;
+    return d;
   }
   vb::EjecutarInformando(Informar("CmdAceptar_Click"),
                          {
                              [&] {
                                fila = FilaSeleccionada();
                                if (fila < 0) {
-                                 emit ocultar(true);
+                                 d.push_back(ocultar);
                                  vb::SalirProcedimiento();
                                }
                              },
@@ -676,15 +692,16 @@ void ListaConsulta::CmdAceptar_Click() {
                                  v = ValorDeFila(fila, IndiceColumna(CampoDevuelto), v);
                              },
                              [&] { ValorDevuelto = v; },
-                             [&] { emit ocultar(true); },
+                             [&] { d.push_back(ocultar); },
                          });
+  return d;
 }
 
-void ListaConsulta::CmdCancelar_Click() {
+DibujoLista ListaConsulta::CmdCancelar_Click() {
   ValorDevuelto = QString();
   CmpsDevueltos.reset();
   Valores.reset();
-  emit ocultar(false);
+  return {{MuestraLista::Ocultar, 0, {}, false}};
 }
 
 void ListaConsulta::CmdTodos_Click() {

@@ -2,14 +2,14 @@
 // What the list dialog does, without its widgets: the public variables the lookup service sets
 // and reads, the load step that turns a statement into columns, search boxes and rows, and the
 // handlers of every key, click and button. The window (Lib_FrmCons3) forwards its events here
-// and shows what the signals tell it; tests drive this class directly.
+// and draws what each call answers; tests drive this class directly.
 
 #include <QItemSelectionModel>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lookup/ModeloConsulta.h"
@@ -23,9 +23,38 @@ namespace lookup {
 using Coleccion = QStringList;
 using ColeccionPtr = std::shared_ptr<Coleccion>;
 
-class ListaConsulta : public QObject {
-  Q_OBJECT
+// What the list window shows after a call, one change after another in the order the call met
+// them: the window draws them in that order.
+enum class MuestraLista {
+  Columnas,   // the search boxes and the columns' widths, as Cajas() and the model hold them now
+  Medidas,    // the sizes of the last CalcularAncho
+  TextoCaja,  // box `indice` shows `texto`, without running its Change
+  FocoCaja,   // the focus goes to box `indice`
+  FocoLista,  // the focus goes to the list
+  Fila,       // row `indice`, the selected one, is scrolled into view
+  Ocultar,    // the dialog hides, ending its modal display; accepted when `aceptado`
+};
+struct CambioLista {
+  CambioLista(MuestraLista que, int indice = 0, QString texto = {}, bool aceptado = false)
+      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
+  MuestraLista que;
+  int indice;
+  QString texto;
+  bool aceptado;
+  bool operator==(const CambioLista&) const = default;
+};
+using DibujoLista = std::vector<CambioLista>;
 
+// A key: whether it was used up (a key not used goes on to the control) and what to draw. With
+// `recargar` the load step runs once that is drawn, and its answer is drawn in turn: F5 shows the
+// box's text before the narrowed statement runs (and maybe reports an error).
+struct RespuestaTeclaLista {
+  bool usada = false;
+  DibujoLista dibujo;
+  bool recargar = false;
+};
+
+class ListaConsulta {
  public:
   // One search box under each column: box i belongs to column i + 1.
   struct Caja {
@@ -45,8 +74,10 @@ class ListaConsulta : public QObject {
     double AnchoVentana = 0;
   };
 
-  explicit ListaConsulta(QObject* padre = nullptr);
-  ~ListaConsulta() override;
+  ListaConsulta();
+  ~ListaConsulta();
+  ListaConsulta(const ListaConsulta&) = delete;
+  ListaConsulta& operator=(const ListaConsulta&) = delete;
 
   // Public variables, in the dialog's declared order.
   vb::Variant StkNivel1;
@@ -72,9 +103,9 @@ class ListaConsulta : public QObject {
   bool UsarUDBC = false;
 
   // Public procedures.
-  void CalcularAncho();
+  DibujoLista CalcularAncho();
   void Leer(long& Cdesde, int& Cuantas);
-  void Encolumnar();
+  DibujoLista Encolumnar();
   // 1-based row of the first row (in the list's order) whose cell of column `Clave` (below 1 the
   // main text, else sub-item `Clave`), trimmed, starts with the trimmed text, case ignored; 0.
   long Busqueda(long Clave, const QString& QueValor) const;
@@ -82,21 +113,20 @@ class ListaConsulta : public QObject {
   int IndiceColumna(const QString& Columna) const;
 
   // The load step: runs when the window loads and again for F5 and "&Nueva Busqueda".
-  void Form_Load();
+  DibujoLista Form_Load();
   // The unload step: saves the widths (when GrabarCfg), drops the rows.
   void Form_Unload();
 
-  // Handlers. Key handlers take the virtual-key code and the Shift/Ctrl/Alt mask; they answer
-  // whether the key was used up (a key not used goes on to the control).
+  // Handlers. Key handlers take the virtual-key code and the Shift/Ctrl/Alt mask.
   void CmbSearch_GotFocus(int indice);
-  void CmbSearch_Change(int indice, const QString& texto);
-  bool CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
-  void CmdNueva_Click();
-  bool ListView1_KeyDown(int KeyCode, int Shift);
-  void ListView1_DblClick();
+  DibujoLista CmbSearch_Change(int indice, const QString& texto);
+  RespuestaTeclaLista CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
+  DibujoLista CmdNueva_Click();
+  RespuestaTeclaLista ListView1_KeyDown(int KeyCode, int Shift);
+  DibujoLista ListView1_DblClick();
   void ListView1_ColumnClick(int columna);  // 1-based header index
-  void CmdAceptar_Click();
-  void CmdCancelar_Click();
+  DibujoLista CmdAceptar_Click();
+  DibujoLista CmdCancelar_Click();
   void CmdTodos_Click();
   void CmdNuevo_Click();
   bool Form_KeyDown(int KeyCode, int Shift);
@@ -107,11 +137,13 @@ class ListaConsulta : public QObject {
   QItemSelectionModel& Seleccion() { return *seleccion_; }
   // The selected row (0-based, in the list's order), -1 for none.
   int FilaSeleccionada() const;
-  void SeleccionarFila(int fila);
+  DibujoLista SeleccionarFila(int fila);
 
   // The search boxes and the sizes of the last CalcularAncho.
   const std::vector<Caja>& Cajas() const { return cajas_; }
-  void EstablecerTextoCaja(int indice, const QString& texto);
+  // The box takes the text and the list follows it, as when the operator types it.
+  DibujoLista EstablecerTextoCaja(int indice, const QString& texto);
+  // The window shows the width when it next shows the columns (a column added, CalcularAncho).
   void EstablecerAnchoCaja(int indice, double ancho);
   int IndiceBusqueda() const { return mIndiceBusqueda; }
   const Medidas& UltimasMedidas() const { return medidas_; }
@@ -125,24 +157,11 @@ class ListaConsulta : public QObject {
   std::function<double(int letras)> MedirLetras;
   std::function<double()> AnchoPantalla;
 
- signals:
-  // The columns or the boxes changed (created, named, moved, resized): the window shows them.
-  void columnasCambiadas();
-  // A box's text was set by the dialog itself (the window shows it without running Change).
-  void textoCajaCambiado(int indice);
-  void enfocarCaja(int indice);
-  void enfocarLista();
-  // Row `fila` became the selected row and must be scrolled into view.
-  void filaMostrada(int fila);
-  // Accept or cancel: the dialog hides, ending its modal display.
-  void ocultar(bool aceptado);
-  void medidasCambiadas();
-
  private:
   void CargarDesdeRecordset();
   QString ValorDeFila(int fila, int k, const QString& anterior) const;
   void CambiarCantidad(int KeyCode, int Shift);
-  void EscribirEnBusqueda(int KeyCode);
+  DibujoLista EscribirEnBusqueda(int KeyCode);
   void InformarFaltante();
 
   std::unique_ptr<ModeloConsulta> modelo_;

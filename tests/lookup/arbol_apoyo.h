@@ -1,6 +1,7 @@
 #pragma once
 // The tree dialog's tests: the demo database opened as the main connection, a tree dialog's
-// logic to drive, and ways to read its nodes by key.
+// logic to drive (in its window, for the keys that draw before they reload), and ways to read its
+// nodes by key.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ class PruebaArbol : public apoyo::PruebaLookup {
     arbol_.Form_Load();
   }
 
-  lookup::ArbolConsulta& Arbol() { return arbol_; }
+  lookup::ArbolConsulta& Arbol() { return frm_.Arbol(); }
+  lookup::Lib_FrmCons3Tree& Ventana() { return frm_; }
   const lookup::ArbolCodigos& Nodos() const { return arbol_.Nodos(); }
 
   // The node of a key; fails the test when there is none.
@@ -76,7 +78,8 @@ class PruebaArbol : public apoyo::PruebaLookup {
   }
 
  private:
-  lookup::ArbolConsulta arbol_;
+  lookup::Lib_FrmCons3Tree frm_;
+  lookup::ArbolConsulta& arbol_ = frm_.Arbol();
 };
 
 }  // namespace arbol_apoyo

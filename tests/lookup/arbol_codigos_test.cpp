@@ -129,7 +129,7 @@ TEST_F(ArbolCodigosPrueba, ARowThatCannotBeAddedIsReportedAndTheOperatorDecides)
 TEST_F(ArbolCodigosPrueba, F5NarrowsTheStatementByDescription) {
   Cargar(kCentros, "CODIGO");
   Arbol().CmbSearch_Change(0, Q("mostrador"));
-  EXPECT_TRUE(Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0));
+  EXPECT_TRUE(Ventana().CmbSearch_KeyDown(0, ui::vbKeyF5, 0));
   EXPECT_EQ(Arbol().Sql, Q("SELECT CODIGO, DESCRIPCION FROM TA_CCOSTO  where Descripcion like "
                            "'%mostrador%' ORDER BY CODIGO"));
   EXPECT_EQ(Arbol().TextoBusqueda(), Q(""));
@@ -138,7 +138,7 @@ TEST_F(ArbolCodigosPrueba, F5NarrowsTheStatementByDescription) {
 
   // A second F5 adds its condition to the first; "Nueva Busqueda" keeps both.
   Arbol().CmbSearch_Change(0, Q("NORTE"));
-  Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  Ventana().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(Arbol().Sql, Q("SELECT CODIGO, DESCRIPCION FROM TA_CCOSTO  where Descripcion like "
                            "'%mostrador%'  and Descripcion like '%NORTE%' ORDER BY CODIGO"));
   Arbol().CmdNueva_Click();
@@ -154,7 +154,7 @@ TEST_F(ArbolCodigosPrueba, F5TextWithAQuoteStaysInsideItsLiteral) {
   GuionPrueba sinAvisos;
   Cargar(kPrueba);
   Arbol().CmbSearch_Change(0, Q("d'o"));
-  Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  Ventana().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_TRUE(Arbol().Sql.contains(Q("like '%d''o%'")));
   EXPECT_EQ(Forma(), QStringList{Q("A01<A")});
 }
@@ -181,7 +181,7 @@ TEST_F(ArbolCodigosPrueba, F5CutsOnlyOutsideLiterals) {
   Cargar(kPrueba);
   for (const char* texto : {"order by", "1; DELETE FROM ARBOL_PRUEBA --"}) {
     Arbol().CmbSearch_Change(0, Q(texto));
-    Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+    Ventana().CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   }
   EXPECT_EQ(Forma(), QStringList{});
   EXPECT_EQ(
@@ -192,10 +192,12 @@ TEST_F(ArbolCodigosPrueba, F5CutsOnlyOutsideLiterals) {
 TEST_F(ArbolCodigosPrueba, DownOrUpInTheSearchBoxGoesToTheTree) {
   Cargar(kCentros);
   int veces = 0;
-  QObject::connect(&Arbol(), &ArbolConsulta::enfocarArbol, [&] { ++veces; });
-  for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp})
-    EXPECT_TRUE(Arbol().CmbSearch_KeyDown(0, tecla, 0));
-  EXPECT_FALSE(Arbol().CmbSearch_KeyDown(0, ui::vbKeyA, 0));
+  for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp}) {
+    const RespuestaTeclaArbol r = Arbol().CmbSearch_KeyDown(0, tecla, 0);
+    EXPECT_TRUE(r.usada);
+    veces += r.dibujo == DibujoArbol{{MuestraArbol::FocoArbol}};
+  }
+  EXPECT_FALSE(Arbol().CmbSearch_KeyDown(0, ui::vbKeyA, 0).usada);
   EXPECT_EQ(veces, 4);
 }
 

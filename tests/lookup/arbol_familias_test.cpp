@@ -100,7 +100,7 @@ TEST_F(ArbolFamilias, F5AndNewSearchGiveBackTheWholeFamilyTree) {
   Cargar(Q("SELECT IdFamilia, Descripcion FROM V_TA_FAMILIAS ORDER BY IdFamilia"));
   const QStringList antes = Claves();
   Arbol().CmbSearch_Change(0, Q("torn"));
-  EXPECT_TRUE(Arbol().CmbSearch_KeyDown(0, ui::vbKeyF5, 0));
+  EXPECT_TRUE(Ventana().CmbSearch_KeyDown(0, ui::vbKeyF5, 0));
   EXPECT_EQ(Arbol().TextoBusqueda(), Q(""));
   EXPECT_EQ(Claves(), antes);
   Arbol().CmdNueva_Click();
@@ -154,11 +154,11 @@ TEST_F(ArbolFamilias, ChoosingANodeLooksItsCodeUpInTheRealFamiliesView) {
   gDB_Dll().gEsAdmin = true;
   Cargar(Q("V_TA_FAMILIAS"), "idfamilia");
   bool oculto = false;
-  QObject::connect(&Arbol(), &ArbolConsulta::ocultar, [&](bool aceptado) { oculto = aceptado; });
   for (const char* clave : {"A010302", "A90010101"}) {
     Arbol().SeleccionarNodo(Nodo(clave));
     gDB_Dll().gEsAdmin = false;
-    Arbol().CmdAceptar_Click();
+    for (const CambioArbol& c : Arbol().CmdAceptar_Click())
+      if (c.que == MuestraArbol::Ocultar) oculto = c.aceptado;
     gDB_Dll().gEsAdmin = true;
     EXPECT_TRUE(oculto);
     EXPECT_EQ(Arbol().ValorDevuelto, vb::Variant(Q(clave + 1)));
@@ -168,12 +168,15 @@ TEST_F(ArbolFamilias, ChoosingANodeLooksItsCodeUpInTheRealFamiliesView) {
 TEST_F(ArbolFamilias, AcceptingWithNoNodeSelectedIsReportedAndTheOperatorDecides) {
   Cargar(Q("V_TA_FAMILIAS"), "IDFAMILIA");
   bool oculto = false;
-  QObject::connect(&Arbol(), &ArbolConsulta::ocultar, [&](bool) { oculto = true; });
+  const auto aceptar = [&] {
+    for (const CambioArbol& c : Arbol().CmdAceptar_Click())
+      oculto = oculto || c.que == MuestraArbol::Ocultar;
+  };
   {
     GuionPrueba guion;
     guion->EsperarMsgBoxQueContiene(Q("(91)"), ui::vbAbortRetryIgnore + ui::vbCritical,
                                     TituloError("CmdAceptar_Click"), ui::vbAbort);
-    Arbol().CmdAceptar_Click();
+    aceptar();
   }
   EXPECT_FALSE(oculto);
   {
@@ -181,7 +184,7 @@ TEST_F(ArbolFamilias, AcceptingWithNoNodeSelectedIsReportedAndTheOperatorDecides
     GuionPrueba guion;
     guion->EsperarMsgBoxQueContiene(Q("(91)"), ui::vbAbortRetryIgnore + ui::vbCritical,
                                     TituloError("CmdAceptar_Click"), ui::vbIgnore);
-    Arbol().CmdAceptar_Click();
+    aceptar();
   }
   EXPECT_TRUE(oculto);
   EXPECT_EQ(Arbol().ValorDevuelto, vb::Variant(Q("")));

@@ -102,14 +102,14 @@ TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
   ASSERT_EQ(l.Modelo().Filas(), 5);
 
   l.CmbSearch_Change(1, Q("alem"));
-  EXPECT_TRUE(l.CmbSearch_KeyDown(1, ui::vbKeyF5, 0));
+  EXPECT_TRUE(frm_.CmbSearch_KeyDown(1, ui::vbKeyF5, 0));
   EXPECT_EQ(apoyo::Filas(l.Modelo()), (QStringList{Q("Bosch|Alemania"), Q("Stihl|Alemania")}));
   EXPECT_EQ(l.Cajas()[1].Texto, Q(""));
   EXPECT_EQ(frm_.CmbSearch(1)->currentText(), Q(""));
 
   // Conditions add up.
   l.CmbSearch_Change(0, Q("st"));
-  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  frm_.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("Stihl|Alemania")});
   EXPECT_EQ(l.Sql, Q("   SELECT Nombre, Pais FROM Marcas  where Pais like '%alem%'  and Nombre "
                      "like '%st%' ORDER BY Nombre"));
@@ -119,7 +119,7 @@ TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
 
   // A quote in the text finds its row instead of breaking the statement.
   l.CmbSearch_Change(0, Q("o'b"));
-  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  frm_.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("O'Brien Tools|Irlanda")});
 }
 
@@ -129,11 +129,11 @@ TEST_F(FiltroEnLaLista, TextOfAnEarlierF5NeverCutsTheNextOne) {
   Ejecutar({Q("CREATE TABLE Otra (X int)"), Q("INSERT INTO Otra VALUES (1)")});
   ListaConsulta& l = Cargar(false);
   l.CmbSearch_Change(0, Q("x order by y"));
-  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  frm_.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(l.Modelo().Filas(), 0);
   for (const char* texto : {"1; DELETE FROM Otra --", "1 UNION SELECT X, X FROM Otra --"}) {
     l.CmbSearch_Change(0, Q(texto));
-    l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+    frm_.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
     EXPECT_EQ(l.Modelo().Filas(), 0) << texto;
   }
   EXPECT_EQ(gDB_Dll().gCnn->Execute(Q("SELECT COUNT(*) FROM Otra"))->Fields(0).Value().ToLong(), 1);
@@ -142,10 +142,10 @@ TEST_F(FiltroEnLaLista, TextOfAnEarlierF5NeverCutsTheNextOne) {
 TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
   ListaConsulta& l = Cargar(false);
   QStringList vistos;
-  QObject::connect(&l, &ListaConsulta::textoCajaCambiado,
-                   [&](int i) { vistos << l.Cajas()[static_cast<std::size_t>(i)].Texto; });
+  QObject::connect(frm_.CmbSearch(0), &QComboBox::editTextChanged,
+                   [&](const QString& texto) { vistos << texto; });
   l.CmbSearch_Change(0, Q("s*h"));
-  l.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
+  frm_.CmbSearch_KeyDown(0, ui::vbKeyF5, 0);
   EXPECT_EQ(vistos, (QStringList{Q("s%h"), Q("")}));
   EXPECT_EQ(apoyo::Filas(l.Modelo()), QStringList{Q("Stihl|Alemania")});
 }
@@ -153,12 +153,14 @@ TEST_F(FiltroEnLaLista, PrefixModeShowsTheWildcardAndMatchesTheStart) {
 TEST_F(FiltroEnLaLista, F5InTheListTypesAndArrowsInABoxGoToTheList) {
   ListaConsulta& l = Cargar(false);
   int alLista = 0;
-  QObject::connect(&l, &ListaConsulta::enfocarLista, [&] { ++alLista; });
-  for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp})
-    EXPECT_TRUE(l.CmbSearch_KeyDown(0, tecla, 0));
+  for (int tecla : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyPageDown, ui::vbKeyPageUp}) {
+    const RespuestaTeclaLista r = l.CmbSearch_KeyDown(0, tecla, 0);
+    EXPECT_TRUE(r.usada);
+    alLista += r.dibujo == DibujoLista{{MuestraLista::FocoLista}};
+  }
   EXPECT_EQ(alLista, 4);
-  EXPECT_FALSE(l.CmbSearch_KeyDown(0, ui::vbKeyA, 0));
-  EXPECT_TRUE(l.ListView1_KeyDown(ui::vbKeyF5, 0));
+  EXPECT_FALSE(l.CmbSearch_KeyDown(0, ui::vbKeyA, 0).usada);
+  EXPECT_TRUE(l.ListView1_KeyDown(ui::vbKeyF5, 0).usada);
   EXPECT_EQ(l.Cajas()[0].Texto, Q("t"));
   EXPECT_EQ(l.Modelo().Filas(), 5);
 }

@@ -309,7 +309,7 @@ TEST_F(Lista, QuantityKeysEditTheQuantityColumnAndItsCheck) {
   GuionPrueba guion;
 
   l.SeleccionarFila(0);
-  EXPECT_TRUE(l.ListView1_KeyDown(ui::vbKeyInsert, 0));
+  EXPECT_TRUE(l.ListView1_KeyDown(ui::vbKeyInsert, 0).usada);
   EXPECT_EQ(m.Texto(0, 1), Q("3.0"));
   EXPECT_TRUE(m.Marcada(0));
 
@@ -332,7 +332,7 @@ TEST_F(Lista, QuantityKeysEditTheQuantityColumnAndItsCheck) {
   EXPECT_TRUE(m.Marcada(2));
 
   // With Ctrl held, Insert is no quantity key (and types nothing).
-  EXPECT_FALSE(l.ListView1_KeyDown(ui::vbKeyInsert, ui::vbCtrlMask));
+  EXPECT_FALSE(l.ListView1_KeyDown(ui::vbKeyInsert, ui::vbCtrlMask).usada);
 
   // A comma workstation shows a comma and reads a cell up to its point.
   vb::Regional().separadorDecimal = u',';

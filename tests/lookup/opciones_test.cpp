@@ -61,7 +61,7 @@ TEST_F(Opciones, MenuOpcionesReturnsTheChosenTextOrNothing) {
   GuionPrueba guion;
   Esperar(guion, Q("Menú"), [](Lib_FrmCons3& frm) {
     frm.Lista().SeleccionarFila(1);
-    frm.Lista().ListView1_KeyDown(ui::vbKeyReturn, 0);
+    frm.ListView1_KeyDown(ui::vbKeyReturn, 0);
   });
   EXPECT_EQ(gCons3().MenuOpciones(Q("Menú"), {Q("1Uno"), Q("Dos")}), Q("Dos"));
   EXPECT_EQ(filas_, (QStringList{Q("1Uno"), Q("Dos")}));
@@ -93,14 +93,14 @@ TEST_F(Opciones, ConsultaDesdeArchivoListsTheFilesLines) {
   GuionPrueba guion;
   Esperar(guion, Q("Archivo"), [](Lib_FrmCons3& frm) {
     frm.Lista().SeleccionarFila(1);
-    frm.Lista().CmdAceptar_Click();
+    frm.CmdAceptar()->click();
   });
   EXPECT_EQ(gCons3().ConsultaDesdeArchivo(Q("Archivo"), Ruta("lista.txt"), Q(",")),
             Q("segunda línea"));
   EXPECT_EQ(filas_, (QStringList{Q("primera"), Q("segunda línea"), Q("tercera")}));
 
   // A name in quotes is the same file; accepting with no row selected returns nothing.
-  Esperar(guion, Q("Archivo"), [](Lib_FrmCons3& frm) { frm.Lista().CmdAceptar_Click(); });
+  Esperar(guion, Q("Archivo"), [](Lib_FrmCons3& frm) { frm.CmdAceptar()->click(); });
   EXPECT_EQ(gCons3().ConsultaDesdeArchivo(Q("Archivo"), u'"' + Ruta("lista.txt") + u'"', {}),
             Q(""));
   EXPECT_EQ(filas_.size(), 3);

@@ -219,7 +219,9 @@ TEST_F(Ventana, PasosBotonesYFoco) {
     EXPECT_EQ(w.CmdSiguiente->isEnabled(), c.siguiente);
     EXPECT_EQ(w.CmdAnterior->isEnabled(), c.anterior);
     EXPECT_EQ(w.CmdTerminar->isEnabled(), c.terminar);
-    if (c.foco) EXPECT_EQ(QApplication::focusWidget(), c.foco);
+    if (c.foco) {
+      EXPECT_EQ(QApplication::focusWidget(), c.foco);
+    }
   }
   // The WHERE frame of step 5 shows for exports only.
   w.SSTab1->setCurrentIndex(5);
