@@ -1,5 +1,8 @@
 #include "wizard/CasillasLineas.h"
 
+#include "platform/tarnelo/Utilidades.h"
+#include "platform/vb/Texto.h"
+
 namespace asistente {
 
 const FormaEditor& Forma(TipoEditor t) {
@@ -24,6 +27,57 @@ CasillaLinea Casilla(TipoEditor t, int indice, int pagina) {
       break;
   }
   return c;
+}
+
+namespace {
+
+template <typename Linea>
+const Linea* LineaDe(const ArregloLineas<Linea>& a, int registro) {
+  return registro < 0 || registro > UBound(a) ? nullptr : &a[static_cast<std::size_t>(registro)];
+}
+
+}  // namespace
+
+VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
+  const TDetalleCampo* d = LineaDe(a, registro);
+  if (!d) return {};
+  const tarnelo::Utilidades util;
+  VistaLinea v{{d->Nombre_Campo.Recortado(), {}},
+               {d->Tipo_Dato.Recortado(), {}},
+               {d->Longitud.Recortado(), {}},
+               {d->Formato.Recortado(), {}}};
+  const bool sinNombre = d->Nombre_Campo.EnBlanco() || util.EsVacio(d->Nombre_Campo.Texto());
+  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !sinNombre;
+  const QString tipo = d->Tipo_Dato.Recortado();
+  VistaCasilla& formato = v[3];
+  if (util.EsVacio(tipo)) return v;
+  if (tipo.compare(QStringLiteral("texto"), Qt::CaseInsensitive) == 0) {
+    formato = {QString(), false};
+  } else if (tipo.compare(QStringLiteral("fecha"), Qt::CaseInsensitive) == 0 ||
+             tipo.compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0) {
+    formato.habilitada = true;
+  }
+  return v;
+}
+
+VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro) {
+  const TEquivalencia* e = LineaDe(a, registro);
+  if (!e) return {};
+  return {{e->Campo_Origen.Recortado(), {}},
+          {e->Nuevo_Valor.Recortado(), {}},
+          {e->Campo.Recortado(), {}},
+          {e->Operador.Recortado(), {}},
+          {vb::Trim(e->Valor), {}}};
+}
+
+VistaLinea VistaDeLinea(const ArregloLineas<TAsignacionCampo>& a, int registro) {
+  const TAsignacionCampo* s = LineaDe(a, registro);
+  if (!s) return {};
+  return {{s->Campo_Origen.Recortado(), {}},
+          {s->Campo_Base.Recortado(), {}},
+          {s->Campo.Recortado(), {}},
+          {s->Operador.Recortado(), {}},
+          {vb::Trim(s->Valor), {}}};
 }
 
 }  // namespace asistente

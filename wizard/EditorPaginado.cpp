@@ -31,12 +31,12 @@ bool Prueba(QPushButton* boton, bool permitido) {
 
 EditorPaginado::EditorPaginado(TipoEditor tipo, ValidacionCampos& validacion,
                                const ArregloLineas<TDetalleCampo>& aDetalle, Controles controles,
-                               DibujoLinea dibujo, int& redibujando,
+                               VistaDe vista, int& redibujando,
                                std::function<QStringList()> camposBase, int cajasHastaTipo)
     : pag(Forma(tipo)),
       lineas(tipo, validacion, aDetalle, std::move(camposBase)),
       c_(std::move(controles)),
-      dibujo_(std::move(dibujo)),
+      vista_(std::move(vista)),
       redibujando_(redibujando),
       cajasHastaTipo_(cajasHastaTipo) {}
 
@@ -56,7 +56,11 @@ void EditorPaginado::DibujarPagina() {
 }
 
 void EditorPaginado::DibujarLinea(std::int16_t registro) {
-  dibujo_(registro, static_cast<std::size_t>(pag.PrimeraCasilla(registro)), c_.cajas);
+  const VistaLinea v = vista_(registro);
+  const auto primera = static_cast<std::size_t>(pag.PrimeraCasilla(registro));
+  for (std::size_t c = 0; c < v.size(); ++c) c_.cajas[primera + c]->setText(v[c].texto);
+  for (std::size_t c = 0; c < v.size(); ++c)
+    if (v[c].habilitada) c_.cajas[primera + c]->setEnabled(*v[c].habilitada);
 }
 
 void EditorPaginado::Redibujar(const ResultadoValidacion& r) {
@@ -183,55 +187,6 @@ void EditorPaginado::Elegido(int indice, const QString& texto) {
   Caja(indice)->setText(texto);
   const Redibujando redibujo(redibujando_);
   DibujarLinea(pag.Registro(static_cast<std::int16_t>(indice)));
-}
-
-// ---- The lines of the three editors ----
-
-EditorPaginado::DibujoLinea DibujoDetalle(const ArregloLineas<TDetalleCampo>& a) {
-  return [&a](std::int16_t registro, std::size_t f, std::vector<QLineEdit*>& cajas) {
-    if (registro < 0 || registro > UBound(a)) return;
-    const TDetalleCampo& d = a[static_cast<std::size_t>(registro)];
-    cajas[f]->setText(d.Nombre_Campo.Recortado());
-    cajas[f + 1]->setText(d.Tipo_Dato.Recortado());
-    cajas[f + 2]->setText(d.Longitud.Recortado());
-    cajas[f + 3]->setText(d.Formato.Recortado());
-    const bool sinNombre =
-        d.Nombre_Campo.EnBlanco() || tarnelo::gUtil().EsVacio(d.Nombre_Campo.Texto());
-    for (std::size_t c = 1; c <= 3; ++c) cajas[f + c]->setEnabled(!sinNombre);
-    const QString tipo = d.Tipo_Dato.Recortado();
-    if (tarnelo::gUtil().EsVacio(tipo)) return;
-    if (tipo.compare(QStringLiteral("texto"), Qt::CaseInsensitive) == 0) {
-      cajas[f + 3]->setEnabled(false);
-      cajas[f + 3]->clear();
-    } else if (tipo.compare(QStringLiteral("fecha"), Qt::CaseInsensitive) == 0 ||
-               tipo.compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0) {
-      cajas[f + 3]->setEnabled(true);
-    }
-  };
-}
-
-EditorPaginado::DibujoLinea DibujoEquivalencias(const ArregloLineas<TEquivalencia>& a) {
-  return [&a](std::int16_t registro, std::size_t f, std::vector<QLineEdit*>& cajas) {
-    if (registro < 0 || registro > UBound(a)) return;
-    const TEquivalencia& e = a[static_cast<std::size_t>(registro)];
-    cajas[f]->setText(e.Campo_Origen.Recortado());
-    cajas[f + 1]->setText(e.Nuevo_Valor.Recortado());
-    cajas[f + 2]->setText(e.Campo.Recortado());
-    cajas[f + 3]->setText(e.Operador.Recortado());
-    cajas[f + 4]->setText(vb::Trim(e.Valor));
-  };
-}
-
-EditorPaginado::DibujoLinea DibujoAsignaciones(const ArregloLineas<TAsignacionCampo>& a) {
-  return [&a](std::int16_t registro, std::size_t f, std::vector<QLineEdit*>& cajas) {
-    if (registro < 0 || registro > UBound(a)) return;
-    const TAsignacionCampo& s = a[static_cast<std::size_t>(registro)];
-    cajas[f]->setText(s.Campo_Origen.Recortado());
-    cajas[f + 1]->setText(s.Campo_Base.Recortado());
-    cajas[f + 2]->setText(s.Campo.Recortado());
-    cajas[f + 3]->setText(s.Operador.Recortado());
-    cajas[f + 4]->setText(vb::Trim(s.Valor));
-  };
 }
 
 }  // namespace asistente

@@ -54,16 +54,14 @@ class EditorPaginado {
     QPushButton* const& anterior;
     QLabel* const& etiqueta;
   };
-  // Draws line `registro` of the editor's array into `cajas` from box `primera` on; a line the
-  // array does not hold is not drawn.
-  using DibujoLinea = std::function<void(std::int16_t registro, std::size_t primera,
-                                         std::vector<QLineEdit*>& cajas)>;
+  // What the boxes of line `registro` of the editor's array show (VistaDeLinea over that array).
+  using VistaDe = std::function<VistaLinea(int registro)>;
 
   // `redibujando` is the window's count of redraws in progress. `cajasHastaTipo`: how many boxes
   // back from a format box the type box of its line lies (structure only; 0: no format list).
   EditorPaginado(TipoEditor tipo, ValidacionCampos& validacion,
-                 const ArregloLineas<TDetalleCampo>& aDetalle, Controles controles,
-                 DibujoLinea dibujo, int& redibujando, std::function<QStringList()> camposBase = {},
+                 const ArregloLineas<TDetalleCampo>& aDetalle, Controles controles, VistaDe vista,
+                 int& redibujando, std::function<QStringList()> camposBase = {},
                  int cajasHastaTipo = 0);
   EditorPaginado(const EditorPaginado&) = delete;
   EditorPaginado& operator=(const EditorPaginado&) = delete;
@@ -111,15 +109,10 @@ class EditorPaginado {
   QComboBox* ListaDe(ListaEnCaja l) const;
 
   Controles c_;
-  DibujoLinea dibujo_;
+  VistaDe vista_;
   int& redibujando_;
   int cajasHastaTipo_;
   QLineEdit* cubierta_ = nullptr;  // the box the shown list lies over
 };
-
-// The line drawings of the three editors, over their arrays.
-EditorPaginado::DibujoLinea DibujoDetalle(const ArregloLineas<TDetalleCampo>& a);
-EditorPaginado::DibujoLinea DibujoEquivalencias(const ArregloLineas<TEquivalencia>& a);
-EditorPaginado::DibujoLinea DibujoAsignaciones(const ArregloLineas<TAsignacionCampo>& a);
 
 }  // namespace asistente
