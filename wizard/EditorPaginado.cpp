@@ -143,9 +143,9 @@ bool EditorPaginado::EsSuya(const QComboBox* lista) const {
 }
 
 int EditorPaginado::CajaServida(const QComboBox* lista) const {
-  bool numero = false;
-  const int n = tarnelo::Tag(lista).trimmed().toInt(&numero);
-  return numero && n >= 0 && static_cast<std::size_t>(n) < c_.cajas.size() ? n : -1;
+  for (const Lista& l : c_.listas)
+    if (*l.control == lista) return lineas.TagDe(l.lista);
+  return -1;
 }
 
 void EditorPaginado::Entrar(int indice, bool bValidando) {

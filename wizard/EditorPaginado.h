@@ -97,7 +97,8 @@ class EditorPaginado {
   // The editor's lists.
   std::vector<QComboBox*> Listas() const;
   bool EsSuya(const QComboBox* lista) const;
-  // The box a list serves, by the list's Tag; -1 when the Tag names none.
+  // The box a list serves: the one its editor last laid it over (the list's Tag shows the same);
+  // -1 when it never was.
   int CajaServida(const QComboBox* lista) const;
   // Box `indice` entered: its list laid over it (the others hidden), holding what EditorLineas
   // answered, and what the list stored in it redrawn.
