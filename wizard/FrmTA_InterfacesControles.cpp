@@ -294,8 +294,7 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   for (QLineEdit* b : EquivTxt) ui::MostrarTextoEntero(b);
   CmbCampos = ListaEnSitio(f, QStringLiteral("CmbCampos"), {});
   ui::MostrarTextoEntero(CmbCampos);
-  CmbOperador = ListaEnSitio(f, QStringLiteral("CmbOperador"),
-                             {QStringLiteral(" ="), QStringLiteral("<>"), QStringLiteral("    ")});
+  CmbOperador = ListaEnSitio(f, QStringLiteral("CmbOperador"), OperadoresEquivalencia());
   CmdRetPagina =
       Boton(f, QStringLiteral("CmdRetPagina"), QStringLiteral("Ret.Pag."), 120, 3540, 1200);
   lblPagina2 = Etiqueta(f, QStringLiteral("Página: 1"), 1440, 3600, 1500);
@@ -341,9 +340,7 @@ void FrmTA_Interfaces::CrearPaso4(QWidget* p) {
   CmbCamposTablas = ListaEnSitio(p, QStringLiteral("CmbCamposTablas"), {});
   ui::MostrarTextoEntero(CmbCamposArchivo);
   ui::MostrarTextoEntero(CmbCamposTablas);
-  CmbOperador2 = ListaEnSitio(p, QStringLiteral("CmbOperador2"),
-                              {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">="),
-                               QStringLiteral("<="), QStringLiteral(">"), QStringLiteral("<")});
+  CmbOperador2 = ListaEnSitio(p, QStringLiteral("CmbOperador2"), OperadoresAsignacion());
   CmdRetrocesoPagina =
       Boton(p, QStringLiteral("CmdRetrocesoPagina"), QStringLiteral("Rt. Página"), 240, 3900, 1320);
   lblPagina3 = Etiqueta(p, QStringLiteral("Página: 1"), 1740, 3960, 1500);
