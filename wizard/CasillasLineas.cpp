@@ -1,17 +1,14 @@
 #include "wizard/CasillasLineas.h"
 
+#include "platform/tarnelo/Utilidades.h"
+#include "platform/vb/Texto.h"
+
 namespace asistente {
 
 const FormaEditor& Forma(TipoEditor t) {
-  switch (t) {
-    case TipoEditor::Estructura:
-      return kFormaDetalle;
-    case TipoEditor::Equivalencias:
-      return kFormaEquiv;
-    case TipoEditor::Asignaciones:
-      break;
-  }
-  return kFormaAsign;
+  static constexpr std::array<FormaEditor, kEditores.size()> kFormas{kFormaDetalle, kFormaEquiv,
+                                                                     kFormaAsign};
+  return kFormas[indice(t)];
 }
 
 CasillaLinea Casilla(TipoEditor t, int indice, int pagina) {
@@ -30,6 +27,56 @@ CasillaLinea Casilla(TipoEditor t, int indice, int pagina) {
       break;
   }
   return c;
+}
+
+namespace {
+
+template <typename Linea>
+const Linea* LineaDe(const ArregloLineas<Linea>& a, int registro) {
+  return registro < 0 || registro > UBound(a) ? nullptr : &a[static_cast<std::size_t>(registro)];
+}
+
+// Boxes that show these texts and are left as they were.
+VistaLinea Textos(std::initializer_list<QString> textos) {
+  VistaLinea v;
+  for (const QString& t : textos) v.push_back({t, std::nullopt});
+  return v;
+}
+
+}  // namespace
+
+VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
+  const TDetalleCampo* d = LineaDe(a, registro);
+  if (!d) return {};
+  const tarnelo::Utilidades util;
+  VistaLinea v = Textos({d->Nombre_Campo.Recortado(), d->Tipo_Dato.Recortado(),
+                         d->Longitud.Recortado(), d->Formato.Recortado()});
+  const bool sinNombre = d->Nombre_Campo.EnBlanco() || util.EsVacio(d->Nombre_Campo.Texto());
+  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !sinNombre;
+  const QString tipo = d->Tipo_Dato.Recortado();
+  VistaCasilla& formato = v[3];
+  if (util.EsVacio(tipo)) return v;
+  if (tipo.compare(QStringLiteral("texto"), Qt::CaseInsensitive) == 0) {
+    formato = {QString(), false};
+  } else if (tipo.compare(QStringLiteral("fecha"), Qt::CaseInsensitive) == 0 ||
+             tipo.compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0) {
+    formato.habilitada = true;
+  }
+  return v;
+}
+
+VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro) {
+  const TEquivalencia* e = LineaDe(a, registro);
+  if (!e) return {};
+  return Textos({e->Campo_Origen.Recortado(), e->Nuevo_Valor.Recortado(), e->Campo.Recortado(),
+                 e->Operador.Recortado(), vb::Trim(e->Valor)});
+}
+
+VistaLinea VistaDeLinea(const ArregloLineas<TAsignacionCampo>& a, int registro) {
+  const TAsignacionCampo* s = LineaDe(a, registro);
+  if (!s) return {};
+  return Textos({s->Campo_Origen.Recortado(), s->Campo_Base.Recortado(), s->Campo.Recortado(),
+                 s->Operador.Recortado(), vb::Trim(s->Valor)});
 }
 
 }  // namespace asistente

@@ -3,13 +3,25 @@
 // The core is told which box was edited by its editor, column and line; which control shows it
 // (and the DataField the suite gives that control) is the window's business.
 
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <variant>
+#include <vector>
 
+#include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
 
 namespace asistente {
 
 enum class TipoEditor { Estructura, Equivalencias, Asignaciones };
+// The editors in their order, and where each one is in an array of them.
+inline constexpr std::array<TipoEditor, 3> kEditores{
+    TipoEditor::Estructura, TipoEditor::Equivalencias, TipoEditor::Asignaciones};
+constexpr std::size_t indice(TipoEditor t) {
+  return static_cast<std::size_t>(t);
+}
 
 enum class ColumnaEstructura { Nombre, Tipo, Longitud, Formato };
 enum class ColumnaEquivalencia { CampoOrigen, NuevoValor, Campo, Operador, Valor };
@@ -31,5 +43,21 @@ const FormaEditor& Forma(TipoEditor t);
 // Box `indice` of editor `t`'s grid showing page `pagina`: the column is the box's place in its
 // line, the line is the one the page shows there.
 CasillaLinea Casilla(TipoEditor t, int indice, int pagina);
+
+// What one box of a line shows: its text and, where the line decides it, whether it takes typing
+// (unset: the box stays as it was).
+struct VistaCasilla {
+  QString texto;
+  std::optional<bool> habilitada;
+  bool operator==(const VistaCasilla&) const = default;
+};
+using VistaLinea = std::vector<VistaCasilla>;
+
+// The boxes of line `registro` of an editor's array, in column order; none for a line the array
+// does not hold. A structure line without a name takes no type, length or format; then a text
+// line takes no format and shows none, a date or number line takes one.
+VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro);
+VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro);
+VistaLinea VistaDeLinea(const ArregloLineas<TAsignacionCampo>& a, int registro);
 
 }  // namespace asistente

@@ -81,7 +81,7 @@ EntradaCaja EditorLineas::Colocar(ListaEnCaja lista, QStringList items, int indi
   EntradaCaja e;
   e.lista = lista;
   lista_ = lista;
-  tag_ = indice;
+  Servir(lista, indice);
   switch (lista) {
     case ListaEnCaja::Operador:
       items = OperadoresEquivalencia();
@@ -113,7 +113,7 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
         return e;
       }
       lista_ = tipo ? ListaEnCaja::TipoDato : ListaEnCaja::Formato;
-      tag_ = indice;
+      Servir(lista_, indice);
       e.lista = lista_;
       // The type list shows the box's own type: a type chosen on another line is not offered
       // as this line's. The format list starts where its type says.

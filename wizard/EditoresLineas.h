@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -123,7 +124,8 @@ class EditorLineas {
 
   // The box the shown list serves (its Tag), -1 when none was laid yet.
   int Tag() const { return tag_; }
-  ListaEnCaja ListaMostrada() const { return lista_; }
+  // The box list `l` was last laid over (its Tag), -1 when it never was.
+  int TagDe(ListaEnCaja l) const { return tags_[static_cast<std::size_t>(l)]; }
 
  private:
   ResultadoValidacion Guardar(const CasillaLinea& casilla, const QString& texto, bool bValidando);
@@ -135,6 +137,8 @@ class EditorLineas {
   std::function<QStringList()> camposBase_;
   ListaEnCaja lista_ = ListaEnCaja::Ninguna;
   int tag_ = -1;
+  std::array<int, 8> tags_{-1, -1, -1, -1, -1, -1, -1, -1};  // by ListaEnCaja
+  void Servir(ListaEnCaja l, int indice) { tag_ = tags_[static_cast<std::size_t>(l)] = indice; }
 };
 
 }  // namespace asistente

@@ -10,19 +10,21 @@
 //   FrmTA_InterfacesInicio.cpp     start-up, reset, drawing of EstadoAsistente, keys, end,
 //                                  predefined rows
 //   FrmTA_InterfacesPasos.cpp      the steps and their buttons, the header step's handlers
-//   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the paging of the editors
+//   FrmTA_InterfacesPaginas.cpp    the catalogue, the field lists and the editors' paging handlers
+//                                  (each editor is an EditorPaginado)
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
 //   FrmTA_InterfacesEditores.cpp   the field validation, the line editors and their lists
 //   FrmTA_InterfacesFiltros.cpp    the filter grid and its editors
-//   FrmTA_InterfacesAlmacen.cpp    saving, deleting, loading and reporting a definition
-//   FrmTA_InterfacesComandos.cpp   the toolbar commands, the whole-definition checks, the
-//                                  automatic definition
+//   FrmTA_InterfacesComandos.cpp   the toolbar commands: the whole-definition checks, saving,
+//                                  deleting, loading and reporting a definition, the header
+//                                  controls' side of it, the automatic definition
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "platform/ado/Ado.h"
 #include "platform/ui/Operador.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/EditorPaginado.h"
 #include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
@@ -145,13 +148,12 @@ class FrmTA_Interfaces : public QMainWindow {
   void EquivTxt_KeyDown(int Index, int& KeyCode, int Shift);
   void BrwAsignaCta_KeyDown(int Index, int& KeyCode, int Shift);
 
-  // ---- Storage and commands (Almacen, Comandos) ----
+  // ---- Storage and commands (Comandos) ----
   void CmdCrearDefault_Click();
   // The definition as the window holds it: the header controls' values, the line arrays, the
   // selected tables (also into aTablasActualiza) and the filter grid's rows.
   DefinicionInterface DefinicionEnVentana();
-  // The header controls' values for a save, and the header controls set from a stored header
-  // (Cabecera).
+  // The header controls' values for a save, and the header controls set from a stored header.
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);
   // The filter grid's rows, which MSFlexGrid1 mirrors; and the grid refilled from stored rows.
@@ -241,10 +243,6 @@ class FrmTA_Interfaces : public QMainWindow {
   bool bErrorValidacion = false;
   int iTxtFieldsActual = -2;
   QString sTablaInterfaces;
-  // iLineasDetalle/iTopeDetalle/iCamposDetalle/iPaginaDetalle and their twins.
-  Paginacion pagDetalle{kFormaDetalle};
-  Paginacion pagEquiv{kFormaEquiv};
-  Paginacion pagAsign{kFormaAsign};
 
   // The help text of the value functions.
   static QString TextoAyuda();
@@ -272,19 +270,10 @@ class FrmTA_Interfaces : public QMainWindow {
   void Conectar();
   // Selects option `i` of a group that may have none selected, clearing the others.
   static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);
-  void PaginaSiguiente(Paginacion& pag, QPushButton* siguiente, QPushButton* anterior,
-                       const std::function<void()>& dibujar, const std::vector<QLineEdit*>& boxes,
-                       QLabel* etiqueta);
-  void PaginaAnterior(Paginacion& pag, QPushButton* siguiente, QPushButton* anterior,
-                      const std::function<void()>& dibujar, const std::vector<QLineEdit*>& boxes,
-                      QLabel* etiqueta);
-  static bool Prueba(Paginacion& pag, QPushButton* boton, bool permitido);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
   // A new definition: no line, no filter row of the one shown before is kept.
   void VaciarLineas();
-  void DibujarPagina(const Paginacion& pag, QLabel* etiqueta, const std::vector<QLineEdit*>& boxes,
-                     const std::function<void(std::int16_t)>& linea);
   void Cerrar();
   // Storage and commands.
   void MostrarDefinicion(const DefinicionInterface& d);
@@ -338,31 +327,19 @@ class FrmTA_Interfaces : public QMainWindow {
   QString TextMatrix(int Fila, int Columna) const;
 
  private:
-  // Counts the redraws in progress: a box that loses or gets the focus because a redraw disabled
-  // it is not the operator's doing, and is neither stored nor given a list.
-  class Redibujando {
-   public:
-    explicit Redibujando(int& n) : n_(n) { ++n_; }
-    ~Redibujando() { --n_; }
-    Redibujando(const Redibujando&) = delete;
-    Redibujando& operator=(const Redibujando&) = delete;
-
-   private:
-    int& n_;
-  };
   void ConectarEditores();
   void ConectarFiltros();
-  std::vector<QLineEdit*>& CajasDe(TipoEditor t);
-  Paginacion& PaginacionDe(TipoEditor t);
-  EditorLineas& EditorDe(TipoEditor t);
-  QComboBox* ListaDe(ListaEnCaja l) const;
-  std::vector<QComboBox*> ListasDe(TipoEditor t) const;
-  void EntrarCaja(TipoEditor t, int Index);
-  void SalirCaja(TipoEditor t, int Index);
+  // The three editors built over the window's line arrays and controls.
+  std::array<EditorPaginado, 3> Editores();
+  EditorPaginado& Editor(TipoEditor t) { return editores_[indice(t)]; }
+  // The editor whose list `lista` is, nullptr when none is.
+  EditorPaginado* EditorDeLista(const QComboBox* lista);
+  void EntrarCaja(EditorPaginado& e, int Index);
+  void SalirCaja(EditorPaginado& e, int Index);
   void GuardarEdicionEnCurso();
-  void TeclaCaja(TipoEditor t, int Index, int& KeyCode);
-  void PaginaDe(TipoEditor t, ComandoPagina c);
-  void RedibujarEditor(TipoEditor t, const ResultadoValidacion& r);
+  void TeclaCaja(EditorPaginado& e, int Index, int& KeyCode);
+  // What a key or double click in list `Lista` of `e` asked for.
+  void RespuestaDeLista(EditorPaginado& e, QComboBox* Lista, const RespuestaLista& r, int& KeyCode);
   void NombreValidado(const ResultadoNombre& r);
   void AvisoValidacion(const ResultadoValidacion& r);
   // Puts on the controls what the state changed, in its order.
@@ -379,11 +356,17 @@ class FrmTA_Interfaces : public QMainWindow {
       [](const QString& nombre, const ado::RecordsetPtr& rs) {
         return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
       }};
-  EditorLineas editorDetalle_{TipoEditor::Estructura, validacion_, aDetalle};
-  EditorLineas editorEquiv_{TipoEditor::Equivalencias, validacion_, aDetalle};
-  EditorLineas editorAsign_{TipoEditor::Asignaciones, validacion_, aDetalle,
-                            [this] { return CamposBaseElegidos(); }};
-  QLineEdit* cajaCubierta_[3] = {};  // per editor, the box its shown list lies over
+  // The paged editors, indexed by TipoEditor.
+  std::array<EditorPaginado, 3> editores_ = Editores();
+
+ public:
+  // Each editor's paging (iLineasDetalle/iTopeDetalle/iCamposDetalle/iPaginaDetalle and their
+  // twins).
+  Paginacion& pagDetalle = Editor(TipoEditor::Estructura).pag;
+  Paginacion& pagEquiv = Editor(TipoEditor::Equivalencias).pag;
+  Paginacion& pagAsign = Editor(TipoEditor::Asignaciones).pag;
+
+ private:
   RejillaFiltros rejilla_;
   int redibujando_ = 0;
   // The name of the stored definition the window shows, "" when it shows none: only that

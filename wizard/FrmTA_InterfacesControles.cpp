@@ -81,6 +81,22 @@ QPushButton* Boton(QWidget* p, const QString& nombre, const QString& texto, int 
   return b;
 }
 
+// A paged editor's previous-page button, page label and next-page button, in a row at `top`.
+struct Paginador {
+  const char* nombres[3];  // previous, label, next
+  const char* textos[2];   // previous, next
+  int x[3];
+  int anchoBoton;
+};
+void CrearPaginador(QWidget* p, const Paginador& d, int top, QPushButton*& anterior,
+                    QLabel*& etiqueta, QPushButton*& siguiente) {
+  const auto texto = [](const char* t) { return QString::fromUtf8(t); };
+  anterior = Boton(p, texto(d.nombres[0]), texto(d.textos[0]), d.x[0], top, d.anchoBoton);
+  etiqueta = Etiqueta(p, QStringLiteral("Página: 1"), d.x[1], top + 60, 1500);
+  etiqueta->setObjectName(texto(d.nombres[1]));
+  siguiente = Boton(p, texto(d.nombres[2]), texto(d.textos[1]), d.x[2], top, d.anchoBoton);
+}
+
 }  // namespace
 
 void FrmTA_Interfaces::CrearControles() {
@@ -220,16 +236,15 @@ void FrmTA_Interfaces::CrearPaso1(QWidget* p) {
                           960 + (i / 4) * 360, w[c], maximos[c]));
   }
   for (QLineEdit* b : brwtxt) ui::MostrarTextoEntero(b);
-  CmbTipoDato =
-      ListaEnSitio(p, QStringLiteral("CmbTipoDato"),
-                   {QStringLiteral("Texto"), QStringLiteral("Fecha"), QStringLiteral("Numérico"),
-                    QStringLiteral("Cuit"), QStringLiteral("Autonumerico")});
+  CmbTipoDato = ListaEnSitio(p, QStringLiteral("CmbTipoDato"), TiposDato());
   CmbFormato = ListaEnSitio(p, QStringLiteral("CmbFormato"), {});
   ui::MostrarTextoEntero(CmbFormato);
-  CmdRetPag = Boton(p, QStringLiteral("CmdRetPag"), QStringLiteral("Rt. Página"), 240, 3300, 1320);
-  lblPagina = Etiqueta(p, QStringLiteral("Página: 1"), 1740, 3360, 1500);
-  lblPagina->setObjectName(QStringLiteral("lblPagina"));
-  CmdAvPag = Boton(p, QStringLiteral("CmdAvPag"), QStringLiteral("Av Página"), 3300, 3300, 1320);
+  CrearPaginador(p,
+                 {{"CmdRetPag", "lblPagina", "CmdAvPag"},
+                  {"Rt. Página", "Av Página"},
+                  {240, 1740, 3300},
+                  1320},
+                 3300, CmdRetPag, lblPagina, CmdAvPag);
 }
 
 void FrmTA_Interfaces::CrearPaso2(QWidget* p) {
@@ -294,14 +309,13 @@ void FrmTA_Interfaces::CrearPaso3(QWidget* p) {
   for (QLineEdit* b : EquivTxt) ui::MostrarTextoEntero(b);
   CmbCampos = ListaEnSitio(f, QStringLiteral("CmbCampos"), {});
   ui::MostrarTextoEntero(CmbCampos);
-  CmbOperador = ListaEnSitio(f, QStringLiteral("CmbOperador"),
-                             {QStringLiteral(" ="), QStringLiteral("<>"), QStringLiteral("    ")});
-  CmdRetPagina =
-      Boton(f, QStringLiteral("CmdRetPagina"), QStringLiteral("Ret.Pag."), 120, 3540, 1200);
-  lblPagina2 = Etiqueta(f, QStringLiteral("Página: 1"), 1440, 3600, 1500);
-  lblPagina2->setObjectName(QStringLiteral("lblPagina2"));
-  CmdAvPagina =
-      Boton(f, QStringLiteral("CmdAvPagina"), QStringLiteral("Av.Pag."), 2940, 3540, 1200);
+  CmbOperador = ListaEnSitio(f, QStringLiteral("CmbOperador"), OperadoresEquivalencia());
+  CrearPaginador(f,
+                 {{"CmdRetPagina", "lblPagina2", "CmdAvPagina"},
+                  {"Ret.Pag.", "Av.Pag."},
+                  {120, 1440, 2940},
+                  1200},
+                 3540, CmdRetPagina, lblPagina2, CmdAvPagina);
   ImgHelp = Poner(new QToolButton(f), 4320, 3540, 420, 375);
   ImgHelp->setObjectName(QStringLiteral("ImgHelp"));
   ImgHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
@@ -341,15 +355,13 @@ void FrmTA_Interfaces::CrearPaso4(QWidget* p) {
   CmbCamposTablas = ListaEnSitio(p, QStringLiteral("CmbCamposTablas"), {});
   ui::MostrarTextoEntero(CmbCamposArchivo);
   ui::MostrarTextoEntero(CmbCamposTablas);
-  CmbOperador2 = ListaEnSitio(p, QStringLiteral("CmbOperador2"),
-                              {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">="),
-                               QStringLiteral("<="), QStringLiteral(">"), QStringLiteral("<")});
-  CmdRetrocesoPagina =
-      Boton(p, QStringLiteral("CmdRetrocesoPagina"), QStringLiteral("Rt. Página"), 240, 3900, 1320);
-  lblPagina3 = Etiqueta(p, QStringLiteral("Página: 1"), 1740, 3960, 1500);
-  lblPagina3->setObjectName(QStringLiteral("lblPagina3"));
-  CmdAvancePagina =
-      Boton(p, QStringLiteral("CmdAvancePagina"), QStringLiteral("Av Página"), 3300, 3900, 1320);
+  CmbOperador2 = ListaEnSitio(p, QStringLiteral("CmbOperador2"), OperadoresAsignacion());
+  CrearPaginador(p,
+                 {{"CmdRetrocesoPagina", "lblPagina3", "CmdAvancePagina"},
+                  {"Rt. Página", "Av Página"},
+                  {240, 1740, 3300},
+                  1320},
+                 3900, CmdRetrocesoPagina, lblPagina3, CmdAvancePagina);
 }
 
 void FrmTA_Interfaces::CrearPaso5(QWidget* p) {

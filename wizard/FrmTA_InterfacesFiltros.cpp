@@ -104,7 +104,7 @@ void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
     combo->setEditText(a.texto);
     combo->lineEdit()->setCursorPosition(a.cursor);
   }
-  tarnelo::EstablecerDataField(editor, QString::number(rejilla_.Col()));
+  tarnelo::EstablecerDataField(editor, QString::number(rejilla_.EditorDataField()));
   CerrarEditoresFiltro();
   editor->show();
   editor->raise();

@@ -1,6 +1,9 @@
 #include "wizard/ReporteInterface.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "platform/tarnelo/Sistema.h"
 #include "platform/tarnelo/Utilidades.h"
@@ -65,28 +68,20 @@ QString EspaciosHTML(int n) {
 }
 
 QString EscaparHTML(const QString& texto) {
+  static const std::pair<QChar, QString> kEntidades[] = {{u'&', QStringLiteral("&amp;")},
+                                                         {u'<', QStringLiteral("&lt;")},
+                                                         {u'>', QStringLiteral("&gt;")},
+                                                         {u'"', QStringLiteral("&quot;")},
+                                                         {u'\'', QStringLiteral("&#39;")}};
   QString r;
   r.reserve(texto.size());
   for (QChar c : texto) {
-    switch (c.unicode()) {
-      case '&':
-        r += QStringLiteral("&amp;");
-        break;
-      case '<':
-        r += QStringLiteral("&lt;");
-        break;
-      case '>':
-        r += QStringLiteral("&gt;");
-        break;
-      case '"':
-        r += QStringLiteral("&quot;");
-        break;
-      case '\'':
-        r += QStringLiteral("&#39;");
-        break;
-      default:
-        r += c;
-    }
+    const auto e = std::find_if(std::begin(kEntidades), std::end(kEntidades),
+                                [c](const auto& par) { return par.first == c; });
+    if (e == std::end(kEntidades))
+      r += c;
+    else
+      r += e->second;
   }
   return r;
 }

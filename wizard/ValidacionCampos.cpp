@@ -92,10 +92,9 @@ QString AvisoOperadorEquivalencia(const QString& operador) {
   return valido ? QString() : aviso::kOperador;
 }
 
-ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando) {
-  ado::RecordsetPtr propio;
-  ResultadoValidacion r =
-      ValidarNombreInterface(texto, rsInterface ? *rsInterface : propio, buscar_);
+ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando,
+                                                      ado::RecordsetPtr& rs) {
+  ResultadoValidacion r = ValidarNombreInterface(texto, rs, buscar_);
   // Before a save a look-up that failed is no answer: taken for "not stored" it would save a
   // stored definition as a new one. The modes stay as they were.
   if (bValidando && r.nombre && r.nombre->fallo) {
@@ -116,21 +115,20 @@ ResultadoValidacion ValidacionCampos::Campo_Valida(const CasillaLinea& casilla,
   const int linea = casilla.linea;
   switch (casilla.Editor()) {
     case TipoEditor::Estructura:
-      iRegistroDetalle = linea;
       Extender(aDetalle_, linea);
       break;
     case TipoEditor::Equivalencias:
-      iRegistroEquiv = linea;
       Extender(aEquivalencias_, linea);
       break;
     case TipoEditor::Asignaciones:
-      iRegistroAsign = linea;
       Extender(aAsignaciones_, linea);
       break;
   }
-  return std::visit(
+  ResultadoValidacion r = std::visit(
       [&](auto columna) { return Guardar(columna, vb::Trim(valor), linea, validar, bValidando); },
       casilla.columna);
+  r.linea = linea;
+  return r;
 }
 
 ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const QString& valor,
@@ -243,7 +241,6 @@ int ValidacionCampos::PrimerNombreRepetido(const ArregloLineas<TDetalleCampo>& a
 }
 
 bool ValidacionCampos::InsertarLineaDetalle(int linea) {
-  iRegistroDetalle = linea;
   const int n = UBound(aDetalle_);
   if (n >= kFormaDetalle.tope) return false;
   RedimPreserve(aDetalle_, n + 1);

@@ -119,7 +119,9 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   EXPECT_TRUE(b.a[3].Formato.EnBlanco());
   // A name or length box hides both lists.
   EXPECT_EQ(b.Entrar(kEditorEstructura, 2, Q("8")).lista, ListaEnCaja::Ninguna);
-  EXPECT_EQ(b.estructura.ListaMostrada(), ListaEnCaja::Ninguna);
+  // No list is shown over it: a click of a list writes nothing.
+  EXPECT_FALSE(
+      b.estructura.ClicEnLista(Casilla(kEditorEstructura, 2, 1), Q("Fecha"), false).has_value());
 }
 
 // A choice with the mouse reaches the line at once.

@@ -69,7 +69,7 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.redibujo, c.mensaje.isEmpty() ? Redibujo::Linea : Redibujo::Nada);
-    EXPECT_EQ(v.iRegistroDetalle, 2);
+    EXPECT_EQ(r.linea, 2);
     const TDetalleCampo& d = a[2];
     const QString guardado = c.columna == Nombre     ? d.Nombre_Campo.Recortado()
                              : c.columna == Tipo     ? d.Tipo_Dato.Recortado()
@@ -107,7 +107,7 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
       v.Campo_Valida(Casilla(kEditorEstructura, 1, 2), Q(""), false, false);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(UBound(a), 7);
-  EXPECT_EQ(v.iRegistroDetalle, 7);
+  EXPECT_EQ(r.linea, 7);
   // Box 23 on page 100 is the last line the editor reaches.
   v.Campo_Valida(Casilla(kEditorEstructura, 23, 100), Q("x"), false, false);
   EXPECT_EQ(UBound(a), 600);
@@ -212,7 +212,7 @@ TEST(ValidacionEquivalencias, ColumnasYBorrado) {
     EXPECT_EQ(r.mensaje, c.mensaje);
     EXPECT_EQ(r.bErrorValidacion, !c.mensaje.isEmpty());
     EXPECT_EQ(r.redibujo, c.redibujo);
-    EXPECT_EQ(v.iRegistroEquiv, 2);
+    EXPECT_EQ(r.linea, 2);
     EXPECT_EQ(UBound(e), 3);
     QStringList origenes;
     for (int i = 1; i <= 3; ++i)
@@ -234,16 +234,17 @@ TEST(ValidacionAsignaciones, OrigenVacioVaciaLaLineaEnSuLugar) {
       using enum ColumnaAsignacion;
       const ColumnaAsignacion columnas[] = {CampoOrigen, CampoBase, Campo, Operador, Valor};
       // Line 3 of page 2 is line 11: boxes 10 to 14.
+      ResultadoValidacion valor;
       for (int k = 0; k < 5; ++k) {
         const CasillaLinea casilla = Casilla(kEditorAsign, 10 + k, 2);
         ASSERT_EQ(casilla, (CasillaLinea{columnas[k], 11}));
-        EXPECT_FALSE(
-            v.Campo_Valida(casilla, Q(" v%1 ").arg(k), validar, validando).bErrorValidacion);
+        valor = v.Campo_Valida(casilla, Q(" v%1 ").arg(k), validar, validando);
+        EXPECT_FALSE(valor.bErrorValidacion);
       }
       ASSERT_EQ(UBound(s), 11);
       EXPECT_EQ(s[11].Campo_Base.Recortado(), "v1");
       EXPECT_EQ(s[11].Valor, "v4");
-      EXPECT_EQ(v.iRegistroAsign, 11);
+      EXPECT_EQ(valor.linea, 11);
       const ResultadoValidacion r =
           v.Campo_Valida(Casilla(kEditorAsign, 10, 2), Q("  "), validar, validando);
       EXPECT_EQ(r.redibujo, Redibujo::Linea);
@@ -270,7 +271,7 @@ TEST(InsertarLineaDetalle, DesplazaAgregaYSeDetieneEnElTope) {
   auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.InsertarLineaDetalle(Casilla(kEditorEstructura, 8, 1).linea));  // line 3
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E"}));
-  EXPECT_EQ(v.iRegistroDetalle, 3);
+  EXPECT_EQ(Casilla(kEditorEstructura, 8, 1).linea, 3);
   EXPECT_TRUE(
       v.InsertarLineaDetalle(Casilla(kEditorEstructura, 4, 2).linea));  // line 8, beyond the last
   EXPECT_EQ(Nombres(a), (QStringList{"A", "B", "", "C", "D", "E", ""}));
@@ -311,11 +312,10 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
   ado::RecordsetPtr rs;
   edicion::Lineas l;
   auto& [a, e, s, v] = l;
-  v.rsInterface = &rs;
   GuionPrueba sinAvisos;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto.toStdString());
-    const ResultadoValidacion r = v.NombreInterface(c.texto, false);
+    const ResultadoValidacion r = v.NombreInterface(c.texto, false, rs);
     ASSERT_FALSE(r.bErrorValidacion);
     ASSERT_TRUE(r.nombre.has_value());
     EXPECT_EQ(r.nombre->existe, c.existe);
@@ -342,13 +342,14 @@ TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
                        return true;
                      }};
   GuionPrueba sinAvisos;
-  const ResultadoValidacion r = v.NombreInterface(Q("   "), false);
+  ado::RecordsetPtr rs;
+  const ResultadoValidacion r = v.NombreInterface(Q("   "), false, rs);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(r.mensaje, Q("Debe informar un Nombre"));
   EXPECT_FALSE(r.nombre.has_value());
   EXPECT_EQ(consultas, 0);
   // A name is looked up through the caller's lookup, on the caller's connection.
-  const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false);
+  const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false, rs);
   EXPECT_EQ(consultas, 1);
   ASSERT_TRUE(dado.nombre.has_value());
   EXPECT_TRUE(dado.nombre->existe);
