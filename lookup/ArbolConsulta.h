@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lookup/ArbolModelo.h"
+#include "lookup/DibujoConsulta.h"
 #include "lookup/ListaConsulta.h"
 #include "platform/vb/Variant.h"
 
@@ -25,8 +26,7 @@ QString SentenciaFamilias();
 // condition placed before an ORDER BY tail.
 QString SentenciaConDescripcion(const QString& sql, const QString& texto);
 
-// What the tree window shows after a call, one change after another in the order the call met
-// them: the window draws them in that order.
+// The kinds of change the tree window draws (DibujoConsulta.h).
 enum class MuestraArbol {
   Armado,         // a new tree was built: the root shows expanded
   Nodo,           // node `indice`, the selected one, is brought into view
@@ -34,25 +34,9 @@ enum class MuestraArbol {
   FocoArbol,      // the focus goes to the tree
   Ocultar,        // the dialog hides, ending its modal display; accepted when `aceptado`
 };
-struct CambioArbol {
-  CambioArbol(MuestraArbol que, int indice = 0, QString texto = {}, bool aceptado = false)
-      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
-  MuestraArbol que;
-  int indice;
-  QString texto;
-  bool aceptado;
-  bool operator==(const CambioArbol&) const = default;
-};
+using CambioArbol = CambioConsulta<MuestraArbol>;
 using DibujoArbol = std::vector<CambioArbol>;
-
-// A key in the search box: whether it was used up and what to draw. With `recargar` the load
-// step runs once that is drawn, and its answer is drawn in turn: F5 empties the box before the
-// narrowed statement runs (and maybe reports an error).
-struct RespuestaTeclaArbol {
-  bool usada = false;
-  DibujoArbol dibujo;
-  bool recargar = false;
-};
+using RespuestaTeclaArbol = RespuestaTeclaConsulta<MuestraArbol>;
 
 class ArbolConsulta {
  public:

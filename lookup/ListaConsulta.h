@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "lookup/DibujoConsulta.h"
 #include "lookup/ModeloConsulta.h"
 #include "platform/ado/Ado.h"
 #include "platform/ui/Partes.h"
@@ -24,8 +25,7 @@ namespace lookup {
 using Coleccion = QStringList;
 using ColeccionPtr = std::shared_ptr<Coleccion>;
 
-// What the list window shows after a call, one change after another in the order the call met
-// them: the window draws them in that order.
+// The kinds of change the list window draws (DibujoConsulta.h).
 enum class MuestraLista {
   Columnas,   // the search boxes and the columns' widths, as Cajas() and the model hold them now
   Medidas,    // the sizes of the last CalcularAncho
@@ -35,28 +35,13 @@ enum class MuestraLista {
   Fila,       // row `indice`, the selected one, is scrolled into view
   Ocultar,    // the dialog hides, ending its modal display; accepted when `aceptado`
 };
-struct CambioLista {
-  CambioLista(MuestraLista que, int indice = 0, QString texto = {}, bool aceptado = false)
-      : que(que), indice(indice), texto(std::move(texto)), aceptado(aceptado) {}
-  MuestraLista que;
-  int indice;
-  QString texto;
-  bool aceptado;
-  bool operator==(const CambioLista&) const = default;
-};
+using CambioLista = CambioConsulta<MuestraLista>;
 using DibujoLista = std::vector<CambioLista>;
 // The answer of a call that may ask the operator something after it has drawn (the load step
 // reports a failing step): its drawing in parts, each drawn before the call goes on.
 using PartesLista = ui::Partes<DibujoLista>;
 
-// A key: whether it was used up (a key not used goes on to the control) and what to draw. With
-// `recargar` the load step runs once that is drawn, and its answer is drawn in turn: F5 shows the
-// box's text before the narrowed statement runs (and maybe reports an error).
-struct RespuestaTeclaLista {
-  bool usada = false;
-  DibujoLista dibujo;
-  bool recargar = false;
-};
+using RespuestaTeclaLista = RespuestaTeclaConsulta<MuestraLista>;
 
 class ListaConsulta {
  public:
