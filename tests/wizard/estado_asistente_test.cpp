@@ -292,3 +292,52 @@ TEST(EstadoAsistente, PasosVecinos) {
     EXPECT_EQ(EstadoAsistente::PasoAnterior(c.actual, c.avanzado), c.anterior);
   }
 }
+
+// What entering each step does, in order: the grids of equivalences and assignments take the
+// focus before their buttons are drawn; the filter step shows its WHERE frame on export only.
+TEST(EstadoAsistente, EntradaDePaso) {
+  using E = EntradaPaso;
+  const std::vector<E> esperadas[] = {
+      {E::Botones, E::FocoCabecera},
+      {E::Botones, E::FocoEstructura},
+      {E::Botones, E::FocoTablas},
+      {E::FocoEquivalencias, E::Botones},
+      {E::FocoAsignaciones, E::Botones},
+      {E::Botones, E::FiltroAvanzado},
+      {E::Botones},
+  };
+  for (int paso = 0; paso < 7; ++paso)
+    EXPECT_EQ(EstadoAsistente::EntradaDePaso(paso), esperadas[paso]) << paso;
+  EXPECT_TRUE(EstadoAsistente::EntradaDePaso(-1).empty());
+  EXPECT_TRUE(EstadoAsistente::EntradaDePaso(7).empty());
+  EXPECT_TRUE(EstadoAsistente::FiltroAvanzadoVisible(true));
+  EXPECT_FALSE(EstadoAsistente::FiltroAvanzadoVisible(false));
+}
+
+// What "Siguiente" checks on the step it leaves: the header's first three boxes that are shown
+// (never the SQL box), and at least one table on the tables step.
+TEST(EstadoAsistente, RevisionAlSalir) {
+  const AvisoOperador sinTablas{
+      QStringLiteral("La Interface debe Actualizar al menos una de las tablas"), 16,
+      QStringLiteral("Aviso al operador")};
+  struct Caso {
+    const char* nombre;
+    int paso;
+    std::vector<bool> mostradas;
+    int tablas;
+    RevisionDePaso esperada;
+  };
+  const std::vector<bool> todas{true, true, true, true};
+  const Caso casos[] = {
+      {"header", 0, todas, 0, {{0, 1, 2}, std::nullopt}},
+      {"header, separator hidden", 0, {true, true, false, true}, 0, {{0, 1}, std::nullopt}},
+      {"tables, none", 2, todas, 0, {{}, sinTablas}},
+      {"tables, one", 2, todas, 1, {{}, std::nullopt}},
+      {"structure", 1, todas, 0, {{}, std::nullopt}},
+      {"filters", 5, todas, 0, {{}, std::nullopt}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(EstadoAsistente::RevisionAlSalir(c.paso, c.mostradas, c.tablas), c.esperada);
+  }
+}
