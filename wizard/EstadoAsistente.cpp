@@ -156,24 +156,17 @@ int EstadoAsistente::PasoAnterior(int actual, bool avanzado) {
 std::vector<EntradaPaso> EstadoAsistente::EntradaDePaso(int paso) {
   using E = EntradaPaso;
   // The equivalence and assignment grids take the focus before their buttons are drawn.
-  switch (paso) {
-    case 0:
-      return {E::Botones, E::FocoCabecera};
-    case 1:
-      return {E::Botones, E::FocoEstructura};
-    case 2:
-      return {E::Botones, E::FocoTablas};
-    case 3:
-      return {E::FocoEquivalencias, E::Botones};
-    case 4:
-      return {E::FocoAsignaciones, E::Botones};
-    case 5:
-      return {E::Botones, E::FiltroAvanzado};
-    case kPasoSQL:
-      return {E::Botones};
-    default:
-      return {};
-  }
+  static const std::vector<E> kEntradas[kPasoSQL + 1] = {
+      {E::Botones, E::FocoCabecera},
+      {E::Botones, E::FocoEstructura},
+      {E::Botones, E::FocoTablas},
+      {E::FocoEquivalencias, E::Botones},
+      {E::FocoAsignaciones, E::Botones},
+      {E::Botones, E::FiltroAvanzado},
+      {E::Botones},
+  };
+  if (paso < 0 || paso > kPasoSQL) return {};
+  return kEntradas[paso];
 }
 
 RevisionDePaso EstadoAsistente::RevisionAlSalir(int paso, const std::vector<bool>& mostradas,

@@ -293,21 +293,31 @@ TEST(EstadoAsistente, PasosVecinos) {
   }
 }
 
-// What entering each step does, in order: the grids of equivalences and assignments take the
-// focus before their buttons are drawn; the filter step shows its WHERE frame on export only.
+// What entering each step does: its buttons drawn once; the focus on its first box, which on the
+// equivalence and assignment grids comes before the buttons; the WHERE frame on the filter step
+// alone. Nothing outside the seven steps.
 TEST(EstadoAsistente, EntradaDePaso) {
   using E = EntradaPaso;
-  const std::vector<E> esperadas[] = {
-      {E::Botones, E::FocoCabecera},
-      {E::Botones, E::FocoEstructura},
-      {E::Botones, E::FocoTablas},
-      {E::FocoEquivalencias, E::Botones},
-      {E::FocoAsignaciones, E::Botones},
-      {E::Botones, E::FiltroAvanzado},
-      {E::Botones},
+  struct Caso {
+    int paso;
+    std::optional<E> foco;
+    bool focoAntes;
+    bool filtro;
   };
-  for (int paso = 0; paso < 7; ++paso)
-    EXPECT_EQ(EstadoAsistente::EntradaDePaso(paso), esperadas[paso]) << paso;
+  const Caso casos[] = {
+      {0, E::FocoCabecera, false, false},    {1, E::FocoEstructura, false, false},
+      {2, E::FocoTablas, false, false},      {3, E::FocoEquivalencias, true, false},
+      {4, E::FocoAsignaciones, true, false}, {5, std::nullopt, false, true},
+      {6, std::nullopt, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.paso);
+    const std::vector<E> e = EstadoAsistente::EntradaDePaso(c.paso);
+    std::vector<E> esperada{E::Botones};
+    if (c.foco) esperada.insert(c.focoAntes ? esperada.begin() : esperada.end(), *c.foco);
+    if (c.filtro) esperada.push_back(E::FiltroAvanzado);
+    EXPECT_EQ(e, esperada);
+  }
   EXPECT_TRUE(EstadoAsistente::EntradaDePaso(-1).empty());
   EXPECT_TRUE(EstadoAsistente::EntradaDePaso(7).empty());
   EXPECT_TRUE(EstadoAsistente::FiltroAvanzadoVisible(true));

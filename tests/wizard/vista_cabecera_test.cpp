@@ -6,18 +6,14 @@
 
 using namespace asistente;
 
-namespace {
-QString Q(const char* s) {
-  return QString::fromUtf8(s);
-}
-}  // namespace
-
 // The caption of the file box and what each file type shows in the header.
 TEST(VistaCabecera, DireccionYTipoDeArchivo) {
-  EXPECT_EQ(EtiquetaArchivo(true), Q("Nombre del archivo Destino:"));
-  EXPECT_EQ(EtiquetaArchivo(false), Q("Nombre del archivo Origen:"));
-  EXPECT_EQ(VistaDeTipoArchivo(true), (VistaTipoArchivo{true, Q("&Delimitado por:"), false}));
-  EXPECT_EQ(VistaDeTipoArchivo(false), (VistaTipoArchivo{false, Q("&Delimitado"), true}));
+  EXPECT_EQ(EtiquetaArchivo(true), QStringLiteral("Nombre del archivo Destino:"));
+  EXPECT_EQ(EtiquetaArchivo(false), QStringLiteral("Nombre del archivo Origen:"));
+  EXPECT_EQ(VistaDeTipoArchivo(true),
+            (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:"), false}));
+  EXPECT_EQ(VistaDeTipoArchivo(false),
+            (VistaTipoArchivo{false, QStringLiteral("&Delimitado"), true}));
 }
 
 // Each structure line's type box and the length box beside it, on all six lines.
