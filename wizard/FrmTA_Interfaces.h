@@ -15,9 +15,9 @@
 //   FrmTA_InterfacesEventos.cpp    the controls' signals bound to the handlers
 //   FrmTA_InterfacesEditores.cpp   the field validation, the line editors and their lists
 //   FrmTA_InterfacesFiltros.cpp    the filter grid and its editors
-//   FrmTA_InterfacesAlmacen.cpp    saving, deleting, loading and reporting a definition
-//   FrmTA_InterfacesComandos.cpp   the toolbar commands, the whole-definition checks, the
-//                                  automatic definition
+//   FrmTA_InterfacesComandos.cpp   the toolbar commands: the whole-definition checks, saving,
+//                                  deleting, loading and reporting a definition, the header
+//                                  controls' side of it, the automatic definition
 
 #include <QMainWindow>
 #include <QPointer>
@@ -150,13 +150,12 @@ class FrmTA_Interfaces : public QMainWindow {
   void EquivTxt_KeyDown(int Index, int& KeyCode, int Shift);
   void BrwAsignaCta_KeyDown(int Index, int& KeyCode, int Shift);
 
-  // ---- Storage and commands (Almacen, Comandos) ----
+  // ---- Storage and commands (Comandos) ----
   void CmdCrearDefault_Click();
   // The definition as the window holds it: the header controls' values, the line arrays, the
   // selected tables (also into aTablasActualiza) and the filter grid's rows.
   DefinicionInterface DefinicionEnVentana();
-  // The header controls' values for a save, and the header controls set from a stored header
-  // (Cabecera).
+  // The header controls' values for a save, and the header controls set from a stored header.
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);
   // The filter grid's rows, which MSFlexGrid1 mirrors; and the grid refilled from stored rows.

@@ -28,12 +28,11 @@ void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMen
   EditorPaginado* editor = nullptr;
   for (EditorPaginado& e : editores_)
     if (e.IndiceDe(Control) >= 0) editor = &e;
-  validacion_.rsInterface = &rsInterface;
   ResultadoValidacion r;
   if (editor)
     r = validacion_.Campo_Valida(editor->CasillaDe(Index), texto, MostrarMensaje, bValidando);
   else if (!txtFields.empty() && Control == txtFields[0])
-    r = validacion_.NombreInterface(texto, bValidando);
+    r = validacion_.NombreInterface(texto, bValidando, rsInterface);
   else if (Control == CmbFltCampos || Control == CmbFltOperadores ||
            Control == CmbFltOperadoresLogicos)
     r = ValidacionCampos::ComboFiltro(texto, bValidando);
@@ -256,7 +255,6 @@ void FrmTA_Interfaces::RespuestaDeLista(EditorPaginado& e, QComboBox* Lista,
 // ---- Binding ----
 
 void FrmTA_Interfaces::ConectarEditores() {
-  validacion_.rsInterface = &rsInterface;
   struct Manejadores {
     void (FrmTA_Interfaces::*entrar)(int);
     void (FrmTA_Interfaces::*salir)(int);

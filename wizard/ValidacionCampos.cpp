@@ -92,10 +92,9 @@ QString AvisoOperadorEquivalencia(const QString& operador) {
   return valido ? QString() : aviso::kOperador;
 }
 
-ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando) {
-  ado::RecordsetPtr propio;
-  ResultadoValidacion r =
-      ValidarNombreInterface(texto, rsInterface ? *rsInterface : propio, buscar_);
+ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando,
+                                                      ado::RecordsetPtr& rs) {
+  ResultadoValidacion r = ValidarNombreInterface(texto, rs, buscar_);
   // Before a save a look-up that failed is no answer: taken for "not stored" it would save a
   // stored definition as a new one. The modes stay as they were.
   if (bValidando && r.nombre && r.nombre->fallo) {

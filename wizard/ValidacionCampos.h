@@ -79,8 +79,8 @@ class ValidacionCampos {
   // the window's flag of a whole validation before a save.
   ResultadoValidacion Campo_Valida(const CasillaLinea& casilla, const QString& valor, bool validar,
                                    bool bValidando);
-  // The header's name box, looked up through `rsInterface` when given (the window's recordset).
-  ResultadoValidacion NombreInterface(const QString& texto, bool bValidando);
+  // The header's name box, looked up into the caller's recordset `rs` (created when unset).
+  ResultadoValidacion NombreInterface(const QString& texto, bool bValidando, ado::RecordsetPtr& rs);
   // A filter grid combo (field, operator, logical operator): empty is refused outside a whole
   // validation.
   static ResultadoValidacion ComboFiltro(const QString& texto, bool bValidando);
@@ -94,8 +94,6 @@ class ValidacionCampos {
   // Insert on a structure name box: an empty line at `linea`, the lines from there moving down.
   // Nothing happens at the editor's capacity. True when a line was inserted (redraw the page).
   bool InsertarLineaDetalle(int linea);
-
-  ado::RecordsetPtr* rsInterface = nullptr;
 
  private:
   ResultadoValidacion Guardar(ColumnaEstructura columna, const QString& valor, int linea,

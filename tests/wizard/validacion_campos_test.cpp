@@ -312,11 +312,10 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
   ado::RecordsetPtr rs;
   edicion::Lineas l;
   auto& [a, e, s, v] = l;
-  v.rsInterface = &rs;
   GuionPrueba sinAvisos;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto.toStdString());
-    const ResultadoValidacion r = v.NombreInterface(c.texto, false);
+    const ResultadoValidacion r = v.NombreInterface(c.texto, false, rs);
     ASSERT_FALSE(r.bErrorValidacion);
     ASSERT_TRUE(r.nombre.has_value());
     EXPECT_EQ(r.nombre->existe, c.existe);
@@ -343,13 +342,14 @@ TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
                        return true;
                      }};
   GuionPrueba sinAvisos;
-  const ResultadoValidacion r = v.NombreInterface(Q("   "), false);
+  ado::RecordsetPtr rs;
+  const ResultadoValidacion r = v.NombreInterface(Q("   "), false, rs);
   EXPECT_TRUE(r.bErrorValidacion);
   EXPECT_EQ(r.mensaje, Q("Debe informar un Nombre"));
   EXPECT_FALSE(r.nombre.has_value());
   EXPECT_EQ(consultas, 0);
   // A name is looked up through the caller's lookup, on the caller's connection.
-  const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false);
+  const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false, rs);
   EXPECT_EQ(consultas, 1);
   ASSERT_TRUE(dado.nombre.has_value());
   EXPECT_TRUE(dado.nombre->existe);
