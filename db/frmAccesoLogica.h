@@ -9,12 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <coroutine>
-#include <exception>
 #include <utility>
 #include <vector>
 
 #include "db/LBM_Common.h"
+#include "platform/ui/Partes.h"
 #include "platform/vb/Variant.h"
 
 namespace acceso {
@@ -55,56 +54,8 @@ struct Cambio {
 using Dibujo = std::vector<Cambio>;
 
 // The answer of a handler that may ask the operator something after it has drawn: its drawing in
-// parts, each to be drawn before the handler goes on, so that a message box shows over what came
-// before it. The handler runs as the parts are taken:
-//   Partes partes = logica.CmdRegistrar_Click();
-//   while (partes.Siguiente()) Dibujar(partes.Parte());
-class Partes {
- public:
-  struct promise_type {
-    Dibujo parte;
-    std::exception_ptr fallo;
-    Partes get_return_object() {
-      return Partes(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(Dibujo d) {
-      parte = std::move(d);
-      return {};
-    }
-    void return_void() {}
-    void unhandled_exception() { fallo = std::current_exception(); }
-  };
-
-  Partes(Partes&& otra) noexcept : h_(std::exchange(otra.h_, {})) {}
-  Partes& operator=(Partes&&) = delete;
-  ~Partes() {
-    if (h_) h_.destroy();
-  }
-
-  // Runs the handler on to its next part; false once it has ended. What the handler raises is
-  // raised here.
-  bool Siguiente() {
-    if (h_.done()) return false;
-    h_.resume();
-    if (std::exception_ptr fallo = std::exchange(h_.promise().fallo, nullptr))
-      std::rethrow_exception(fallo);
-    return !h_.done();
-  }
-  // The part reached by the last Siguiente.
-  Dibujo& Parte() { return h_.promise().parte; }
-  // Runs the handler to its end and answers its parts joined.
-  Dibujo Todo() {
-    Dibujo todo;
-    while (Siguiente()) todo.insert(todo.end(), Parte().begin(), Parte().end());
-    return todo;
-  }
-
- private:
-  explicit Partes(std::coroutine_handle<promise_type> h) : h_(h) {}
-  std::coroutine_handle<promise_type> h_;
-};
+// parts, each drawn by the window before the handler goes on.
+using Partes = ui::Partes<Dibujo>;
 
 // The hint a box shows while it is empty ("" for the password box, which never shows one).
 QString Sugerencia(Caja caja);

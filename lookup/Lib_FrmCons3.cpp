@@ -204,6 +204,10 @@ void Lib_FrmCons3::Dibujar(const DibujoLista& dibujo) {
   }
 }
 
+void Lib_FrmCons3::Dibujar(PartesLista partes) {
+  while (partes.Siguiente()) Dibujar(partes.Parte());
+}
+
 bool Lib_FrmCons3::Responder(const RespuestaTeclaLista& respuesta) {
   Dibujar(respuesta.dibujo);
   if (respuesta.recargar) Dibujar(lista_.Form_Load());

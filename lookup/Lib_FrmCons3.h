@@ -60,6 +60,8 @@ class Lib_FrmCons3 : public QDialog {
  private:
   // Draws what a call of the list answered, in its order.
   void Dibujar(const DibujoLista& dibujo);
+  // Draws each part as the call hands it over, before the call goes on.
+  void Dibujar(PartesLista partes);
   // A key's answer drawn, the load step run and drawn after it when it asks: whether it was used.
   bool Responder(const RespuestaTeclaLista& respuesta);
   void MostrarColumnas();

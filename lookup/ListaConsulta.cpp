@@ -206,72 +206,78 @@ ListaConsulta::~ListaConsulta() {
 
 // ---- Loading ----------------------------------------------------------------------------------
 
-DibujoLista ListaConsulta::Form_Load() {
+PartesLista ListaConsulta::Form_Load() {
   DB_Dll& db = UsarUDBC ? gDB_DllUDBC() : gDB_Dll();
   DibujoLista d;
-  vb::EjecutarInformando(
-      Informar("FORM_LOAD"),
-      {
-          [&] { mEsArticulos = Contiene(Sql, "articulos"); },
-          [&] {
-            Valores = std::make_shared<Coleccion>();
-            Cantidades = std::make_shared<Coleccion>();
-          },
-          [&] { modelo_->LimpiarFilas(); },
-          [&] {
-            if (vb::Trim(Sql).isEmpty()) vb::SalirProcedimiento();
-          },
-          [&] { Sql = u' ' + Sql; },
-          [&] {
-            // The word after the first "from": the listed table. A statement that ends with it
-            // has no blank after it, and the rest of the statement is the name.
-            const int p = vb::InStr(Sql, QStringLiteral("from"));
-            const int q = vb::InStr(p + 5, Sql, QStringLiteral(" "));
-            mTabla =
-                q == 0 ? vb::Trim(vb::Mid(Sql, p + 4)) : vb::Trim(vb::Mid(Sql, p + 4, q - (p + 4)));
-          },
-          [&] {
-            if (mSqlOriginal.isEmpty()) mSqlOriginal = Sql;
-          },
-          [&] { mSqlBase = Sql; },
-          [&] {
-            db.AbrirRecordset(Sql, mRs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1,
-                              true);
-          },
-          [&] { modelo_->MostrarMarcas(CheckBoxes); },
-          [&] {
-            Anexar(d, Encolumnar());
-            long desde = 1;
-            int cuantas = 0;
-            Leer(desde, cuantas);
-          },
-          [&] {
-            if (OrdenarPorLwv)
-              modelo_->EstablecerOrden(true, modelo_->ClaveOrden(), modelo_->Descendente());
-            // The list shows its first row as the selected one, as the suite's list did.
-            if (modelo_->Filas() > 0 && FilaSeleccionada() < 0)
-              seleccion_->setCurrentIndex(
-                  modelo_->index(0, 0),
-                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-          },
-          [&] {
-            if (!vb::Trim(FiltroInicial).isEmpty())
-              Anexar(d, EstablecerTextoCaja(0, FiltroInicial));
-          },
-          [&] {
-            db.CierraRecordset(mRs);
-            mRs.reset();
-          },
-          [&] {
-            std::vector<double> anchos;
-            for (const auto& c : modelo_->Columnas()) anchos.push_back(c.Ancho);
-            LeerAnchos(RutaAnchos(), mTabla, anchos);
-            for (std::size_t i = 0; i < anchos.size(); ++i)
-              modelo_->EstablecerAnchoColumna(static_cast<int>(i), anchos[i]);
-          },
-          [&] { Anexar(d, CalcularAncho()); },
-      });
-  return d;
+  const std::vector<vb::Paso> pasos{
+      [&] { mEsArticulos = Contiene(Sql, "articulos"); },
+      [&] {
+        Valores = std::make_shared<Coleccion>();
+        Cantidades = std::make_shared<Coleccion>();
+      },
+      [&] { modelo_->LimpiarFilas(); },
+      [&] {
+        if (vb::Trim(Sql).isEmpty()) vb::SalirProcedimiento();
+      },
+      [&] { Sql = u' ' + Sql; },
+      [&] {
+        // The word after the first "from": the listed table. A statement that ends with it
+        // has no blank after it, and the rest of the statement is the name.
+        const int p = vb::InStr(Sql, QStringLiteral("from"));
+        const int q = vb::InStr(p + 5, Sql, QStringLiteral(" "));
+        mTabla =
+            q == 0 ? vb::Trim(vb::Mid(Sql, p + 4)) : vb::Trim(vb::Mid(Sql, p + 4, q - (p + 4)));
+      },
+      [&] {
+        if (mSqlOriginal.isEmpty()) mSqlOriginal = Sql;
+      },
+      [&] { mSqlBase = Sql; },
+      [&] {
+        db.AbrirRecordset(Sql, mRs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+      },
+      [&] { modelo_->MostrarMarcas(CheckBoxes); },
+      [&] {
+        Anexar(d, Encolumnar());
+        long desde = 1;
+        int cuantas = 0;
+        Leer(desde, cuantas);
+      },
+      [&] {
+        if (OrdenarPorLwv)
+          modelo_->EstablecerOrden(true, modelo_->ClaveOrden(), modelo_->Descendente());
+        // The list shows its first row as the selected one, as the suite's list did.
+        if (modelo_->Filas() > 0 && FilaSeleccionada() < 0)
+          seleccion_->setCurrentIndex(modelo_->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+      },
+      [&] {
+        if (!vb::Trim(FiltroInicial).isEmpty()) Anexar(d, EstablecerTextoCaja(0, FiltroInicial));
+      },
+      [&] {
+        db.CierraRecordset(mRs);
+        mRs.reset();
+      },
+      [&] {
+        std::vector<double> anchos;
+        for (const auto& c : modelo_->Columnas()) anchos.push_back(c.Ancho);
+        LeerAnchos(RutaAnchos(), mTabla, anchos);
+        for (std::size_t i = 0; i < anchos.size(); ++i)
+          modelo_->EstablecerAnchoColumna(static_cast<int>(i), anchos[i]);
+      },
+      [&] { Anexar(d, CalcularAncho()); },
+  };
+  // One reported procedure, run a step at a time: the mark after a step is reached only when the
+  // procedure goes on (the step ended, or its failure was ignored). What a step drew is shown
+  // before the next one runs, which may report a failure over it (a saved width too large for the
+  // sizes, say).
+  const vb::Informador informar = Informar("FORM_LOAD");
+  for (const vb::Paso& paso : pasos) {
+    if (!d.empty()) co_yield std::exchange(d, {});
+    bool sigue = false;
+    vb::EjecutarInformando(informar, {paso, [&] { sigue = true; }});
+    if (!sigue) break;  // left on purpose or by a failure's answer
+  }
+  if (!d.empty()) co_yield std::move(d);
 }
 
 DibujoLista ListaConsulta::Encolumnar() {
@@ -541,16 +547,18 @@ RespuestaTeclaLista ListaConsulta::CmbSearch_KeyDown(int indice, int KeyCode, in
   return r;
 }
 
-DibujoLista ListaConsulta::CmdNueva_Click() {
-  DibujoLista d;
-  vb::EjecutarSaltando({
-      [&] { Sql = mSqlOriginal; },
-      [&] { d = Form_Load(); },
-      [&] {
-        d.push_back({MuestraLista::FocoCaja, 0});
-      },
-  });
-  return d;
+PartesLista ListaConsulta::CmdNueva_Click() {
+  Sql = mSqlOriginal;
+  // The load's parts as they come; a failure the load lets out is passed over, as any failing
+  // step of this button is, and the focus still goes to the first box.
+  PartesLista carga = Form_Load();
+  for (bool hay = true; hay;) {
+    hay = false;
+    vb::EjecutarSaltando({[&] { hay = carga.Siguiente(); }});
+    if (hay) co_yield std::move(carga.Parte());
+  }
+  DibujoLista foco{{MuestraLista::FocoCaja, 0}};
+  co_yield std::move(foco);
 }
 
 // ---- The list's keys --------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "lookup/ModeloConsulta.h"
 #include "platform/ado/Ado.h"
+#include "platform/ui/Partes.h"
 #include "platform/vb/Variant.h"
 
 namespace lookup {
@@ -44,6 +45,9 @@ struct CambioLista {
   bool operator==(const CambioLista&) const = default;
 };
 using DibujoLista = std::vector<CambioLista>;
+// The answer of a call that may ask the operator something after it has drawn (the load step
+// reports a failing step): its drawing in parts, each drawn before the call goes on.
+using PartesLista = ui::Partes<DibujoLista>;
 
 // A key: whether it was used up (a key not used goes on to the control) and what to draw. With
 // `recargar` the load step runs once that is drawn, and its answer is drawn in turn: F5 shows the
@@ -112,8 +116,9 @@ class ListaConsulta {
   // 1-based index of the first column whose header, trimmed, equals the trimmed text; 0.
   int IndiceColumna(const QString& Columna) const;
 
-  // The load step: runs when the window loads and again for F5 and "&Nueva Busqueda".
-  DibujoLista Form_Load();
+  // The load step: runs when the window loads and again for F5 and "&Nueva Busqueda". What each
+  // of its steps draws is drawn before the next step runs.
+  PartesLista Form_Load();
   // The unload step: saves the widths (when GrabarCfg), drops the rows.
   void Form_Unload();
 
@@ -121,7 +126,7 @@ class ListaConsulta {
   void CmbSearch_GotFocus(int indice);
   DibujoLista CmbSearch_Change(int indice, const QString& texto);
   RespuestaTeclaLista CmbSearch_KeyDown(int indice, int KeyCode, int Shift);
-  DibujoLista CmdNueva_Click();
+  PartesLista CmdNueva_Click();
   RespuestaTeclaLista ListView1_KeyDown(int KeyCode, int Shift);
   DibujoLista ListView1_DblClick();
   void ListView1_ColumnClick(int columna);  // 1-based header index

@@ -13,16 +13,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <functional>
-#include <memory>
 
 #include "db/LBM_Common.h"
 #include "db/frmAcceso.h"
 #include "platform/ado/MotorSqlite.h"
-#include "platform/ui/Operador.h"
 #include "platform/vb/Programa.h"
 #include "tests/db/Apoyo.h"
+#include "tests/support/Testigo.h"
 
 namespace acceso_apoyo {
 
@@ -111,43 +108,5 @@ inline QStringList Entradas(const QListWidget* lista) {
   for (int i = 0; i < lista->count(); ++i) e << lista->item(i)->text();
   return e;
 }
-
-// Stands between the program and the operator in force while it lives, noting what `mirar` reads
-// off the screen each time a message box comes.
-class Testigo : public ui::Operador {
- public:
-  explicit Testigo(std::function<QString()> mirar)
-      : mirar_(std::move(mirar)), anterior_(ui::EstablecerOperador(nullptr)) {
-    ui::EstablecerOperador(std::shared_ptr<ui::Operador>(this, [](ui::Operador*) {}));
-  }
-  ~Testigo() override { ui::EstablecerOperador(anterior_); }
-  Testigo(const Testigo&) = delete;
-  Testigo& operator=(const Testigo&) = delete;
-
-  // What was on screen at each message box, in order.
-  QStringList Vistos() const { return vistos_; }
-
-  int MsgBox(const QString& texto, int botones, const QString& titulo) override {
-    vistos_ << mirar_();
-    return anterior_->MsgBox(texto, botones, titulo);
-  }
-  QString InputBox(const QString& texto, const QString& titulo, const QString& defecto) override {
-    return anterior_->InputBox(texto, titulo, defecto);
-  }
-  QString AbrirArchivo(const QString& titulo, const QString& filtro, bool* cancelado) override {
-    return anterior_->AbrirArchivo(titulo, filtro, cancelado);
-  }
-  int MostrarModal(QDialog& dialogo) override { return anterior_->MostrarModal(dialogo); }
-  void DoEvents() override { anterior_->DoEvents(); }
-  [[noreturn]] void End() override {
-    anterior_->End();
-    std::abort();  // End never comes back
-  }
-
- private:
-  std::function<QString()> mirar_;
-  std::shared_ptr<ui::Operador> anterior_;
-  QStringList vistos_;
-};
 
 }  // namespace acceso_apoyo

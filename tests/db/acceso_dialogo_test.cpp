@@ -181,7 +181,7 @@ TEST_F(ListaDeBases, UnFalloAlLeerSeAvisaSobreLasEntradasYaLeidas) {
                                   ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
                                   ui::vbIgnore);
   frmAcceso f;
-  acceso_apoyo::Testigo testigo([&] {
+  Testigo testigo([&] {
     return Entradas(f.lstBases).join(u'|') + u'@' + QString::number(f.lstBases->currentRow());
   });
   f.Cargar();

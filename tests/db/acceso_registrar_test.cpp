@@ -136,7 +136,7 @@ TEST_F(Registrar, LosMensajesSalenSobreLasCajasYaRecortadas) {
   f.Cargar();
   Escribir(f, QStringLiteral("noexiste "), servidor);
   f.TxtUserId->setText(QStringLiteral("  pepe  "));
-  acceso_apoyo::Testigo testigo([&] { return f.TxtDbName->text() + u'|' + f.TxtUserId->text(); });
+  Testigo testigo([&] { return f.TxtDbName->text() + u'|' + f.TxtUserId->text(); });
   f.CmdRegistrar->click();
   EXPECT_EQ(testigo.Vistos(), QStringList({"noexiste|pepe", "noexiste|pepe"}));
 }

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 
 #include "lookup/AnchosConsulta.h"
+#include "platform/ui/Dimensiones.h"
+#include "platform/vb/Programa.h"
 #include "tests/lookup/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/Testigo.h"
 
 namespace {
 
@@ -194,6 +199,39 @@ TEST_F(Anchos, AFailedSaveOnUnloadIsShownToTheOperator) {
   frm.Unload();
   EXPECT_FALSE(frm.Lista().UsarUDBC);
   EXPECT_TRUE(QFileInfo(Ruta("CONSULTASLEN.ZRK")).isDir());
+}
+
+// A saved width beyond 2^31 twips makes the load's last step, the sizes, report an overflow. The
+// initial filter is in its box by then, so the report comes over the box as it will stay, on the
+// first load and on both reloads: after F5 emptied the box, and after the operator typed over it
+// before "&Nueva Busqueda". Drawing the filter at the end of the load put it there only once the
+// report was closed.
+TEST_F(Anchos, AnOverflowingWidthIsReportedOverTheInitialFilter) {
+  AbrirDemo();
+  Escribir(Ruta("CONSULTASLEN.ZRK"), "\"v_ta_deposito\",\"3000000000|\"\r\n");
+  GuionPrueba guion;
+  Lib_FrmCons3 frm;
+  apoyo::MedidasFijas(frm.Lista());
+  frm.Lista().Sql = Q("SELECT IdDeposito, Descripcion FROM V_TA_DEPOSITO ORDER BY 1");
+  frm.Lista().FiltroInicial = Q("0003");
+  const auto desborde = [&] {
+    guion->EsperarMsgBoxQueContiene(
+        Q("Ha ocurrido el Siguiente Error (6)"), ui::vbAbortRetryIgnore + ui::vbCritical,
+        vb::NombrePrograma() + Q(" - FORM_LOAD Aviso al operador!!! - 2 "), ui::vbIgnore);
+  };
+  Testigo testigo([&] { return frm.CmbSearch(0)->currentText(); });
+
+  desborde();
+  frm.Load();
+  desborde();
+  EXPECT_TRUE(frm.CmbSearch_KeyDown(0, ui::vbKeyF5, 0));
+  frm.CmbSearch(0)->setEditText(Q("0001"));
+  desborde();
+  frm.CmdNueva()->click();
+
+  EXPECT_EQ(testigo.Vistos(), (QStringList{Q("0003"), Q("0003"), Q("0003")}));
+  EXPECT_EQ(frm.CmbSearch(0)->currentText(), Q("0003"));
+  EXPECT_EQ(frm.Lista().FilaSeleccionada(), 2);
 }
 
 }  // namespace

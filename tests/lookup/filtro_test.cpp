@@ -114,7 +114,7 @@ TEST_F(FiltroEnLaLista, F5NarrowsTheListAndNewSearchGoesBack) {
   EXPECT_EQ(l.Sql, Q("   SELECT Nombre, Pais FROM Marcas  where Pais like '%alem%'  and Nombre "
                      "like '%st%' ORDER BY Nombre"));
 
-  l.CmdNueva_Click();
+  l.CmdNueva_Click().Todo();
   EXPECT_EQ(l.Modelo().Filas(), 5);
 
   // A quote in the text finds its row instead of breaking the statement.

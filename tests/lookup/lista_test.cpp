@@ -94,7 +94,7 @@ TEST_F(Lista, ReloadingKeepsTheBoxesAlreadyMade) {
   ListaConsulta& l =
       Cargar(Q("SELECT IdDeposito, Descripcion, UnidadNegocio, Domicilio FROM "
                "V_TA_DEPOSITO ORDER BY 1"));
-  for (int i = 0; i < 3; ++i) l.Form_Load();
+  for (int i = 0; i < 3; ++i) l.Form_Load().Todo();
   EXPECT_EQ(frm_.CantidadCajas(), 4);
   EXPECT_EQ(l.Modelo().Filas(), 4);
   // One blank more in front of the statement per load.
@@ -171,7 +171,7 @@ TEST_F(Lista, CellsShowEachValueAsTheSuiteReadsFields) {
                      }));
   // Numbers take the workstation's decimal separator.
   vb::Regional().separadorDecimal = u',';
-  frm_.Lista().Form_Load();
+  frm_.Lista().Form_Load().Todo();
   EXPECT_EQ(filas()[0][1], Q("1234,5678"));
   EXPECT_EQ(filas()[0][4], Q("0,1"));
 }
@@ -225,7 +225,7 @@ TEST_F(Lista, HeaderClicksSortTheWholeListAndFlipTheDirection) {
   l.ListView1_ColumnClick(2);
   EXPECT_EQ(columna(1), (QStringList{Q("5"), Q("4"), Q("3"), Q("2"), Q("1")}));
   // The sort holds through a reload.
-  l.Form_Load();
+  l.Form_Load().Todo();
   EXPECT_EQ(columna(1), (QStringList{Q("5"), Q("4"), Q("3"), Q("2"), Q("1")}));
 }
 
@@ -350,7 +350,7 @@ TEST_F(Lista, AcceptInCheckModeTakesTheCheckedRowsInTheListsOrder) {
   ASSERT_TRUE(l.Valores);
   EXPECT_TRUE(l.Valores->isEmpty());
 
-  l.Form_Load();
+  l.Form_Load().Todo();
   l.Modelo().Marcar(0, true);
   l.Modelo().Marcar(2, true);
   l.ListView1_ColumnClick(2);  // descending by depot
