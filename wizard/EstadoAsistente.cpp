@@ -1,9 +1,16 @@
 #include "wizard/EstadoAsistente.h"
 
+#include <algorithm>
+
+#include "platform/ui/Operador.h"
+
 namespace asistente {
 
 namespace {
+constexpr int kPasoCabecera = 0;
+constexpr int kPasoTablas = 2;
 constexpr int kPasoSQL = 6;
+constexpr int kCajasDeCabecera = 3;  // name, file, separator
 }  // namespace
 
 void EstadoAsistente::Poner(Senal s, bool v, Dibujo& d) {
@@ -144,6 +151,37 @@ std::optional<int> EstadoAsistente::PasoSiguiente(int actual, bool avanzado) {
 int EstadoAsistente::PasoAnterior(int actual, bool avanzado) {
   if (avanzado || actual <= 0) return 0;
   return actual - 1;
+}
+
+std::vector<EntradaPaso> EstadoAsistente::EntradaDePaso(int paso) {
+  using E = EntradaPaso;
+  // The equivalence and assignment grids take the focus before their buttons are drawn.
+  static const std::vector<E> kEntradas[kPasoSQL + 1] = {
+      {E::Botones, E::FocoCabecera},
+      {E::Botones, E::FocoEstructura},
+      {E::Botones, E::FocoTablas},
+      {E::FocoEquivalencias, E::Botones},
+      {E::FocoAsignaciones, E::Botones},
+      {E::Botones, E::FiltroAvanzado},
+      {E::Botones},
+  };
+  if (paso < 0 || paso > kPasoSQL) return {};
+  return kEntradas[paso];
+}
+
+RevisionDePaso EstadoAsistente::RevisionAlSalir(int paso, const std::vector<bool>& mostradas,
+                                                int tablasElegidas) {
+  RevisionDePaso r;
+  if (paso == kPasoCabecera) {
+    const int n = std::min(kCajasDeCabecera, static_cast<int>(mostradas.size()));
+    for (int i = 0; i < n; ++i)
+      if (mostradas[static_cast<std::size_t>(i)]) r.cajas.push_back(i);
+  } else if (paso == kPasoTablas && tablasElegidas == 0) {
+    r.aviso =
+        AvisoOperador{QStringLiteral("La Interface debe Actualizar al menos una de las tablas"),
+                      ui::vbCritical, QStringLiteral("Aviso al operador")};
+  }
+  return r;
 }
 
 Dibujo EstadoAsistente::CajaEnfocada(bool conConsulta) {

@@ -6,6 +6,7 @@
 //
 // What the toolbar states govern is written beside the toolbar control (platform/pradvel).
 
+#include <QString>
 #include <array>
 #include <optional>
 #include <vector>
@@ -37,6 +38,34 @@ struct Cambio {
   bool operator==(const Cambio&) const = default;
 };
 using Dibujo = std::vector<Cambio>;
+
+// What entering a step does, in order: its step buttons drawn, the focus put on its first box,
+// the filter step's WHERE frame shown as the direction asks (FiltroAvanzadoVisible).
+enum class EntradaPaso {
+  Botones,
+  FocoCabecera,
+  FocoEstructura,
+  FocoTablas,
+  FocoEquivalencias,
+  FocoAsignaciones,
+  FiltroAvanzado,
+};
+
+// A message for the operator: its text, the message box's style and its title.
+struct AvisoOperador {
+  QString texto;
+  int estilo = 0;
+  QString titulo;
+  bool operator==(const AvisoOperador&) const = default;
+};
+
+// What "Siguiente" checks on the step it leaves: the header boxes (by index) validated in order
+// up to the first refused, then the refusal the step itself gives.
+struct RevisionDePaso {
+  std::vector<int> cajas;
+  std::optional<AvisoOperador> aviso;
+  bool operator==(const RevisionDePaso&) const = default;
+};
 
 struct ModosDefinicion {
   bool bNuevo = false;
@@ -108,6 +137,14 @@ class EstadoAsistente {
   static std::optional<int> PasoSiguiente(int actual, bool avanzado);
   // The step "Anterior" leads to: the previous one, the first in advanced mode.
   static int PasoAnterior(int actual, bool avanzado);
+  // What entering step `paso` does, in order (nothing outside the seven steps).
+  static std::vector<EntradaPaso> EntradaDePaso(int paso);
+  // Only an export reads the rows it writes through a WHERE clause of its own.
+  static bool FiltroAvanzadoVisible(bool exporta) { return exporta; }
+  // What leaving step `paso` checks. The header step validates its first three boxes, those
+  // shown (`mostradas`, by index); the tables step refuses to go on with no table selected.
+  static RevisionDePaso RevisionAlSalir(int paso, const std::vector<bool>& mostradas,
+                                        int tablasElegidas);
   // A box took the focus: the lookup command follows whether it has a lookup.
   Dibujo CajaEnfocada(bool conConsulta);
 

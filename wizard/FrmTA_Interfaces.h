@@ -62,6 +62,8 @@ class Pradvel;
 
 namespace asistente {
 
+enum class ControlFormato;
+
 // An option button as the runtime had it: a click only selects it, and the group's exclusion is
 // the window's own (so that a group may have none selected).
 class BotonOpcion : public QRadioButton {
@@ -270,6 +272,9 @@ class FrmTA_Interfaces : public QMainWindow {
   void Conectar();
   // Selects option `i` of a group that may have none selected, clearing the others.
   static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);
+  // What the core's answers name, as this window's controls.
+  vb::Paso PasoDeEntrada(EntradaPaso e, int paso);
+  std::vector<QWidget*> ControlesDeFormato(ControlFormato c);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
   // A new definition: no line, no filter row of the one shown before is kept.

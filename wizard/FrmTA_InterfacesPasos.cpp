@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <algorithm>
 
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/tarnelo/Tarnelo.h"
@@ -18,40 +17,40 @@
 #include "platform/vb/Pasos.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/SentenciasInterfaces.h"
+#include "wizard/VistaCabecera.h"
 
 namespace asistente {
 
 void FrmTA_Interfaces::SSTab1_Click(int) {
   const int paso = SSTab1->currentIndex();
-  const auto foco = [](QWidget* w) { return [w] { w->setFocus(); }; };
-  const vb::Paso botones = [this, paso] { Dibujar(estado_.PasoMostrado(paso)); };
   std::vector<vb::Paso> pasos;
-  switch (paso) {
-    case 0:
-      pasos = {botones, foco(txtFields[0])};
-      break;
-    case 1:
-      pasos = {botones, foco(brwtxt[0])};
-      break;
-    case 2:
-      pasos = {botones, foco(LstTablas)};
-      break;
-    case 3:
-      pasos = {foco(EquivTxt[0]), botones};
-      break;
-    case 4:
-      pasos = {foco(BrwAsignaCta[0]), botones};
-      break;
-    case 5:
-      pasos = {botones, [this] { FrmAvanzado1->setVisible(OptExporta[0]->isChecked()); }};
-      break;
-    case 6:
-      pasos = {botones};
-      break;
-    default:
-      break;
-  }
+  for (EntradaPaso e : EstadoAsistente::EntradaDePaso(paso))
+    pasos.push_back(PasoDeEntrada(e, paso));
   vb::EjecutarSaltando(pasos);
+}
+
+vb::Paso FrmTA_Interfaces::PasoDeEntrada(EntradaPaso e, int paso) {
+  const auto foco = [](QWidget* w) { return [w] { w->setFocus(); }; };
+  switch (e) {
+    case EntradaPaso::Botones:
+      return [this, paso] { Dibujar(estado_.PasoMostrado(paso)); };
+    case EntradaPaso::FocoCabecera:
+      return foco(txtFields[0]);
+    case EntradaPaso::FocoEstructura:
+      return foco(brwtxt[0]);
+    case EntradaPaso::FocoTablas:
+      return foco(LstTablas);
+    case EntradaPaso::FocoEquivalencias:
+      return foco(EquivTxt[0]);
+    case EntradaPaso::FocoAsignaciones:
+      return foco(BrwAsignaCta[0]);
+    case EntradaPaso::FiltroAvanzado:
+      return [this] {
+        FrmAvanzado1->setVisible(
+            EstadoAsistente::FiltroAvanzadoVisible(OptExporta[0]->isChecked()));
+      };
+  }
+  return [] {};
 }
 
 void FrmTA_Interfaces::CmdSiguiente_Click() {
@@ -73,18 +72,17 @@ void FrmTA_Interfaces::CmdTerminar_Click() {
 bool FrmTA_Interfaces::ValidaTab(int QueTab) {
   bValidando = true;
   bErrorValidacion = false;
-  if (QueTab == 0) {
-    for (int i = 0; i <= 2; ++i) {
-      if (txtFields[static_cast<std::size_t>(i)]->isHidden()) continue;
-      Campo_Valida(txtFields[static_cast<std::size_t>(i)], i, true);
-      if (bErrorValidacion) break;
-    }
-  } else if (QueTab == 2) {
-    if (LstTablas->selectedItems().isEmpty()) {
-      bErrorValidacion = true;
-      ui::MsgBox(QStringLiteral("La Interface debe Actualizar al menos una de las tablas"),
-                 ui::vbCritical, QStringLiteral("Aviso al operador"));
-    }
+  std::vector<bool> mostradas;
+  for (QWidget* t : txtFields) mostradas.push_back(!t->isHidden());
+  const RevisionDePaso r = EstadoAsistente::RevisionAlSalir(
+      QueTab, mostradas, static_cast<int>(LstTablas->selectedItems().size()));
+  for (int i : r.cajas) {
+    Campo_Valida(txtFields[static_cast<std::size_t>(i)], i, true);
+    if (bErrorValidacion) break;
+  }
+  if (r.aviso) {
+    bErrorValidacion = true;
+    ui::MsgBox(r.aviso->texto, r.aviso->estilo, r.aviso->titulo);
   }
   bValidando = false;
   return !bErrorValidacion;
@@ -111,27 +109,24 @@ void FrmTA_Interfaces::ImgHelp_Click() {
 // ---- Header step ----
 
 void FrmTA_Interfaces::OptExporta_Click(int) {
-  lblArchivo->setText(OptExporta[0]->isChecked() ? QStringLiteral("Nombre del archivo Destino:")
-                                                 : QStringLiteral("Nombre del archivo Origen:"));
+  lblArchivo->setText(EtiquetaArchivo(OptExporta[0]->isChecked()));
   Cargar_Tablas();
 }
 
 void FrmTA_Interfaces::OptTipoDatos_Click(int) {
   const bool delimitado = OptTipoDatos[0]->isChecked();
-  FrmSeparadores->setVisible(delimitado);
-  OptTipoDatos[0]->setText(delimitado ? QStringLiteral("&Delimitado por:")
-                                      : QStringLiteral("&Delimitado"));
-  lblTitulo[7]->setVisible(!delimitado);
-  for (int i = 1; i <= 21; i += 4) {
-    QLineEdit* tipo = brwtxt[static_cast<std::size_t>(i)];
-    QLineEdit* longitud = brwtxt[static_cast<std::size_t>(i + 1)];
-    if (delimitado && !longitud->isHidden()) {
-      tipo->resize(tipo->width() + longitud->width(), tipo->height());
-      longitud->hide();
-    } else if (!delimitado && longitud->isHidden()) {
-      tipo->resize(tipo->width() - longitud->width(), tipo->height());
-      longitud->show();
-    }
+  const VistaTipoArchivo v = VistaDeTipoArchivo(delimitado);
+  FrmSeparadores->setVisible(v.separadores);
+  OptTipoDatos[0]->setText(v.tituloDelimitado);
+  lblTitulo[7]->setVisible(v.tituloLongitud);
+  for (const TipoYLongitud& c : CajasTipoYLongitud()) {
+    QLineEdit* tipo = brwtxt[static_cast<std::size_t>(c.tipo)];
+    QLineEdit* longitud = brwtxt[static_cast<std::size_t>(c.longitud)];
+    const auto a =
+        AjusteDeLongitud(delimitado, !longitud->isHidden(), tipo->width(), longitud->width());
+    if (!a) continue;
+    tipo->resize(a->anchoTipo, tipo->height());
+    longitud->setVisible(a->longitudVisible);
   }
 }
 
@@ -149,36 +144,61 @@ void FrmTA_Interfaces::OptSeparadores_Click(int) {
 void FrmTA_Interfaces::ChkOtroSeparador_Click() {
   QWidget* separador = txtFields[static_cast<std::size_t>(
       tarnelo::gControles().IndiceControl(QStringLiteral("SEPARADOR"), txtFields))];
-  const bool otro = ChkOtroSeparador->isChecked();
-  std::vector<vb::Paso> pasos{[&] { separador->setEnabled(otro); }};
-  if (otro) {
-    for (BotonOpcion* o : OptSeparadores) pasos.push_back([o] { o->setChecked(false); });
-    pasos.push_back([&] { separador->setFocus(); });
-  } else {
-    // "Otro" cleared by the operator leaves no option selected: "Tabuladores" is. Cleared by
-    // the handler of the option just picked, that option stays. Selecting "Tabuladores" runs
-    // its handler, which clears "Otro" again: no change, so no loop.
-    pasos.push_back([&] {
-      const bool ninguna = std::none_of(OptSeparadores.begin(), OptSeparadores.end(),
-                                        [](BotonOpcion* o) { return o->isChecked(); });
-      if (ninguna) OptSeparadores[0]->setChecked(true);
-    });
-    pasos.push_back([&] { tarnelo::EstablecerTextoControl(separador, {}); });
+  std::vector<vb::Paso> pasos;
+  for (PasoOtroSeparador p : PasosOtroSeparador(ChkOtroSeparador->isChecked())) {
+    switch (p) {
+      case PasoOtroSeparador::HabilitarCaja:
+      case PasoOtroSeparador::DeshabilitarCaja: {
+        const bool habilitar = p == PasoOtroSeparador::HabilitarCaja;
+        pasos.push_back([separador, habilitar] { separador->setEnabled(habilitar); });
+        break;
+      }
+      case PasoOtroSeparador::DesmarcarOpciones:
+        for (BotonOpcion* o : OptSeparadores) pasos.push_back([o] { o->setChecked(false); });
+        break;
+      case PasoOtroSeparador::EnfocarCaja:
+        pasos.push_back([separador] { separador->setFocus(); });
+        break;
+      case PasoOtroSeparador::ElegirOpcion:
+        pasos.push_back([this] {
+          std::vector<bool> marcadas;
+          for (BotonOpcion* o : OptSeparadores) marcadas.push_back(o->isChecked());
+          if (const auto o = OpcionSinOtro(marcadas))
+            OptSeparadores[static_cast<std::size_t>(*o)]->setChecked(true);
+        });
+        break;
+      case PasoOtroSeparador::VaciarCaja:
+        pasos.push_back([separador] { tarnelo::EstablecerTextoControl(separador, {}); });
+        break;
+    }
   }
   vb::EjecutarSaltando(pasos);
 }
 
 void FrmTA_Interfaces::chkAvanzado_Click() {
-  const bool e = !chkAvanzado->isChecked();
-  Frame1->setEnabled(e);
-  for (BotonOpcion* o : OptTipoDatos) o->setEnabled(e);
-  for (BotonOpcion* o : OptSeparadores) o->setEnabled(e);
-  ChkOtroSeparador->setEnabled(e);
-  txtFields[static_cast<std::size_t>(
-                tarnelo::gControles().IndiceControl(QStringLiteral("separador"), txtFields))]
-      ->setEnabled(e);
-  CmbCalificador->setEnabled(e);
-  lblTitulo[2]->setEnabled(e);
+  for (const Habilitacion& h : FormatoEnAvanzado(chkAvanzado->isChecked()))
+    for (QWidget* w : ControlesDeFormato(h.control)) w->setEnabled(h.habilitado);
+}
+
+std::vector<QWidget*> FrmTA_Interfaces::ControlesDeFormato(ControlFormato c) {
+  switch (c) {
+    case ControlFormato::Marco:
+      return {Frame1};
+    case ControlFormato::TiposDeArchivo:
+      return {OptTipoDatos.begin(), OptTipoDatos.end()};
+    case ControlFormato::Separadores:
+      return {OptSeparadores.begin(), OptSeparadores.end()};
+    case ControlFormato::OtroSeparador:
+      return {ChkOtroSeparador};
+    case ControlFormato::CajaSeparador:
+      return {txtFields[static_cast<std::size_t>(
+          tarnelo::gControles().IndiceControl(QStringLiteral("separador"), txtFields))]};
+    case ControlFormato::Calificador:
+      return {CmbCalificador};
+    case ControlFormato::TituloCalificador:
+      return {lblTitulo[2]};
+  }
+  return {};
 }
 
 void FrmTA_Interfaces::txtFields_GotFocus(int Index) {

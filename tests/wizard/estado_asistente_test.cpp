@@ -292,3 +292,62 @@ TEST(EstadoAsistente, PasosVecinos) {
     EXPECT_EQ(EstadoAsistente::PasoAnterior(c.actual, c.avanzado), c.anterior);
   }
 }
+
+// What entering each step does: its buttons drawn once; the focus on its first box, which on the
+// equivalence and assignment grids comes before the buttons; the WHERE frame on the filter step
+// alone. Nothing outside the seven steps.
+TEST(EstadoAsistente, EntradaDePaso) {
+  using E = EntradaPaso;
+  struct Caso {
+    int paso;
+    std::optional<E> foco;
+    bool focoAntes;
+    bool filtro;
+  };
+  const Caso casos[] = {
+      {0, E::FocoCabecera, false, false},    {1, E::FocoEstructura, false, false},
+      {2, E::FocoTablas, false, false},      {3, E::FocoEquivalencias, true, false},
+      {4, E::FocoAsignaciones, true, false}, {5, std::nullopt, false, true},
+      {6, std::nullopt, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.paso);
+    const std::vector<E> e = EstadoAsistente::EntradaDePaso(c.paso);
+    std::vector<E> esperada{E::Botones};
+    if (c.foco) esperada.insert(c.focoAntes ? esperada.begin() : esperada.end(), *c.foco);
+    if (c.filtro) esperada.push_back(E::FiltroAvanzado);
+    EXPECT_EQ(e, esperada);
+  }
+  EXPECT_TRUE(EstadoAsistente::EntradaDePaso(-1).empty());
+  EXPECT_TRUE(EstadoAsistente::EntradaDePaso(7).empty());
+  EXPECT_TRUE(EstadoAsistente::FiltroAvanzadoVisible(true));
+  EXPECT_FALSE(EstadoAsistente::FiltroAvanzadoVisible(false));
+}
+
+// What "Siguiente" checks on the step it leaves: the header's first three boxes that are shown
+// (never the SQL box), and at least one table on the tables step.
+TEST(EstadoAsistente, RevisionAlSalir) {
+  const AvisoOperador sinTablas{
+      QStringLiteral("La Interface debe Actualizar al menos una de las tablas"), 16,
+      QStringLiteral("Aviso al operador")};
+  struct Caso {
+    const char* nombre;
+    int paso;
+    std::vector<bool> mostradas;
+    int tablas;
+    RevisionDePaso esperada;
+  };
+  const std::vector<bool> todas{true, true, true, true};
+  const Caso casos[] = {
+      {"header", 0, todas, 0, {{0, 1, 2}, std::nullopt}},
+      {"header, separator hidden", 0, {true, true, false, true}, 0, {{0, 1}, std::nullopt}},
+      {"tables, none", 2, todas, 0, {{}, sinTablas}},
+      {"tables, one", 2, todas, 1, {{}, std::nullopt}},
+      {"structure", 1, todas, 0, {{}, std::nullopt}},
+      {"filters", 5, todas, 0, {{}, std::nullopt}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(EstadoAsistente::RevisionAlSalir(c.paso, c.mostradas, c.tablas), c.esperada);
+  }
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "wizard/VistaCabecera.h"
+
+using namespace asistente;
+
+// The caption of the file box and what each file type shows in the header.
+TEST(VistaCabecera, DireccionYTipoDeArchivo) {
+  EXPECT_EQ(EtiquetaArchivo(true), QStringLiteral("Nombre del archivo Destino:"));
+  EXPECT_EQ(EtiquetaArchivo(false), QStringLiteral("Nombre del archivo Origen:"));
+  EXPECT_EQ(VistaDeTipoArchivo(true),
+            (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:"), false}));
+  EXPECT_EQ(VistaDeTipoArchivo(false),
+            (VistaTipoArchivo{false, QStringLiteral("&Delimitado"), true}));
+}
+
+// Each structure line's type box and the length box beside it, on all six lines.
+TEST(VistaCabecera, CajasTipoYLongitudDeCadaLinea) {
+  EXPECT_EQ(CajasTipoYLongitud(),
+            (std::vector<TipoYLongitud>{{1, 2}, {5, 6}, {9, 10}, {13, 14}, {17, 18}, {21, 22}}));
+}
+
+// The type box takes the length box's room once and gives it back once: a second click on the
+// same type must not widen or narrow it again.
+TEST(VistaCabecera, AjusteDeLongitud) {
+  struct Caso {
+    bool delimitado, longitudVisible;
+    std::optional<AjusteLongitud> esperado;
+  };
+  const Caso casos[] = {
+      {true, true, AjusteLongitud{150, false}},
+      {true, false, std::nullopt},
+      {false, false, AjusteLongitud{100, true}},
+      {false, true, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.delimitado ? "delimited" : "fixed") +
+                 (c.longitudVisible ? ", length shown" : ", length hidden"));
+    const int tipo = c.longitudVisible ? 100 : 150;  // a type box beside a length box of 50
+    EXPECT_EQ(AjusteDeLongitud(c.delimitado, c.longitudVisible, tipo, 50), c.esperado);
+  }
+}
+
+// Ticking "Otro" frees the box and clears the options; clearing it falls back to "Tabuladores"
+// only when the operator left no option selected (an option just picked stays).
+TEST(VistaCabecera, OtroSeparador) {
+  using P = PasoOtroSeparador;
+  EXPECT_EQ(PasosOtroSeparador(true),
+            (std::vector<P>{P::HabilitarCaja, P::DesmarcarOpciones, P::EnfocarCaja}));
+  EXPECT_EQ(PasosOtroSeparador(false),
+            (std::vector<P>{P::DeshabilitarCaja, P::ElegirOpcion, P::VaciarCaja}));
+  struct Caso {
+    std::vector<bool> marcadas;
+    std::optional<int> esperada;
+  };
+  const Caso casos[] = {
+      {{false, false, false}, 0},
+      {{false, true, false}, std::nullopt},
+      {{false, false, true}, std::nullopt},
+      {{true, false, false}, std::nullopt},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(OpcionSinOtro(c.marcadas), c.esperada)
+        << c.marcadas[0] << c.marcadas[1] << c.marcadas[2];
+}
+
+// Advanced mode locks every format control of the header, in the order they are told, and
+// clearing it frees them all again.
+TEST(VistaCabecera, FormatoEnAvanzado) {
+  using C = ControlFormato;
+  const C orden[] = {C::Marco,         C::TiposDeArchivo, C::Separadores,      C::OtroSeparador,
+                     C::CajaSeparador, C::Calificador,    C::TituloCalificador};
+  for (bool avanzado : {true, false}) {
+    std::vector<Habilitacion> esperado;
+    for (C c : orden) esperado.push_back({c, !avanzado});
+    EXPECT_EQ(FormatoEnAvanzado(avanzado), esperado) << avanzado;
+  }
+}

@@ -1,0 +1,59 @@
+#include "wizard/VistaCabecera.h"
+
+#include <algorithm>
+
+#include "wizard/CabeceraControles.h"
+#include "wizard/CasillasLineas.h"
+
+namespace asistente {
+
+QString EtiquetaArchivo(bool exporta) {
+  return exporta ? QStringLiteral("Nombre del archivo Destino:")
+                 : QStringLiteral("Nombre del archivo Origen:");
+}
+
+VistaTipoArchivo VistaDeTipoArchivo(bool delimitado) {
+  return {delimitado,
+          delimitado ? QStringLiteral("&Delimitado por:") : QStringLiteral("&Delimitado"),
+          !delimitado};
+}
+
+std::vector<TipoYLongitud> CajasTipoYLongitud() {
+  const FormaEditor& forma = Forma(TipoEditor::Estructura);
+  std::vector<TipoYLongitud> cajas;
+  for (int linea = 0; linea < forma.lineas; ++linea) {
+    const int primera = linea * forma.cajas;
+    cajas.push_back({primera + static_cast<int>(ColumnaEstructura::Tipo),
+                     primera + static_cast<int>(ColumnaEstructura::Longitud)});
+  }
+  return cajas;
+}
+
+std::optional<AjusteLongitud> AjusteDeLongitud(bool delimitado, bool longitudVisible, int anchoTipo,
+                                               int anchoLongitud) {
+  if (delimitado == !longitudVisible) return std::nullopt;
+  if (delimitado) return AjusteLongitud{anchoTipo + anchoLongitud, false};
+  return AjusteLongitud{anchoTipo - anchoLongitud, true};
+}
+
+std::vector<PasoOtroSeparador> PasosOtroSeparador(bool otro) {
+  using P = PasoOtroSeparador;
+  if (otro) return {P::HabilitarCaja, P::DesmarcarOpciones, P::EnfocarCaja};
+  return {P::DeshabilitarCaja, P::ElegirOpcion, P::VaciarCaja};
+}
+
+std::optional<int> OpcionSinOtro(const std::vector<bool>& marcadas) {
+  if (std::ranges::any_of(marcadas, [](bool m) { return m; })) return std::nullopt;
+  return OpcionDeSeparador(QLatin1Char('\t'));
+}
+
+std::vector<Habilitacion> FormatoEnAvanzado(bool avanzado) {
+  using C = ControlFormato;
+  std::vector<Habilitacion> h;
+  for (C c : {C::Marco, C::TiposDeArchivo, C::Separadores, C::OtroSeparador, C::CajaSeparador,
+              C::Calificador, C::TituloCalificador})
+    h.push_back({c, !avanzado});
+  return h;
+}
+
+}  // namespace asistente
