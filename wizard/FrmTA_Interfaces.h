@@ -33,6 +33,7 @@
 #include "platform/ado/Ado.h"
 #include "platform/ui/Operador.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/ComandosBarra.h"
 #include "wizard/EditorPaginado.h"
 #include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
@@ -285,6 +286,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void FalloDeCarga(const QString& mensaje);
   void EnfocarCaja(const QString& dataField);
   bool LineasValidas();
+  // The advanced SQL text checked; a refusal is shown, its word selected, its box focused.
+  std::optional<RechazoSQL> RechazarSQL();
   void MostrarLinea(int paso, int linea, int columna);
 
   // The key press last forwarded to the toolbar and the control that received it first.

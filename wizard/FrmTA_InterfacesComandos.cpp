@@ -23,6 +23,7 @@
 #include "platform/vb/Texto.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/CabeceraControles.h"
+#include "wizard/ComandosBarra.h"
 #include "wizard/DefinicionAutomatica.h"
 #include "wizard/EditoresLineas.h"
 #include "wizard/FrmTA_Interfaces.h"
@@ -51,88 +52,104 @@ int IndiceNombre(const std::vector<QWidget*>& txtFields) {
   return tarnelo::gControles().IndiceControl(QStringLiteral("NOMBRE"), txtFields);
 }
 
+QWidget* CajaSQL(const std::vector<QWidget*>& txtFields) {
+  return txtFields[static_cast<std::size_t>(
+      tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))];
+}
+
+int Avisar(const AvisoOperador& a) {
+  return ui::MsgBox(a.texto, a.estilo, a.titulo);
+}
+
 }  // namespace
 
 void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
-  const QString b = Boton.toUpper();
-  if (b == QStringLiteral("NUEVO")) {
-    Inicializa();
-    Dibujar(estado_.Nuevo());
-  } else if (b == QStringLiteral("BORRAR")) {
-    if (ui::MsgBox(QStringLiteral("Confirma la baja de este registro?"),
-                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
-                   QStringLiteral("Atención!")) != ui::vbYes)
-      return;
-    estado_.BorrarConfirmado();
-    bErrorValidacion = false;
-    GrabarInterface();
-    // Nothing deleted: the window keeps the definition it shows.
-    if (bErrorValidacion) return Dibujar(estado_.Borrado(false));
-    Inicializa();
-    Dibujar(estado_.Borrado(true));
-    txtFields[1]->setFocus();
-  } else if (b == QStringLiteral("GRABAR")) {
-    GuardarEdicionEnCurso();
-    if (chkAvanzado->isChecked() && !SQLAvanzado_Valido()) {
-      SSTab1->setCurrentIndex(6);
-      // The box is on that step: only now can it show the selected word with the focus.
-      txtFields[static_cast<std::size_t>(
-                    tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))]
-          ->setFocus();
-      return;
-    }
-    estado_.GrabarPedido();
-    Bandera validando(bValidando);
-    if (Datosvalidos()) {
-      estado_.GrabacionIniciada();
+  switch (ComandoDeBoton(Boton)) {
+    case Comando::Nuevo:
+      Inicializa();
+      Dibujar(estado_.Nuevo());
+      break;
+    case Comando::Borrar:
+      if (!Confirmada(Avisar(PreguntaBaja()))) return;
+      estado_.BorrarConfirmado();
+      bErrorValidacion = false;
       GrabarInterface();
-      // Nothing written: the window keeps the definition it shows.
-      estado_.Grabada(!bErrorValidacion);
-      if (!bErrorValidacion) Inicializa();
+      // Nothing deleted: the window keeps the definition it shows.
+      if (bErrorValidacion) return Dibujar(estado_.Borrado(false));
+      Inicializa();
+      Dibujar(estado_.Borrado(true));
+      txtFields[1]->setFocus();
+      break;
+    case Comando::Grabar: {
+      GuardarEdicionEnCurso();
+      if (const auto r = RechazarSQL()) {
+        SSTab1->setCurrentIndex(r->paso);
+        // The box is on that step: only now can it show the selected word with the focus.
+        CajaSQL(txtFields)->setFocus();
+        return;
+      }
+      estado_.GrabarPedido();
+      Bandera validando(bValidando);
+      if (Datosvalidos()) {
+        estado_.GrabacionIniciada();
+        GrabarInterface();
+        // Nothing written: the window keeps the definition it shows.
+        estado_.Grabada(!bErrorValidacion);
+        if (!bErrorValidacion) Inicializa();
+      }
+      break;
     }
-  } else if (b == QStringLiteral("PLANILLA")) {
-    tarnelo::gPlanilla().MostrarPlanilla(SentenciaPlanilla(), gDB_Dll().gConnString,
-                                         QStringLiteral("INTERFACES"));
-  } else if (b == QStringLiteral("CONSULTAR")) {
-    ConsultarCampo();
-  } else if (b == QStringLiteral("REPORTE")) {
-    ReporteInterface(vb::Trim(
-        tarnelo::TextoControl(txtFields[static_cast<std::size_t>(IndiceNombre(txtFields))])));
-  } else if (b == QStringLiteral("CERRAR")) {
-    Form_Unload();
-  } else if (b == QStringLiteral("CANCELAR")) {
-    AbrirRecordset(sTablaInterfaces);
-    Inicializa();
-    txtFields[0]->setFocus();
+    case Comando::Planilla:
+      tarnelo::gPlanilla().MostrarPlanilla(SentenciaPlanilla(), gDB_Dll().gConnString,
+                                           QStringLiteral("INTERFACES"));
+      break;
+    case Comando::Consultar:
+      ConsultarCampo();
+      break;
+    case Comando::Reporte:
+      ReporteInterface(vb::Trim(
+          tarnelo::TextoControl(txtFields[static_cast<std::size_t>(IndiceNombre(txtFields))])));
+      break;
+    case Comando::Cerrar:
+      Form_Unload();
+      break;
+    case Comando::Cancelar:
+      AbrirRecordset(sTablaInterfaces);
+      Inicializa();
+      txtFields[0]->setFocus();
+      break;
+    case Comando::Ninguno:
+      break;
   }
 }
 
 // ---- Whole-definition checks ----
 
 bool FrmTA_Interfaces::SQLAvanzado_Valido() {
-  const int i = tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields);
-  QWidget* caja = txtFields[static_cast<std::size_t>(i)];
-  const auto aviso = asistente::SQLAvanzado_Valido(tarnelo::TextoControl(caja));
-  if (!aviso) return true;
-  ui::MsgBox(aviso->mensaje, ui::vbOKOnly + ui::vbInformation, kTituloAvisoUsuario);
-  if (auto* texto = qobject_cast<QPlainTextEdit*>(caja)) {
-    QTextCursor cursor = texto->textCursor();
-    cursor.setPosition(aviso->inicioSeleccion);
-    cursor.setPosition(aviso->inicioSeleccion + aviso->largoSeleccion, QTextCursor::KeepAnchor);
-    texto->setTextCursor(cursor);
-  } else if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
-    linea->setSelection(aviso->inicioSeleccion, aviso->largoSeleccion);
-  }
-  caja->setFocus();
-  return false;
+  return !RechazarSQL();
 }
 
-// Shows line `linea` of the editor on step `paso` (1 structure, 3 equivalences, 4 assignments)
-// and puts the focus on its box of column `columna`.
+std::optional<RechazoSQL> FrmTA_Interfaces::RechazarSQL() {
+  QWidget* caja = CajaSQL(txtFields);
+  auto r = RechazoSQLAvanzado(chkAvanzado->isChecked(), tarnelo::TextoControl(caja));
+  if (!r) return r;
+  Avisar(r->aviso);
+  if (auto* texto = qobject_cast<QPlainTextEdit*>(caja)) {
+    QTextCursor cursor = texto->textCursor();
+    cursor.setPosition(r->inicioSeleccion);
+    cursor.setPosition(r->inicioSeleccion + r->largoSeleccion, QTextCursor::KeepAnchor);
+    texto->setTextCursor(cursor);
+  } else if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
+    linea->setSelection(r->inicioSeleccion, r->largoSeleccion);
+  }
+  caja->setFocus();
+  return r;
+}
+
+// Shows line `linea` of the editor on step `paso` and puts the focus on its box of column
+// `columna`.
 void FrmTA_Interfaces::MostrarLinea(int paso, int linea, int columna) {
-  EditorPaginado& e = Editor(paso == 1   ? TipoEditor::Estructura
-                             : paso == 3 ? TipoEditor::Equivalencias
-                                         : TipoEditor::Asignaciones);
+  EditorPaginado& e = Editor(EditorDePaso(paso));
   if (SSTab1->currentIndex() != paso) SSTab1->setCurrentIndex(paso);
   e.MostrarLinea(linea, columna);
 }
@@ -145,13 +162,14 @@ bool FrmTA_Interfaces::LineasValidas() {
   const auto r = RevisarLineas(lineas, OptTipoDatos[1]->isChecked());
   if (!r) return true;
   MostrarLinea(r->paso, r->linea, r->columna);
-  ui::MsgBox(r->mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
+  Avisar(AvisoDeLinea(*r));
   bErrorValidacion = true;
   return false;
 }
 
 bool FrmTA_Interfaces::Datosvalidos() {
   bErrorValidacion = false;
+  // A box's check may load a definition that hides another: each box is looked at in its turn.
   for (std::size_t i = 0; i < txtFields.size(); ++i) {
     if (!txtFields[i]->isHidden()) Campo_Valida(txtFields[i], static_cast<int>(i), true);
     if (bErrorValidacion) return false;
@@ -159,22 +177,17 @@ bool FrmTA_Interfaces::Datosvalidos() {
   if (!LineasValidas()) return false;
 
   const std::vector<FilaFiltro> filas = rejilla_.Filas();
-  const int ultima = rejilla_.Rows() - 1;
-  const auto validar = [&](QComboBox* combo, int r, int c) {
-    tarnelo::EstablecerTextoControl(combo, rejilla_.TextMatrix(r, c));
-    Campo_Valida(combo, r, true);
-    return !bErrorValidacion;
-  };
-  for (int r = 0; r <= ultima; ++r) {
-    if (!validar(CmbFltCampos, r, 0) || !validar(CmbFltOperadores, r, 1)) return false;
-    if (r == ultima && r > 0) {
-      if (const auto aviso = FinCondicionValido(filas)) {
-        ui::MsgBox(aviso->mensaje, ui::vbOKOnly + ui::vbCritical,
-                   QStringLiteral("Aviso al operador"));
-        return false;
-      }
+  for (const RevisionFiltro& p : RevisionDeFiltros(rejilla_.Rows())) {
+    if (p.finCondicion) {
+      const auto aviso = FinCondicionValido(filas);
+      if (!aviso) continue;
+      Avisar(AvisoDeFiltros(*aviso));
+      return false;
     }
-    if (!validar(CmbFltOperadoresLogicos, r, 3)) return false;
+    QWidget* editor = EditorFiltroWidget(EditorDeColumna(p.columna));
+    tarnelo::EstablecerTextoControl(editor, rejilla_.TextMatrix(p.fila, p.columna));
+    Campo_Valida(editor, p.fila, true);
+    if (bErrorValidacion) return false;
   }
   return true;
 }
@@ -188,9 +201,7 @@ void FrmTA_Interfaces::CmdCrearDefault_Click() {
     descripciones << LstTablas->item(i)->text();
     tablas << aTablas[static_cast<std::size_t>(i)].Tabla;
   }
-  if (ui::MsgBox(PreguntaDefinicionAutomatica(descripciones), ui::vbYesNo + ui::vbQuestion,
-                 QStringLiteral("Atención")) != ui::vbYes)
-    return;
+  if (!Confirmada(Avisar(PreguntaAutomatica(descripciones)))) return;
   Redim(aDetalle, 1);
   Redim(aAsignaciones, 1);
   // Also when a table could not be read: the editors show the lines the arrays hold.
@@ -238,18 +249,13 @@ void FrmTA_Interfaces::EnfocarCaja(const QString& dataField) {
 
 void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
-  const bool cargada =
-      !nombreCargado_.isEmpty() && vb::Iguales(NombreInterface(d.cabecera.Nombre), nombreCargado_);
-  const ModoGrabacion modo = estado_.ModoDeGrabacion(cargada);
+  const ModoGrabacion modo =
+      estado_.ModoDeGrabacion(NombraLaCargada(d.cabecera.Nombre, nombreCargado_));
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const ResultadoGrabacion r = almacen.Grabar(d, modo);
-  if (r.fallo) {
-    // The store told the operator already, after its rollback; the window keeps its content.
-    bErrorValidacion = true;
-    if (!r.cajaFoco.isEmpty()) EnfocarCaja(r.cajaFoco);
-    return;
-  }
-  if (modo == ModoGrabacion::Borra) return;  // the delete command resets the window itself
+  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo), modo);
+  bErrorValidacion = bErrorValidacion || t.fallo;
+  if (!t.cajaFoco.isEmpty()) EnfocarCaja(t.cajaFoco);
+  if (!t.reiniciar) return;
   Inicializa();
   DetalleOn(false);
   AbrirRecordset(sTablaInterfaces);
@@ -262,11 +268,7 @@ void FrmTA_Interfaces::ModificarInterface() {
   try {
     Cargar_Interface();
   } catch (const vb::Error& e) {
-    if (e.Number() == 3021) return;
-    const long n = e.Number();
-    const QString numero = n >= 0 ? u' ' + QString::number(n) : QString::number(n);
-    ui::MsgBox(QStringLiteral("Error detectado: ") + numero + u' ' + vb::MensajeEstandar(n),
-               ui::vbOKOnly, ui::TituloAplicacion());
+    if (const auto aviso = AvisoErrorDeCarga(e.Number())) Avisar(*aviso);
   }
 }
 
@@ -275,7 +277,7 @@ void FrmTA_Interfaces::ModificarInterface() {
 void FrmTA_Interfaces::FalloDeCarga(const QString& mensaje) {
   Inicializa();
   estado_.CargaFallida();
-  ui::MsgBox(mensaje, ui::vbOKOnly, ui::TituloAplicacion());
+  Avisar(AvisoFalloDeCarga(mensaje));
 }
 
 void FrmTA_Interfaces::Cargar_Interface() {
@@ -307,9 +309,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
         MostrarDefinicion(carga.definicion);
         nombreCargado_ = NombreInterface(carga.definicion.cabecera.Nombre);
       } catch (const vb::Error& e) {
-        QString texto = vb::MensajeEstandar(e.Number());
-        if (texto.isEmpty()) texto = e.Description();
-        return FalloDeCarga(texto);
+        return FalloDeCarga(TextoDeError(e.Number(), e.Description()));
       }
       break;
   }
