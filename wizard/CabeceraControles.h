@@ -65,6 +65,11 @@ struct EstadoCabecera {
   int chkAvanzado = 0;
   QString txtAvanzado;  // TXTAVANZADO: the stored WHERE clause, "" otherwise
   QStringList tablas;   // parsed TABLAS_QUE_ACTUALIZA, blanks dropped
+
+  // The OptTipoDatos option selected: 1 fixed width, 0 delimited.
+  int OpcionTipoDatos() const { return anchoFijo ? 1 : 0; }
+  // The window's list of updated tables: the stored ones, or one empty entry when none is.
+  QStringList TablasActualiza() const { return tablas.isEmpty() ? QStringList{QString()} : tablas; }
 };
 
 bool EsAnchoFijo(const QString& tipoArchivo);

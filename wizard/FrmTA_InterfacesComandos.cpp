@@ -369,14 +369,10 @@ ValoresCabecera FrmTA_Interfaces::ValoresDeCabecera() {
 // set after them decide the final state.
 void FrmTA_Interfaces::MostrarCabecera(const CabeceraInterface& c) {
   const EstadoCabecera e = EstadoDeCabecera(c);
-  OptTipoDatos[e.anchoFijo ? 1 : 0]->setChecked(true);
-  if (e.exporta) {
-    OptExporta[1]->setChecked(false);
-    OptExporta[0]->setChecked(true);
-  } else {
-    OptExporta[1]->setChecked(true);
-    OptExporta[0]->setChecked(false);
-  }
+  OptTipoDatos[static_cast<std::size_t>(e.OpcionTipoDatos())]->setChecked(true);
+  // The import option first: each change runs the group's handler in this order.
+  OptExporta[1]->setChecked(!e.exporta);
+  OptExporta[0]->setChecked(e.exporta);
 
   const int iSql = tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields);
   for (std::size_t i = 0; i < txtFields.size(); ++i) {
@@ -391,18 +387,14 @@ void FrmTA_Interfaces::MostrarCabecera(const CabeceraInterface& c) {
 
   QWidget* separador = txtFields[static_cast<std::size_t>(
       tarnelo::gControles().IndiceControl(QStringLiteral("SEPARADOR"), txtFields))];
-  if (e.otroSeparador) {
-    ChkOtroSeparador->setChecked(true);
-    tarnelo::EstablecerTextoControl(separador, e.textoSeparador);
-  } else {
-    ChkOtroSeparador->setChecked(false);
-    tarnelo::EstablecerTextoControl(separador, {});
-    if (e.opcionSeparador >= 0)
-      OptSeparadores[static_cast<std::size_t>(e.opcionSeparador)]->setChecked(true);
-  }
+  // A standard separator leaves the free box empty; another one selects no option.
+  ChkOtroSeparador->setChecked(e.otroSeparador);
+  tarnelo::EstablecerTextoControl(separador, e.textoSeparador);
+  if (e.opcionSeparador >= 0)
+    OptSeparadores[static_cast<std::size_t>(e.opcionSeparador)]->setChecked(true);
 
   Cargar_Tablas();
-  aTablasActualiza = e.tablas.isEmpty() ? QStringList{QString()} : e.tablas;
+  aTablasActualiza = e.TablasActualiza();
   QStringList catalogo;
   for (const TTablaSistema& t : aTablas) catalogo << t.Tabla;
   const std::vector<bool> seleccion = SeleccionTablas(catalogo, e.tablas);

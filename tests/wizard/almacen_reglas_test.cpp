@@ -192,3 +192,29 @@ TEST(EstadoDeCabecera, SeparadorAvanzadoTiposYTablas) {
                             {Q("vt_clientes"), Q("NO_LISTADA"), Q(" v_ma_articulos ")}),
             std::vector<bool>({true, true, false}));
 }
+
+// The file type's option and the window's list of updated tables a loaded header gives: a header
+// naming no table still leaves one empty entry in the list.
+TEST(EstadoDeCabecera, OpcionDeTipoYTablasActualiza) {
+  struct Caso {
+    const char* tipo;
+    const char* tablas;
+    int opcion;
+    QStringList actualiza;
+  };
+  const Caso casos[] = {
+      {"F", "|T1|T2|", 1, {Q("T1"), Q("T2")}},
+      {"D", "|T1|", 0, {Q("T1")}},
+      {"", "", 0, {QString()}},
+      {" f ", "|", 1, {QString()}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.tablas);
+    CabeceraInterface cab;
+    cab.Tipo_Archivo = Q(c.tipo);
+    cab.Tablas_Que_Actualiza = Q(c.tablas);
+    const EstadoCabecera e = EstadoDeCabecera(cab);
+    EXPECT_EQ(e.OpcionTipoDatos(), c.opcion);
+    EXPECT_EQ(e.TablasActualiza(), c.actualiza);
+  }
+}
