@@ -1,9 +1,11 @@
 // The toolbar's commands and what they do with the definition the window holds: the checks of a
 // whole definition before it is saved, saving, deleting, loading and reporting it, the header
 // controls' side of a definition (what they hold for a save, what a loaded header sets in them),
-// and the automatic definition from the columns of the chosen tables. The storage itself
-// (statements, transaction, messages of a failed save) is AlmacenInterfaces'; what the header's
-// values mean is CabeceraControles'.
+// and the automatic definition from the columns of the chosen tables. Which command a button
+// names, the commands' questions and messages, the order of the checks and what an outcome asks
+// of the window are ComandosBarra's; the checks themselves RevisionDefinicion's; the storage
+// (statements, transaction, messages of a failed save) AlmacenInterfaces'; what the header's
+// values mean CabeceraControles'.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -169,7 +171,6 @@ bool FrmTA_Interfaces::LineasValidas() {
 
 bool FrmTA_Interfaces::Datosvalidos() {
   bErrorValidacion = false;
-  // A box's check may load a definition that hides another: each box is looked at in its turn.
   for (std::size_t i = 0; i < txtFields.size(); ++i) {
     if (!txtFields[i]->isHidden()) Campo_Valida(txtFields[i], static_cast<int>(i), true);
     if (bErrorValidacion) return false;
