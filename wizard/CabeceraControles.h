@@ -47,6 +47,10 @@ struct ValoresCabecera {
   int chkAvanzado = 0;              // 1 ticked
   QString txtAvanzado;              // TXTAVANZADO
   QStringList tablasSeleccionadas;  // aTablas(j).Tabla of each selected LstTablas row, in order
+
+  // The window's list of updated tables: the selected ones and, last, the empty entry the list
+  // always ended with.
+  QStringList TablasActualiza() const { return tablasSeleccionadas + QStringList{QString()}; }
 };
 
 // The header row a save writes. A selected standard separator prevails over the free box; the

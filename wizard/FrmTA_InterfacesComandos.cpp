@@ -359,9 +359,7 @@ ValoresCabecera FrmTA_Interfaces::ValoresDeCabecera() {
   for (int j = 0; j < LstTablas->count() && j < static_cast<int>(aTablas.size()); ++j)
     if (LstTablas->item(j)->isSelected())
       v.tablasSeleccionadas << aTablas[static_cast<std::size_t>(j)].Tabla;
-  // The last element stays empty, as the list of updated tables always had it.
-  aTablasActualiza = v.tablasSeleccionadas;
-  aTablasActualiza << QString();
+  aTablasActualiza = v.TablasActualiza();
 
   return v;
 }

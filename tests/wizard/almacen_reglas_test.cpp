@@ -193,8 +193,9 @@ TEST(EstadoDeCabecera, SeparadorAvanzadoTiposYTablas) {
             std::vector<bool>({true, true, false}));
 }
 
-// The file type's option and the window's list of updated tables a loaded header gives: a header
-// naming no table still leaves one empty entry in the list.
+// The file type's option and the window's list of updated tables a loaded header gives (a header
+// naming no table still leaves one empty entry), and the list a save leaves: the selection and,
+// last, an empty entry.
 TEST(EstadoDeCabecera, OpcionDeTipoYTablasActualiza) {
   struct Caso {
     const char* tipo;
@@ -217,4 +218,8 @@ TEST(EstadoDeCabecera, OpcionDeTipoYTablasActualiza) {
     EXPECT_EQ(e.OpcionTipoDatos(), c.opcion);
     EXPECT_EQ(e.TablasActualiza(), c.actualiza);
   }
+  ValoresCabecera v = Controles();
+  EXPECT_EQ(v.TablasActualiza(), (QStringList{Q("T1"), Q("T2"), QString()}));
+  v.tablasSeleccionadas.clear();
+  EXPECT_EQ(v.TablasActualiza(), QStringList{QString()});
 }
