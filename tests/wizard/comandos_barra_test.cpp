@@ -6,15 +6,11 @@
 
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
+#include "tests/support/BaseDemoPrueba.h"
 #include "wizard/ComandosBarra.h"
 
 using namespace asistente;
-
-namespace {
-QString Q(const char* s) {
-  return QString::fromUtf8(s);
-}
-}  // namespace
+using apoyo::Q;
 
 TEST(ComandosBarra, ComandoDeBoton) {
   const std::pair<const char*, Comando> casos[] = {
