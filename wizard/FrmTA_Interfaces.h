@@ -63,6 +63,7 @@ class Pradvel;
 namespace asistente {
 
 enum class ControlFormato;
+enum class PasoOtroSeparador;
 
 // An option button as the runtime had it: a click only selects it, and the group's exclusion is
 // the window's own (so that a group may have none selected).
@@ -246,8 +247,6 @@ class FrmTA_Interfaces : public QMainWindow {
   int iTxtFieldsActual = -2;
   QString sTablaInterfaces;
 
-  // The help text of the value functions.
-  static QString TextoAyuda();
   // Runs a handler's body so that no exception leaves it: the runtime's error is shown with the
   // standard message of its number, anything else as an unexpected error, under the
   // application's title; the program goes on.
@@ -275,6 +274,7 @@ class FrmTA_Interfaces : public QMainWindow {
   // What the core's answers name, as this window's controls.
   vb::Paso PasoDeEntrada(EntradaPaso e, int paso);
   std::vector<QWidget*> ControlesDeFormato(ControlFormato c);
+  std::vector<vb::Paso> PasosDeSeparador(const std::vector<PasoOtroSeparador>& orden);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
   // A new definition: no line, no filter row of the one shown before is kept.
