@@ -1,7 +1,7 @@
 #pragma once
 // What the header step shows as the operator picks the file's direction, its type, its separator
-// and advanced mode. No widget here: the window reads its options, asks, and puts the answer on
-// its controls in the order given.
+// and advanced mode, what its boxes do with keys and the lookup, and the help. No widget here: the
+// window reads its options, asks, and puts the answer on its controls in the order given.
 
 #include <QString>
 #include <optional>
