@@ -19,22 +19,6 @@ QStringList FilaVacia() {
 
 }  // namespace
 
-QString NombreEditorFiltro(EditorFiltro e) {
-  switch (e) {
-    case EditorFiltro::Campos:
-      return L("CmbFltCampos");
-    case EditorFiltro::Operadores:
-      return L("CmbFltOperadores");
-    case EditorFiltro::Valor:
-      return L("TxtEdit");
-    case EditorFiltro::OperadoresLogicos:
-      return L("CmbFltOperadoresLogicos");
-    case EditorFiltro::Ninguno:
-      break;
-  }
-  return {};
-}
-
 EditorFiltro EditorDeColumna(int columna) {
   switch (columna) {
     case 0:

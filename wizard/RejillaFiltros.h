@@ -19,9 +19,7 @@ struct ResultadoValidacion;
 // The in-place editor of each grid column.
 enum class EditorFiltro { Ninguno, Campos, Operadores, Valor, OperadoresLogicos };
 
-// The control Name of each editor, as the window knows it.
-QString NombreEditorFiltro(EditorFiltro e);
-// Column 0 "CmbFltCampos", 1 "CmbFltOperadores", 2 "TxtEdit", 3 "CmbFltOperadoresLogicos".
+// Column 0 Campos, 1 Operadores, 2 Valor, 3 OperadoresLogicos; any other Ninguno.
 EditorFiltro EditorDeColumna(int columna);
 
 // The fixed lists of the two operator combos.

@@ -49,22 +49,22 @@ TEST(RejillaFiltros, EditorYListaPorColumna) {
   const QStringList campos{"FECHA", "IMPORTE"};
   struct Caso {
     int col;
-    QString nombre;
+    EditorFiltro editor;
     QStringList items;
   };
   const Caso casos[] = {
-      {0, "CmbFltCampos", campos},
-      {1, "CmbFltOperadores", {"=", "<>", ">", "<", ">=", "<="}},
-      {2, "TxtEdit", {}},
+      {0, EditorFiltro::Campos, campos},
+      {1, EditorFiltro::Operadores, {"=", "<>", ">", "<", ">=", "<="}},
+      {2, EditorFiltro::Valor, {}},
       {3,
-       "CmbFltOperadoresLogicos",
+       EditorFiltro::OperadoresLogicos,
        {"(Y)", "(O)", "(Fin Condición)", "(Fin Condición Y)", "(Fin Condición O)"}},
   };
   for (const Caso& c : casos) {
     g.SetCol(c.col);
     g.SetTextMatrix(1, c.col, Q("abc"));
     const RejillaFiltros::Apertura a = g.AbrirEditor(32, campos);
-    EXPECT_EQ(NombreEditorFiltro(a.editor), c.nombre);
+    EXPECT_EQ(a.editor, c.editor);
     EXPECT_EQ(a.items, c.items);
     EXPECT_EQ(a.texto, "abc");  // space or double click: the cell's text, caret at its end
     EXPECT_EQ(a.cursor, 3);
