@@ -37,6 +37,7 @@
 #include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
+#include "wizard/ReinicioAsistente.h"
 
 // The editing of the boxes, lists and filter grid.
 #include "wizard/EditoresLineas.h"
@@ -244,7 +245,7 @@ class FrmTA_Interfaces : public QMainWindow {
   bool& bBorrar = estado_.modos.bBorrar;
   bool bValidando = false;
   bool bErrorValidacion = false;
-  int iTxtFieldsActual = -2;
+  int iTxtFieldsActual = kSinCajaRecordada;
   QString sTablaInterfaces;
 
   // Runs a handler's body so that no exception leaves it: the runtime's error is shown with the

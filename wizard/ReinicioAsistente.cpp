@@ -8,7 +8,7 @@ Reinicio ValoresDeReinicio() {
           .exporta = false,
           .avanzado = false,
           .edicion = false,
-          .cajaRecordada = -2};
+          .cajaRecordada = kSinCajaRecordada};
 }
 
 int OpcionDireccion(bool exporta) {

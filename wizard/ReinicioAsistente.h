@@ -7,13 +7,16 @@
 
 namespace asistente {
 
+// No header box is remembered for the name lookup.
+inline constexpr int kSinCajaRecordada = -2;
+
 struct Reinicio {
   std::int16_t pagina;  // the page each line editor shows
   int paso;             // the step shown
   bool exporta;         // the direction selected
   bool avanzado;        // advanced mode
   bool edicion;         // the header's edit state (false: browse)
-  int cajaRecordada;    // the header box the lookup serves (iTxtFieldsActual); -2: none
+  int cajaRecordada;    // the header box the lookup serves (iTxtFieldsActual)
   bool operator==(const Reinicio&) const = default;
 };
 // A new definition: the first page of every editor, the first step, an import outside advanced
