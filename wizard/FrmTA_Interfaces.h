@@ -38,6 +38,7 @@
 #include "wizard/EstadoAsistente.h"
 #include "wizard/Modelo.h"
 #include "wizard/Paginacion.h"
+#include "wizard/ReinicioAsistente.h"
 
 // The editing of the boxes, lists and filter grid.
 #include "wizard/EditoresLineas.h"
@@ -64,6 +65,7 @@ class Pradvel;
 namespace asistente {
 
 enum class ControlFormato;
+enum class PasoOtroSeparador;
 
 // An option button as the runtime had it: a click only selects it, and the group's exclusion is
 // the window's own (so that a group may have none selected).
@@ -244,11 +246,9 @@ class FrmTA_Interfaces : public QMainWindow {
   bool& bBorrar = estado_.modos.bBorrar;
   bool bValidando = false;
   bool bErrorValidacion = false;
-  int iTxtFieldsActual = -2;
+  int iTxtFieldsActual = kSinCajaRecordada;
   QString sTablaInterfaces;
 
-  // The help text of the value functions.
-  static QString TextoAyuda();
   // Runs a handler's body so that no exception leaves it: the runtime's error is shown with the
   // standard message of its number, anything else as an unexpected error, under the
   // application's title; the program goes on.
@@ -276,6 +276,7 @@ class FrmTA_Interfaces : public QMainWindow {
   // What the core's answers name, as this window's controls.
   vb::Paso PasoDeEntrada(EntradaPaso e, int paso);
   std::vector<QWidget*> ControlesDeFormato(ControlFormato c);
+  std::vector<vb::Paso> PasosDeSeparador(const std::vector<PasoOtroSeparador>& orden);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
   // A new definition: no line, no filter row of the one shown before is kept.

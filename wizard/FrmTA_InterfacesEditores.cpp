@@ -13,6 +13,7 @@
 #include "platform/ui/Dimensiones.h"
 #include "wizard/EventosControl.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/VistaCabecera.h"
 
 namespace asistente {
 
@@ -167,7 +168,7 @@ void FrmTA_Interfaces::TeclaCaja(EditorPaginado& e, int Index, int& KeyCode) {
 
 void FrmTA_Interfaces::brwtxt_GotFocus(int Index) {
   EntrarCaja(Editor(TipoEditor::Estructura), Index);
-  iTxtFieldsActual = -2;
+  iTxtFieldsActual = kSinCajaRecordada;
 }
 void FrmTA_Interfaces::brwtxt_KeyDown(int Index, int& KeyCode, int) {
   TeclaCaja(Editor(TipoEditor::Estructura), Index, KeyCode);
@@ -177,7 +178,7 @@ void FrmTA_Interfaces::brwtxt_LostFocus(int Index) {
   SalirCaja(Editor(TipoEditor::Estructura), Index);
 }
 void FrmTA_Interfaces::brwtxt_MouseDown(int, int Button, int, float, float) {
-  if (Button == 2) ConsultarCampo();
+  if (PideConsulta(Button)) ConsultarCampo();
 }
 
 void FrmTA_Interfaces::EquivTxt_GotFocus(int Index) {
@@ -191,8 +192,8 @@ void FrmTA_Interfaces::EquivTxt_LostFocus(int Index) {
   SalirCaja(Editor(TipoEditor::Equivalencias), Index);
 }
 void FrmTA_Interfaces::EquivTxt_MouseDown(int, int Button, int, float, float) {
-  iTxtFieldsActual = -2;
-  if (Button == 2) ConsultarCampo();
+  iTxtFieldsActual = kSinCajaRecordada;
+  if (PideConsulta(Button)) ConsultarCampo();
 }
 
 void FrmTA_Interfaces::BrwAsignaCta_GotFocus(int Index) {

@@ -21,6 +21,7 @@
 #include "platform/vb/Pasos.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/ReinicioAsistente.h"
 
 namespace asistente {
 
@@ -77,7 +78,7 @@ void FrmTA_Interfaces::Form_Load() {
   ModGlobal::AplicarSkin(*this);
   ModGlobal::AsignarIconoFormulario(*this);
   EstructuraModeloVtas();
-  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
+  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = ValoresDeReinicio().pagina;
   CmdRetPag->setEnabled(false);
   CmdRetPagina->setEnabled(false);
   CmdRetrocesoPagina->setEnabled(false);
@@ -107,10 +108,11 @@ void FrmTA_Interfaces::Inicializa() {
   // A box that loses the focus while the steps are reset must not store the previous
   // definition's text into the emptied lines.
   const Redibujando reinicio(redibujando_);
+  const Reinicio r = ValoresDeReinicio();
   nombreCargado_.clear();
-  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = 1;
+  pagDetalle.iPagina = pagEquiv.iPagina = pagAsign.iPagina = r.pagina;
   Dibujar(estado_.Reiniciado());
-  iTxtFieldsActual = -2;
+  iTxtFieldsActual = r.cajaRecordada;
   Redim(aDetalle, 0);
   Redim(aEquivalencias, 0);
   Redim(aAsignaciones, 0);
@@ -124,11 +126,11 @@ void FrmTA_Interfaces::Inicializa() {
   catBase->SetActiveConnection(gDB_Dll().gCnn);
   camposBase_.Olvidar();
   InicializaGrid();
-  SSTab1->setCurrentIndex(0);
-  OptExporta[1]->setChecked(true);
+  SSTab1->setCurrentIndex(r.paso);
+  OptExporta[static_cast<std::size_t>(OpcionDireccion(r.exporta))]->setChecked(true);
   Dibujar(estado_.PasosReiniciados());
-  chkAvanzado->setChecked(false);
-  DetalleOn(false);
+  chkAvanzado->setChecked(r.avanzado);
+  DetalleOn(r.edicion);
   Cargar_Tablas();
   // The equivalence and assignment boxes are redrawn too, so that nothing of the previous
   // definition stays on screen.

@@ -88,22 +88,10 @@ bool FrmTA_Interfaces::ValidaTab(int QueTab) {
   return !bErrorValidacion;
 }
 
-QString FrmTA_Interfaces::TextoAyuda() {
-  return QStringList{
-      QStringLiteral("FUNCIONES:"),
-      QStringLiteral("<DATE> = FECHA ACTUAL"),
-      QStringLiteral("<TIME> = HORA ACTUAL"),
-      QStringLiteral("<NOW>  = FECHA Y HORA ACTUAL"),
-      QStringLiteral("<REGISTRO> = NUMERACION DEL REGISTRO ACTUAL"),
-      QStringLiteral("<CFG(\")> = VARIABLES DE CONFIGURACION"),
-      QStringLiteral("<<SELECT CAMPO FROM TABLA WHERE CONDICION>> = PERMITE SELECCIONAR UN VALOR "
-                     "DE CUALQUIER TABLA DE LA BASE DE DATOS")}
-      .join(QStringLiteral("\r\n"));
-}
-
 void FrmTA_Interfaces::ImgHelp_Click() {
-  FrmHelp->setVisible(FrmHelp->isHidden());
-  lblHelp->setText(TextoAyuda());
+  const VistaAyuda a = AyudaTrasClic(!FrmHelp->isHidden());
+  FrmHelp->setVisible(a.visible);
+  lblHelp->setText(a.texto);
 }
 
 // ---- Header step ----
@@ -136,16 +124,19 @@ void FrmTA_Interfaces::ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, i
 }
 
 void FrmTA_Interfaces::OptSeparadores_Click(int) {
-  const int separador = tarnelo::gControles().IndiceControl(QStringLiteral("SEPARADOR"), txtFields);
-  ChkOtroSeparador->setChecked(false);
-  tarnelo::EstablecerTextoControl(txtFields[static_cast<std::size_t>(separador)], {});
+  for (const vb::Paso& p : PasosDeSeparador(PasosOpcionSeparador())) p();
 }
 
 void FrmTA_Interfaces::ChkOtroSeparador_Click() {
+  vb::EjecutarSaltando(PasosDeSeparador(PasosOtroSeparador(ChkOtroSeparador->isChecked())));
+}
+
+std::vector<vb::Paso> FrmTA_Interfaces::PasosDeSeparador(
+    const std::vector<PasoOtroSeparador>& orden) {
   QWidget* separador = txtFields[static_cast<std::size_t>(
       tarnelo::gControles().IndiceControl(QStringLiteral("SEPARADOR"), txtFields))];
   std::vector<vb::Paso> pasos;
-  for (PasoOtroSeparador p : PasosOtroSeparador(ChkOtroSeparador->isChecked())) {
+  for (PasoOtroSeparador p : orden) {
     switch (p) {
       case PasoOtroSeparador::HabilitarCaja:
       case PasoOtroSeparador::DeshabilitarCaja: {
@@ -170,9 +161,12 @@ void FrmTA_Interfaces::ChkOtroSeparador_Click() {
       case PasoOtroSeparador::VaciarCaja:
         pasos.push_back([separador] { tarnelo::EstablecerTextoControl(separador, {}); });
         break;
+      case PasoOtroSeparador::DesmarcarOtro:
+        pasos.push_back([this] { ChkOtroSeparador->setChecked(false); });
+        break;
     }
   }
-  vb::EjecutarSaltando(pasos);
+  return pasos;
 }
 
 void FrmTA_Interfaces::chkAvanzado_Click() {
@@ -210,9 +204,10 @@ void FrmTA_Interfaces::txtFields_GotFocus(int Index) {
 void FrmTA_Interfaces::txtFields_KeyPress(int, int&) {}
 
 void FrmTA_Interfaces::txtFields_KeyDown(int Index, int& KeyCode, int) {
-  if (Index == tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))
-    return;
-  if (!tarnelo::gControles().EsTeclaNavegacion(KeyCode)) return;
+  const TeclaCabecera t =
+      TeclaEnCabecera(tarnelo::DataField(txtFields[static_cast<std::size_t>(Index)]),
+                      tarnelo::gControles().EsTeclaNavegacion(KeyCode));
+  if (t != TeclaCabecera::ValidarYMover) return;
   vb::EjecutarSaltando({
       [&] { Campo_Valida(txtFields[static_cast<std::size_t>(Index)], Index, true); },
       [&] {
@@ -223,7 +218,7 @@ void FrmTA_Interfaces::txtFields_KeyDown(int Index, int& KeyCode, int) {
 
 void FrmTA_Interfaces::txtFields_MouseDown(int Index, int Button, int, float, float) {
   iTxtFieldsActual = Index;
-  if (Button == 2) ConsultarCampo();
+  if (PideConsulta(Button)) ConsultarCampo();
 }
 
 void FrmTA_Interfaces::ConsultarCampo() {
@@ -232,28 +227,23 @@ void FrmTA_Interfaces::ConsultarCampo() {
     dataField = tarnelo::DataField(txtFields[static_cast<std::size_t>(iTxtFieldsActual)]);
     tag = tarnelo::Tag(txtFields[static_cast<std::size_t>(iTxtFieldsActual)]);
   }
-  if (tag.trimmed().isEmpty()) return;
-  if (dataField.trimmed().compare(QStringLiteral("Nombre"), Qt::CaseInsensitive) != 0) return;
-  QString valor;
-  bool elegido = false;
+  if (!OfreceConsulta(dataField, tag)) return;
+  std::optional<EleccionConsulta> eleccion;
   vb::EjecutarSaltando({
-      [&] { lookup::gCons3().CampoDevuelto = QStringLiteral("nombre"); },
+      [&] { lookup::gCons3().CampoDevuelto = CampoDevueltoConsulta(); },
       [&] {
         lookup::ColeccionPtr ninguna;
         QString campoBusqueda, where;
         lookup::gCons3().ConsultaSearch(SentenciaNombres(), ninguna, {}, campoBusqueda, where, {},
                                         false, {});
       },
-      [&] {
-        valor = lookup::gCons3().ValorDevuelto.ToString();
-        elegido = !valor.isEmpty();
-      },
+      [&] { eleccion = EleccionDeConsulta(lookup::gCons3().ValorDevuelto.ToString()); },
   });
-  // A cancelled lookup leaves the box as it was and validates nothing.
-  if (!elegido) return;
-  tarnelo::EstablecerTextoControl(txtFields[static_cast<std::size_t>(iTxtFieldsActual)], valor);
-  int enter = ui::vbKeyReturn;
-  txtFields_KeyDown(iTxtFieldsActual, enter, 0);
+  if (!eleccion) return;
+  tarnelo::EstablecerTextoControl(txtFields[static_cast<std::size_t>(iTxtFieldsActual)],
+                                  eleccion->texto);
+  int tecla = eleccion->tecla;
+  txtFields_KeyDown(iTxtFieldsActual, tecla, 0);
 }
 
 }  // namespace asistente

@@ -1,7 +1,9 @@
 #include "wizard/VistaCabecera.h"
 
+#include <QStringList>
 #include <algorithm>
 
+#include "platform/ui/Dimensiones.h"
 #include "wizard/CabeceraControles.h"
 #include "wizard/CasillasLineas.h"
 
@@ -42,6 +44,10 @@ std::vector<PasoOtroSeparador> PasosOtroSeparador(bool otro) {
   return {P::DeshabilitarCaja, P::ElegirOpcion, P::VaciarCaja};
 }
 
+std::vector<PasoOtroSeparador> PasosOpcionSeparador() {
+  return {PasoOtroSeparador::DesmarcarOtro, PasoOtroSeparador::VaciarCaja};
+}
+
 std::optional<int> OpcionSinOtro(const std::vector<bool>& marcadas) {
   if (std::ranges::any_of(marcadas, [](bool m) { return m; })) return std::nullopt;
   return OpcionDeSeparador(QLatin1Char('\t'));
@@ -54,6 +60,51 @@ std::vector<Habilitacion> FormatoEnAvanzado(bool avanzado) {
               C::Calificador, C::TituloCalificador})
     h.push_back({c, !avanzado});
   return h;
+}
+
+namespace {
+bool EsCampo(const QString& dataField, const char* campo) {
+  return dataField.trimmed().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+TeclaCabecera TeclaEnCabecera(const QString& dataField, bool navegacion) {
+  if (EsCampo(dataField, "SQLAvanzado") || !navegacion) return TeclaCabecera::Texto;
+  return TeclaCabecera::ValidarYMover;
+}
+
+bool PideConsulta(int boton) {
+  return boton == 2;
+}
+
+bool OfreceConsulta(const QString& dataField, const QString& tag) {
+  return !tag.trimmed().isEmpty() && EsCampo(dataField, "Nombre");
+}
+
+QString CampoDevueltoConsulta() {
+  return QStringLiteral("nombre");
+}
+
+std::optional<EleccionConsulta> EleccionDeConsulta(const QString& devuelto) {
+  if (devuelto.isEmpty()) return std::nullopt;
+  return EleccionConsulta{devuelto, ui::vbKeyReturn};
+}
+
+VistaAyuda AyudaTrasClic(bool mostrada) {
+  return {!mostrada, TextoAyuda()};
+}
+
+QString TextoAyuda() {
+  return QStringList{
+      QStringLiteral("FUNCIONES:"),
+      QStringLiteral("<DATE> = FECHA ACTUAL"),
+      QStringLiteral("<TIME> = HORA ACTUAL"),
+      QStringLiteral("<NOW>  = FECHA Y HORA ACTUAL"),
+      QStringLiteral("<REGISTRO> = NUMERACION DEL REGISTRO ACTUAL"),
+      QStringLiteral("<CFG(\")> = VARIABLES DE CONFIGURACION"),
+      QStringLiteral("<<SELECT CAMPO FROM TABLA WHERE CONDICION>> = PERMITE SELECCIONAR UN VALOR "
+                     "DE CUALQUIER TABLA DE LA BASE DE DATOS")}
+      .join(QStringLiteral("\r\n"));
 }
 
 }  // namespace asistente

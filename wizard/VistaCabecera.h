@@ -1,7 +1,7 @@
 #pragma once
 // What the header step shows as the operator picks the file's direction, its type, its separator
-// and advanced mode. No widget here: the window reads its options, asks, and puts the answer on
-// its controls in the order given.
+// and advanced mode, what its boxes do with keys and the lookup, and the help. No widget here: the
+// window reads its options, asks, and puts the answer on its controls in the order given.
 
 #include <QString>
 #include <optional>
@@ -55,8 +55,11 @@ enum class PasoOtroSeparador {
   EnfocarCaja,
   ElegirOpcion,
   VaciarCaja,
+  DesmarcarOtro,  // "Otro" cleared, which runs its own handler when it was ticked
 };
 std::vector<PasoOtroSeparador> PasosOtroSeparador(bool otro);
+// Picking a standard separator clears "Otro" and then empties the free box.
+std::vector<PasoOtroSeparador> PasosOpcionSeparador();
 // "Otro" cleared by the operator leaves no option selected: "Tabuladores" is. Cleared by the
 // handler of the option just picked, that option stays (nullopt). `marcadas`: each standard
 // option's state when the step runs.
@@ -81,5 +84,41 @@ struct Habilitacion {
 };
 // In advanced mode the SQL text reads the data: the file's format is not edited.
 std::vector<Habilitacion> FormatoEnAvanzado(bool avanzado);
+
+// ---- The header boxes' keys and lookup ---------------------------------------------------------
+
+// What a key pressed in a header box does. The SQL text box (DataField "SQLAvanzado") takes every
+// key as text; elsewhere a navigation key (`navegacion`: Enter, Up, Down) validates the box and
+// moves the focus as the key asks only if the box was accepted; any other key does nothing here.
+enum class TeclaCabecera { Texto, ValidarYMover };
+TeclaCabecera TeclaEnCabecera(const QString& dataField, bool navegacion);
+
+// The right button (`boton` 2; 1 is the left, 4 the middle) asks for a box's lookup.
+bool PideConsulta(int boton);
+// Only the name box (DataField "Nombre") with a lookup table in its Tag offers the stored names.
+bool OfreceConsulta(const QString& dataField, const QString& tag);
+// The column the names' lookup hands back.
+QString CampoDevueltoConsulta();
+// What the lookup's answer does: nothing when it was cancelled (no name returned); a chosen name
+// goes into the box, which then handles `tecla` (Enter) as if the operator had typed it.
+struct EleccionConsulta {
+  QString texto;
+  int tecla;
+  bool operator==(const EleccionConsulta&) const = default;
+};
+std::optional<EleccionConsulta> EleccionDeConsulta(const QString& devuelto);
+
+// ---- Help --------------------------------------------------------------------------------------
+
+// Each click on the help icon shows the value functions' help if it was hidden and hides it if it
+// was shown; the text is put on it either way.
+struct VistaAyuda {
+  bool visible;
+  QString texto;
+  bool operator==(const VistaAyuda&) const = default;
+};
+VistaAyuda AyudaTrasClic(bool mostrada);
+// The functions a value may use, one a line.
+QString TextoAyuda();
 
 }  // namespace asistente

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/Dimensiones.h"
+
 #include "wizard/VistaCabecera.h"
 
 using namespace asistente;
@@ -51,6 +53,9 @@ TEST(VistaCabecera, OtroSeparador) {
             (std::vector<P>{P::HabilitarCaja, P::DesmarcarOpciones, P::EnfocarCaja}));
   EXPECT_EQ(PasosOtroSeparador(false),
             (std::vector<P>{P::DeshabilitarCaja, P::ElegirOpcion, P::VaciarCaja}));
+  // A standard option picked: "Otro" goes before the box is emptied, so that its own handler
+  // (which leaves the option just picked) runs first.
+  EXPECT_EQ(PasosOpcionSeparador(), (std::vector<P>{P::DesmarcarOtro, P::VaciarCaja}));
   struct Caso {
     std::vector<bool> marcadas;
     std::optional<int> esperada;
@@ -77,4 +82,71 @@ TEST(VistaCabecera, FormatoEnAvanzado) {
     for (C c : orden) esperado.push_back({c, !avanzado});
     EXPECT_EQ(FormatoEnAvanzado(avanzado), esperado) << avanzado;
   }
+}
+
+// Navigation keys validate a header box and move on; the SQL text box keeps them as text, however
+// its DataField is written.
+TEST(VistaCabecera, TeclaEnCabecera) {
+  struct Caso {
+    const char* dataField;
+    bool navegacion;
+    TeclaCabecera esperada;
+  };
+  const Caso casos[] = {
+      {"nombre", true, TeclaCabecera::ValidarYMover},
+      {"Nombre_Archivo", true, TeclaCabecera::ValidarYMover},
+      {"SEPARADOR", true, TeclaCabecera::ValidarYMover},
+      {"nombre", false, TeclaCabecera::Texto},
+      {"SQLAvanzado", true, TeclaCabecera::Texto},
+      {" sqlavanzado ", true, TeclaCabecera::Texto},
+      {"SQLAvanzado", false, TeclaCabecera::Texto},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(TeclaEnCabecera(QString::fromLatin1(c.dataField), c.navegacion), c.esperada)
+        << c.dataField << ' ' << c.navegacion;
+}
+
+// Only the right button over the name box with a lookup table opens the lookup; a cancelled
+// lookup answers nothing, and a chosen name (even a blank one) is entered with Enter.
+TEST(VistaCabecera, ConsultaDelNombre) {
+  EXPECT_FALSE(PideConsulta(1));
+  EXPECT_TRUE(PideConsulta(2));
+  EXPECT_FALSE(PideConsulta(4));
+  struct Caso {
+    const char* dataField;
+    const char* tag;
+    bool ofrece;
+  };
+  const Caso casos[] = {
+      {"nombre", "MA_INTERFACES", true},
+      {" NOMBRE ", "MA_INTERFACES", true},
+      {"nombre", "", false},
+      {"nombre", "   ", false},
+      {"Nombre_Archivo", "MA_INTERFACES", false},
+      {"SQLAvanzado", "MA_INTERFACES", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(OfreceConsulta(QString::fromLatin1(c.dataField), QString::fromLatin1(c.tag)),
+              c.ofrece)
+        << c.dataField << " / " << c.tag;
+  EXPECT_EQ(CampoDevueltoConsulta(), QStringLiteral("nombre"));
+  EXPECT_EQ(EleccionDeConsulta({}), std::nullopt);
+  EXPECT_EQ(EleccionDeConsulta(QStringLiteral("STOCK")),
+            (EleccionConsulta{QStringLiteral("STOCK"), ui::vbKeyReturn}));
+  EXPECT_EQ(EleccionDeConsulta(QStringLiteral(" ")),
+            (EleccionConsulta{QStringLiteral(" "), ui::vbKeyReturn}));
+}
+
+// The help toggles on each click and always carries the functions, one a line.
+TEST(VistaCabecera, Ayuda) {
+  EXPECT_EQ(AyudaTrasClic(false), (VistaAyuda{true, TextoAyuda()}));
+  EXPECT_EQ(AyudaTrasClic(true), (VistaAyuda{false, TextoAyuda()}));
+  const QStringList lineas = TextoAyuda().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lineas.size(), 7);
+  EXPECT_EQ(lineas[0], QStringLiteral("FUNCIONES:"));
+  const char* funciones[] = {"<DATE> ",     "<TIME> ",    "<NOW> ",
+                             "<REGISTRO> ", "<CFG(\")> ", "<<SELECT "};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(lineas[i + 1].startsWith(QString::fromLatin1(funciones[i])))
+        << lineas[i + 1].toStdString();
 }
