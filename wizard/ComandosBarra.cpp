@@ -11,7 +11,6 @@
 namespace asistente {
 
 namespace {
-constexpr int kPasoSQL = 6;
 // The grid's columns a save validates through their editors (the value is typed freely).
 constexpr int kColumnaCampo = 0;
 constexpr int kColumnaOperador = 1;

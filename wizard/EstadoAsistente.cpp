@@ -9,7 +9,6 @@ namespace asistente {
 namespace {
 constexpr int kPasoCabecera = 0;
 constexpr int kPasoTablas = 2;
-constexpr int kPasoSQL = 6;
 constexpr int kCajasDeCabecera = 3;  // name, file, separator
 }  // namespace
 

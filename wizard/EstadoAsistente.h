@@ -16,6 +16,9 @@
 
 namespace asistente {
 
+// The last step: the advanced mode's free SQL.
+inline constexpr int kPasoSQL = 6;
+
 // What an entry changes on screen.
 enum class Senal {
   Estado1,

@@ -87,7 +87,9 @@ TEST(ComandosBarra, ErroresDeCarga) {
     SCOPED_TRACE(c.numero);
     const auto aviso = AvisoErrorDeCarga(c.numero);
     ASSERT_EQ(aviso.has_value(), c.texto.has_value());
-    if (aviso) EXPECT_EQ(*aviso, (AvisoOperador{*c.texto, ui::vbOKOnly, titulo}));
+    if (aviso) {
+      EXPECT_EQ(*aviso, (AvisoOperador{*c.texto, ui::vbOKOnly, titulo}));
+    }
   }
   EXPECT_EQ(TextoDeError(94, Q("propia")), Q("Uso no válido de Null"));
   EXPECT_EQ(TextoDeError(12345, Q("propia")), Q("propia"));
