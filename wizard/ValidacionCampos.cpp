@@ -8,6 +8,30 @@
 namespace asistente {
 namespace {
 
+// Column `columna` of an equivalence or an assignment line (both: origin, second field, field,
+// operator, value, in the order of their boxes) takes `valor`.
+template <typename Linea>
+void PonerColumna(Linea& l, int columna, const QString& valor) {
+  auto& [origen, segundo, campo, operador, v] = l;
+  switch (columna) {
+    case 0:
+      origen = valor;
+      break;
+    case 1:
+      segundo = valor;
+      break;
+    case 2:
+      campo = valor;
+      break;
+    case 3:
+      operador = valor;
+      break;
+    default:
+      v = valor;
+      break;
+  }
+}
+
 QString L(const char* s) {
   return QString::fromUtf8(s);
 }
@@ -166,31 +190,16 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const Q
 ResultadoValidacion ValidacionCampos::Guardar(ColumnaEquivalencia columna, const QString& valor,
                                               int linea, bool validar, bool bValidando) {
   TEquivalencia& e = aEquivalencias_[static_cast<std::size_t>(linea)];
-  switch (columna) {
-    case ColumnaEquivalencia::CampoOrigen:
-      e.Campo_Origen = valor;
-      if (valor.isEmpty() && !bValidando && validar) {
-        BorrarLinea(aEquivalencias_, linea);
-        return Redibujar(Redibujo::Pagina, linea);
-      }
-      break;
-    case ColumnaEquivalencia::NuevoValor:
-      e.Nuevo_Valor = valor;
-      break;
-    case ColumnaEquivalencia::Campo:
-      e.Campo = valor;
-      break;
-    case ColumnaEquivalencia::Valor:
-      e.Valor = valor;
-      break;
-    case ColumnaEquivalencia::Operador: {
-      // Judged as stored: a longer text counts by its first four characters.
-      e.Operador = valor;
-      e.Operador = e.Operador.Recortado();
-      const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
-      if (!m.isEmpty()) return Rechazo(m);
-      break;
-    }
+  PonerColumna(e, static_cast<int>(columna), valor);
+  if (columna == ColumnaEquivalencia::CampoOrigen && valor.isEmpty() && !bValidando && validar) {
+    BorrarLinea(aEquivalencias_, linea);
+    return Redibujar(Redibujo::Pagina, linea);
+  }
+  if (columna == ColumnaEquivalencia::Operador) {
+    // Judged as stored: a longer text counts by its first four characters.
+    e.Operador = e.Operador.Recortado();
+    const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
+    if (!m.isEmpty()) return Rechazo(m);
   }
   return Redibujar(Redibujo::Linea, linea);
 }
@@ -198,24 +207,9 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaEquivalencia columna, const
 ResultadoValidacion ValidacionCampos::Guardar(ColumnaAsignacion columna, const QString& valor,
                                               int linea, bool /*validar*/, bool /*bValidando*/) {
   TAsignacionCampo& a = aAsignaciones_[static_cast<std::size_t>(linea)];
-  switch (columna) {
-    case ColumnaAsignacion::CampoOrigen:
-      if (valor.isEmpty()) a = TAsignacionCampo{};
-      a.Campo_Origen = valor;
-      break;
-    case ColumnaAsignacion::CampoBase:
-      a.Campo_Base = valor;
-      break;
-    case ColumnaAsignacion::Campo:
-      a.Campo = valor;
-      break;
-    case ColumnaAsignacion::Operador:
-      a.Operador = valor;
-      break;
-    case ColumnaAsignacion::Valor:
-      a.Valor = valor;
-      break;
-  }
+  // An emptied origin empties its whole line.
+  if (columna == ColumnaAsignacion::CampoOrigen && valor.isEmpty()) a = TAsignacionCampo{};
+  PonerColumna(a, static_cast<int>(columna), valor);
   return Redibujar(Redibujo::Linea, linea);
 }
 
