@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/wizard/edicion_apoyo.h"
 #include "wizard/CasillasLineas.h"
 
 namespace {
 
 using namespace asistente;
-
-QString Q(const char* s) {
-  return QString::fromUtf8(s);
-}
+using edicion::Q;
 
 TEST(VistaDeLinea, LaEstructuraDecideQueCajasSeEscriben) {
   struct Caso {
