@@ -66,8 +66,8 @@ std::optional<RechazoSQL> RechazoSQLAvanzado(bool avanzado, const QString& texto
                     a->largoSeleccion};
 }
 
-AvisoOperador AvisoDeLinea(const RechazoLinea& r) {
-  return {r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo};
+AvisoOperador AvisoDeRechazo(const QString& mensaje) {
+  return {mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo};
 }
 
 AvisoOperador AvisoDeFiltros(const AvisoFinCondicion& a) {

@@ -68,9 +68,9 @@ struct RechazoSQL {
 // The text is only checked in advanced mode (`avanzado`); nullopt when it may be saved.
 std::optional<RechazoSQL> RechazoSQLAvanzado(bool avanzado, const QString& texto);
 
-// What the window shows for a refused line, a refused filter end and the editor of a line's step
-// (1 structure, 3 equivalences, 4 assignments).
-AvisoOperador AvisoDeLinea(const RechazoLinea& r);
+// What the window shows for a refused box or line, a refused filter end and the editor of a line's
+// step (1 structure, 3 equivalences, 4 assignments).
+AvisoOperador AvisoDeRechazo(const QString& mensaje);
 AvisoOperador AvisoDeFiltros(const AvisoFinCondicion& a);
 TipoEditor EditorDePaso(int paso);
 

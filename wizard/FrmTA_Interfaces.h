@@ -271,6 +271,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void Cabezas(QWidget* p, const int (&elementos)[5], const char* const (&textos)[5],
                const char* const (&ayudas)[5], const int (&x)[5], const int (&w)[5], int top);
   void Conectar();
+  // Shows a message the core answered; the operator's answer.
+  static int Avisar(const AvisoOperador& a);
   // Selects option `i` of a group that may have none selected, clearing the others.
   static void ExcluirOpciones(const std::vector<BotonOpcion*>& grupo, int i);
   // What the core's answers name, as this window's controls.

@@ -59,11 +59,11 @@ QWidget* CajaSQL(const std::vector<QWidget*>& txtFields) {
       tarnelo::gControles().IndiceControl(QStringLiteral("SQLAvanzado"), txtFields))];
 }
 
-int Avisar(const AvisoOperador& a) {
+}  // namespace
+
+int FrmTA_Interfaces::Avisar(const AvisoOperador& a) {
   return ui::MsgBox(a.texto, a.estilo, a.titulo);
 }
-
-}  // namespace
 
 void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
   switch (ComandoDeBoton(Boton)) {
@@ -164,7 +164,7 @@ bool FrmTA_Interfaces::LineasValidas() {
   const auto r = RevisarLineas(lineas, OptTipoDatos[1]->isChecked());
   if (!r) return true;
   MostrarLinea(r->paso, r->linea, r->columna);
-  Avisar(AvisoDeLinea(*r));
+  Avisar(AvisoDeRechazo(r->mensaje));
   bErrorValidacion = true;
   return false;
 }

@@ -45,8 +45,7 @@ void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMen
 
 // A refused box is told to the operator before anything else follows from it.
 void FrmTA_Interfaces::AvisoValidacion(const ResultadoValidacion& r) {
-  if (r.bErrorValidacion && !r.mensaje.isEmpty())
-    ui::MsgBox(r.mensaje, ui::vbOKOnly + ui::vbExclamation, aviso::kTitulo);
+  if (r.bErrorValidacion && !r.mensaje.isEmpty()) Avisar(AvisoDeRechazo(r.mensaje));
 }
 
 // A name looked up: the modes, and outside a validation the detail emptied and a stored

@@ -59,8 +59,7 @@ void FrmTA_Interfaces::Guardia(const std::function<void()>& cuerpo) {
     cuerpo();
   } catch (const vb::Error& e) {
     vb::Err().Establecer(e);
-    const QString texto = vb::MensajeEstandar(e.Number());
-    ui::MsgBox(texto.isEmpty() ? e.Description() : texto, ui::vbOKOnly, ui::TituloAplicacion());
+    ui::MsgBox(TextoDeError(e.Number(), e.Description()), ui::vbOKOnly, ui::TituloAplicacion());
   } catch (const ui::ProgramaTerminado&) {
     throw;  // a test's stand-in for the end of the program
   } catch (const std::exception& e) {

@@ -82,7 +82,7 @@ bool FrmTA_Interfaces::ValidaTab(int QueTab) {
   }
   if (r.aviso) {
     bErrorValidacion = true;
-    ui::MsgBox(r.aviso->texto, r.aviso->estilo, r.aviso->titulo);
+    Avisar(*r.aviso);
   }
   bValidando = false;
   return !bErrorValidacion;

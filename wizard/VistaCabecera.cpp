@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/Dimensiones.h"
+#include "platform/vb/Texto.h"
 #include "wizard/CabeceraControles.h"
 #include "wizard/CasillasLineas.h"
 
@@ -64,7 +65,7 @@ std::vector<Habilitacion> FormatoEnAvanzado(bool avanzado) {
 
 namespace {
 bool EsCampo(const QString& dataField, const char* campo) {
-  return dataField.trimmed().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0;
+  return vb::Iguales(vb::Trim(dataField), QLatin1String(campo));
 }
 }  // namespace
 

@@ -52,7 +52,7 @@ TEST(ComandosBarra, PreguntasYAvisos) {
           "seleccionadas:\r\nArtículos,"),
         ui::vbYesNo + ui::vbQuestion, Q("Atención")}},
       {"refused line",
-       AvisoDeLinea(linea),
+       AvisoDeRechazo(linea.mensaje),
        {linea.mensaje, ui::vbOKOnly + ui::vbExclamation, Q("Aviso al Operador")}},
       {"filter end",
        AvisoDeFiltros(fin),
