@@ -116,7 +116,7 @@ void EditorPaginado::Pagina(ComandoPagina c) {
 }
 
 void EditorPaginado::MostrarLinea(int linea, int columna) {
-  pag.iPagina = static_cast<std::int16_t>((linea - 1) / pag.forma.lineas + 1);
+  pag.iPagina = static_cast<std::int16_t>(pag.forma.Pagina(linea));
   DibujarPagina();
   PrimeraPag();
   UltimaPag();

@@ -17,6 +17,8 @@ struct FormaEditor {
   int UltimaCaja() const { return lineas * cajas - 1; }
   // The line that box `indice` shows on page `pagina`.
   int Linea(int indice, int pagina) const { return indice / cajas + (pagina - 1) * lineas + 1; }
+  // The page that shows line `linea`.
+  int Pagina(int linea) const { return (linea - 1) / lineas + 1; }
 };
 inline constexpr FormaEditor kFormaDetalle{6, 4, 600};
 inline constexpr FormaEditor kFormaEquiv{8, 5, 800};

@@ -33,6 +33,8 @@ TEST(Paginacion, AritmeticaDeLasTresGrillas) {
     EXPECT_EQ(p.PrimeraCasilla(c.linea), c.primeraDeLinea);
     EXPECT_EQ(p.PrimerRegistro(), c.desde);
     EXPECT_EQ(p.UltimoRegistro(), c.hasta);
+    EXPECT_EQ(p.forma.Pagina(c.desde), c.pagina);
+    EXPECT_EQ(p.forma.Pagina(c.hasta), c.pagina);
     EXPECT_EQ(p.PuedeAvanzar(), c.avanza);
     EXPECT_EQ(p.PuedeRetroceder(), c.retrocede);
     EXPECT_EQ(p.CasillaTrasRetroceso(), c.focoAtras);
