@@ -2,7 +2,10 @@
 // file either refuses that table (the runtime's error, or the file left as it was) or writes a
 // record that reads back, and the tables saved before and after it still read back: no table's
 // record spoils the file. Any other table of the file reads after the saves as it read before.
-// Fields: any file, the table's name, its widths (two bytes each, in twips), another table.
+// Reading never takes back a width: read behind a record of the table that sets every column, the
+// file ends with that record's widths wherever it sets none itself (a width it cannot read ends
+// the reading, keeping what was applied). Fields: any file, the table's name, its widths (two bytes
+// each, in twips), another table.
 
 #include <QFile>
 #include <cstddef>
@@ -24,8 +27,8 @@ QByteArray Contenido(const QString& ruta) {
 }
 
 std::vector<double> Leer(const QString& ruta, const QString& tabla, std::size_t columnas,
-                         QString* leida = nullptr) {
-  std::vector<double> anchos(columnas, -1.0);
+                         QString* leida = nullptr, double previo = -1.0) {
+  std::vector<double> anchos(columnas, previo);
   QString nombre = tabla;
   if (leida != nullptr) *leida = nombre;
   fuzz::Exigir(fuzz::Correr([&] { lookup::LeerAnchos(ruta, nombre, anchos); }),
@@ -45,6 +48,35 @@ void Vuelve(const QString& ruta, const QString& tabla, const std::vector<double>
           .arg(tabla, QString::fromLatin1(archivo.readAll().toPercentEncoding(" ,|\"\r\n"))));
 }
 
+// The file at `archivo` read for `tabla` after a record of that table (saved under `leida`, the
+// name reading knows it by) that sets every column to 1, 2, 3...: each column ends with the
+// file's own width where the file sets one, and with the record's where it sets none.
+void NadaSeDeshace(const QString& archivo, const QString& tabla, const QString& leida,
+                   std::size_t columnas) {
+  const QString ruta = fuzz::Carpeta() + QStringLiteral("DETRAS.ZRK");
+  QFile::remove(ruta);
+  std::vector<double> previos;
+  for (std::size_t i = 0; i < columnas; ++i) previos.push_back(static_cast<double>(i + 1));
+  // A name the file cannot hold keeps no record, and there is nothing to read behind.
+  if (!fuzz::Correr([&] { lookup::GrabarAnchos(ruta, leida, previos); })) return;
+  const QByteArray registro = Contenido(ruta);
+  if (registro.isEmpty()) return;
+  {
+    QFile detras(ruta);
+    fuzz::Exigir(detras.open(QIODevice::WriteOnly | QIODevice::Truncate), "el archivo se escribe");
+    detras.write(registro + Contenido(archivo));
+  }
+  // Two starts tell a width the file sets from one it leaves.
+  const std::vector<double> uno = Leer(archivo, tabla, columnas, nullptr, -1.0);
+  const std::vector<double> dos = Leer(archivo, tabla, columnas, nullptr, -2.0);
+  std::vector<double> esperados = previos;
+  for (std::size_t i = 0; i < columnas; ++i)
+    if (uno[i] == dos[i]) esperados[i] = uno[i];
+  if (Leer(ruta, tabla, columnas) != esperados)
+    fuzz::Romper("leer no deshace un ancho ya aplicado", tabla);
+  QFile::remove(ruta);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -62,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
                      static_cast<unsigned char>(campos[2][i + 1]));
   if (anchos.empty()) anchos.push_back(1440);
 
-  (void)Leer(ruta, tabla, anchos.size());
+  QString leida;
+  (void)Leer(ruta, tabla, anchos.size(), &leida);
+  NadaSeDeshace(ruta, tabla, leida, anchos.size());
   QString otra;
   const std::vector<double> otraAntes = Leer(ruta, fuzz::Texto(campos[3]), 3, &otra);
 

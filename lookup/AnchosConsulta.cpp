@@ -82,20 +82,26 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
   if (!QFileInfo(ruta).isFile()) return;
   if (vb::Iguales(tabla, QStringLiteral("Stk_ma_articulos")))
     tabla = QStringLiteral("VT_MA_ARTICULOS");
-  const auto lineas = vb::LeerLineas(ruta);
-  if (!lineas) return;
-  for (const QString& linea : *lineas) {
-    // A line nobody can read (another program's, a cut write) hides no table after it.
-    const auto registro = LeerRegistro(linea);
-    if (!registro) continue;
-    if (!vb::Iguales(registro->Tabla, tabla)) continue;
-    QString resto = registro->Anchos;
-    for (double& ancho : anchos) {
-      const qsizetype barra = resto.indexOf(u'|');
-      if (barra < 0) return;
-      ancho = tarnelo::gUtil().TextoAMoneda(resto.left(barra)).ADouble();
-      resto = resto.mid(barra + 1);
+  // Whatever stops the reading (a file that cannot be read, a record of the table with fewer
+  // widths than columns, a width that no money amount holds) ends it quietly: the widths applied
+  // until then stay, and the list goes on loading.
+  try {
+    const auto lineas = vb::LeerLineas(ruta);
+    if (!lineas) return;
+    for (const QString& linea : *lineas) {
+      // A line nobody can read (another program's, a cut write) hides no table after it.
+      const auto registro = LeerRegistro(linea);
+      if (!registro) continue;
+      if (!vb::Iguales(registro->Tabla, tabla)) continue;
+      QString resto = registro->Anchos;
+      for (double& ancho : anchos) {
+        const qsizetype barra = resto.indexOf(u'|');
+        if (barra < 0) return;
+        ancho = tarnelo::gUtil().TextoAMoneda(resto.left(barra)).ADouble();
+        resto = resto.mid(barra + 1);
+      }
     }
+  } catch (const vb::Error&) {
   }
 }
 

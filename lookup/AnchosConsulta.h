@@ -12,11 +12,11 @@ namespace lookup {
 QString RutaAnchos();
 
 // Applies to `anchos` (one width per column, in order) the widths saved for `tabla`, matched
-// ignoring case; several records apply in file order. A line that is no record is skipped;
-// reading stops quietly at a record of the table with fewer widths than columns, keeping what it
-// applied. When the file
-// exists, a stock list (Stk_ma_articulos) is known by the article view's name from then on:
-// `tabla` is written back.
+// ignoring case; several records apply in file order. A line that is no record is skipped. It
+// never raises: a file it cannot read, a record of the table with fewer widths than columns or a
+// width it cannot convert ends the reading quietly, keeping the widths applied until then. When
+// the file exists, a stock list (Stk_ma_articulos) is known by the article view's name from then
+// on: `tabla` is written back.
 void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos);
 
 // Rewrites the file with the other tables' records as they were (each line as it stood; lines

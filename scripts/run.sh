@@ -8,7 +8,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only what the program needs to run (the target "programa" of app/); scripts/test.sh builds the rest.
+cmake --build --preset default --target programa
 # The embedded engine's server is a folder: "./demo" lies in the program folder, where the build
 # writes the demo databases.
 linea="@server=./demo; @dbname=TARNELO_DEMO; @usuario=SUPERVISOR; @Password=; @ParametroAdicional=; @UsuarioLogeado = SUPERVISOR; @Caja=1;"

@@ -37,6 +37,10 @@ TEST_F(Anchos, RecordsApplyToTheirTableInFileOrderUntilOneCannotBeRead) {
       // More widths than columns: the first ones. Fewer: those there are, and reading stops.
       {"\"T\",\"1|2|3|4|5|\"\r\n", "T", {1, 2}, "T"},
       {"\"T\",\"7|\"\r\n\"T\",\"8|9|\"\r\n", "T", {7, 20}, "T"},
+      // A width that no money amount holds ends the reading as quietly as a missing one: the
+      // widths read before it stay, its own record's included, and no later record applies.
+      {"\"T\",\"1|2|\"\r\n\"T\",\"3|1000000000000000|\"\r\n\"T\",\"5|6|\"\r\n", "T", {3, 2}, "T"},
+      {"\"T\",\"-1000000000000000|2|\"\r\n", "T", {10, 20}, "T"},
       // The last record of a table wins.
       {"\"T\",\"1|2|\"\r\n\"U\",\"5|5|\"\r\n\"T\",\"3|4|\"\r\n", "T", {3, 4}, "T"},
       // A line that is no record hides nothing after it.
@@ -183,6 +187,42 @@ TEST_F(Anchos, TheDialogAppliesSavedWidthsAndSavesOnlyWhenAsked) {
   EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")),
             QByteArray("\"V_TA_DEPOSITO\",\"1500|2250|6000|\"\r\n"));
   EXPECT_EQ(frm.Lista().Modelo().Filas(), 0);
+}
+
+// A hand-edited width beyond the range of money stopped the load with error 6: the operator was
+// asked to abort, retry or ignore, and no saved width applied.
+TEST_F(Anchos, TheDialogLoadsPastAWidthItCannotReadKeepingTheWidthsBeforeIt) {
+  AbrirDemo();
+  const QString sql = Q("SELECT IdDeposito, Descripcion, Domicilio FROM V_TA_DEPOSITO ORDER BY 1");
+  const auto anchosDe = [](const ListaConsulta& l) {
+    std::vector<double> anchos;
+    for (const auto& c : l.Modelo().Columnas()) anchos.push_back(c.Ancho);
+    return anchos;
+  };
+  std::vector<double> calculados;
+  {
+    GuionPrueba guion;
+    Lib_FrmCons3 frm;
+    apoyo::MedidasFijas(frm.Lista());
+    frm.Lista().Sql = sql;
+    frm.Load();
+    calculados = anchosDe(frm.Lista());
+  }
+  Escribir(Ruta("CONSULTASLEN.ZRK"), "\"v_ta_deposito\",\"1500|1000000000000000|900|\"\r\n");
+  GuionPrueba guion;  // no message is expected
+  Lib_FrmCons3 frm;
+  ListaConsulta& l = frm.Lista();
+  apoyo::MedidasFijas(l);
+  l.Sql = sql;
+  frm.Load();
+  EXPECT_EQ(anchosDe(l), (std::vector<double>{1500, calculados[1], calculados[2]}));
+  // The load went on to the sizes: every box lies under its column, 50 twips narrower.
+  ASSERT_GE(l.Cajas().size(), 3u);
+  EXPECT_EQ(l.Cajas()[0].Ancho, 1450);
+  EXPECT_EQ(l.Cajas()[1].Izquierda, 1500);
+  EXPECT_EQ(l.Cajas()[1].Ancho, calculados[1] - 50);
+  EXPECT_EQ(l.Cajas()[2].Izquierda, 1500 + calculados[1]);
+  EXPECT_EQ(l.Cajas()[2].Ancho, calculados[2] - 50);
 }
 
 TEST_F(Anchos, AFailedSaveOnUnloadIsShownToTheOperator) {
