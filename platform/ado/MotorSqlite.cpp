@@ -455,6 +455,7 @@ class MotorSqlite final : public Motor {
                  "Database '%1' does not exist. Make sure that the name is entered correctly.")
                  .arg(base.trimmed()));
     MotorSqlite otro;
+    otro.esperaMs_ = esperaMs_;
     otro.AbrirArchivo(archivo, base.trimmed());
     Cerrar();
     std::swap(db_, otro.db_);
@@ -479,6 +480,9 @@ class MotorSqlite final : public Motor {
     const int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
+      // Reading the schema is the first read of the file: it waits for another connection's
+      // lock as every statement does, or a program starting while another commits fails.
+      sqlite3_busy_timeout(db, esperaMs_);
       // The file may be anything: reading its schema says whether it is a database.
       sqlite3_extended_result_codes(db, 1);
       if (sqlite3_exec(db, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master", nullptr,
@@ -1130,8 +1134,8 @@ class MotorSqlite final : public Motor {
   bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
-  // How long a call waits for another connection's lock: the command time-out of the last
-  // statement, ADO's default of 30 seconds before the first.
+  // How long a call waits for another connection's lock, the open's reads included: the command
+  // time-out of the last statement, ADO's default of 30 seconds before the first.
   int esperaMs_ = 30000;
 };
 

@@ -5,11 +5,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
+#include <iostream>
+#include <thread>
 
 #include "platform/ado/Ado.h"
 #include "platform/ado/Esquemas.h"
@@ -611,6 +619,92 @@ TEST(EmbebidoApertura, UnaBasePorDefectoNoCambiaDeCarpeta) {
   EXPECT_EQ(cn->Errors().Item(0).NativeError, 911);
   EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("PRUEBA"));
   EXPECT_EQ(NumeroDeError([&] { cn->Execute(QStringLiteral("SELECT * FROM SOLO_PRUEBA")); }), 0);
+}
+
+// The other program of AbreMientrasOtroProgramaConfirmaSinPausa: it holds the write lock of the
+// database file 40 ms of every 44, one transaction after another, until its input closes.
+const char* const kVarBloqueo = "BLOQUEO_ARCHIVO";
+
+bool EntradaCerrada() {
+  pollfd f{STDIN_FILENO, POLLIN, 0};
+  char c;
+  return poll(&f, 1, 0) > 0 && read(STDIN_FILENO, &c, 1) <= 0;
+}
+
+TEST(FaseBloqueo, Escritor) {
+  const QString archivo = qEnvironmentVariable(kVarBloqueo);
+  if (archivo.isEmpty()) GTEST_SKIP() << "the writer of EmbebidoApertura, run by it";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(
+      sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  for (bool primera = true; !EntradaCerrada(); primera = false) {
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    if (primera) std::cout << "LISTO" << std::endl;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  sqlite3_close(db);
+}
+
+// Opening reads the file (its schema) before any statement: it waits for another program's lock
+// as a statement does, and so does every first read of a connection (the tables rowset, a table's
+// keys and identity, a change of default database). Fault caught: an open that fails at once with
+// "database is locked" while another program commits.
+TEST(EmbebidoApertura, AbreMientrasOtroProgramaConfirmaSinPausa) {
+  BaseTemporal base;
+  CrearBaseEmbebida(base.Carpeta() + QStringLiteral("/OTRA.sqlite"));
+  {
+    ConnectionPtr cn = Connection::Crear();
+    cn->Open(base.Cadena());
+    cn->Execute(QStringLiteral("CREATE TABLE FILAS (ID int IDENTITY(1,1) PRIMARY KEY, X int)"));
+    cn->Execute(QStringLiteral("INSERT INTO FILAS (X) VALUES (7)"));
+  }
+  QProcess escritor;
+  escritor.setProgram(QCoreApplication::applicationFilePath());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("GTEST_FILTER"), QStringLiteral("FaseBloqueo.Escritor"));
+  env.remove(QStringLiteral("GTEST_OUTPUT"));
+  env.insert(QString::fromLatin1(kVarBloqueo), base.Archivo());
+  escritor.setProcessEnvironment(env);
+  escritor.setProcessChannelMode(QProcess::MergedChannels);
+  escritor.start();
+  QByteArray salida;
+  while (!salida.contains("LISTO\n") && escritor.waitForReadyRead(30000))
+    salida += escritor.readAll();
+  ASSERT_TRUE(salida.contains("LISTO\n")) << salida.toStdString();
+
+  QStringList fallos;
+  const auto intentar = [&](const char* paso, const std::function<void()>& f) {
+    if (NumeroDeError(f) != 0)
+      fallos << QLatin1String(paso) + QStringLiteral(": ") + vb::Err().Description;
+  };
+  for (int i = 0; i < 20; ++i) {
+    ConnectionPtr cn = Connection::Crear();
+    intentar("open", [&] { cn->Open(base.Cadena()); });
+    if (cn->State() == adStateOpen) {
+      intentar("tables rowset", [&] { cn->OpenSchema(adSchemaTables); });
+      intentar("identity", [&] {
+        EXPECT_EQ(
+            cn->Execute(QStringLiteral("SELECT ID, X FROM FILAS"))->Fields("X").Value().ToLong(),
+            7);
+      });
+    }
+    ConnectionPtr otra = Connection::Crear();
+    intentar("open other", [&] {
+      otra->Open(base.Cadena().replace(QStringLiteral("PRUEBA"), QStringLiteral("OTRA")));
+    });
+    if (otra->State() == adStateOpen)
+      intentar("default database", [&] { otra->SetDefaultDatabase(QStringLiteral("PRUEBA")); });
+  }
+  escritor.closeWriteChannel();
+  ASSERT_TRUE(escritor.waitForFinished(30000));
+  salida += escritor.readAll();
+  EXPECT_TRUE(salida.contains("[       OK ] FaseBloqueo.Escritor")) << salida.toStdString();
+  EXPECT_EQ(fallos.size(), 0) << fallos.join(u'\n').toStdString();
 }
 
 TEST_F(Embebido, NingunaSentenciaEscribeFueraDeLaCarpetaDeLaBase) {
