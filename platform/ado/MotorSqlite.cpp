@@ -7,17 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "platform/ado/CadenaConexion.h"
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/FuncionesSqlite.h"
+#include "platform/ado/Lexico.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Texto.h"
 
@@ -247,7 +250,85 @@ struct InfoTabla {
   bool existe = false;
   std::vector<QString> claves;  // primary key columns
   QString identidad;            // the IDENTITY column ("" when none)
+  // The columns whose values each stand for one row, in one order whatever index a read takes:
+  // a unique index of that column alone (not partial, upwards, by the column's own collation),
+  // the column NOT NULL, and no index of the table that orders it downwards.
+  std::vector<QString> unicas;
 };
+
+// "SELECT c FROM t [WHERE ...] GROUP BY c [ORDER BY ...] [LIMIT ...]", also under EXPLAIN: one
+// table grouped by the one column it selects, with no aggregate and no HAVING.
+struct Agrupacion {
+  QString tabla;
+  QString columna;
+  QString enOrden;  // the same statement with ORDER BY c in place of GROUP BY c
+};
+
+std::optional<Agrupacion> LeerAgrupacion(const QString& sql) {
+  using lexico::Clase;
+  std::vector<lexico::Pieza> p;
+  for (const lexico::Pieza& x : lexico::Piezas(sql))
+    if (lexico::Significativa(x.clase)) p.push_back(x);
+  const auto texto = [&](std::size_t i) { return QStringView(sql).mid(p[i].inicio, p[i].largo); };
+  const auto es = [&](std::size_t i, const char* palabra) {
+    return i < p.size() && p[i].clase == Clase::Nombre &&
+           texto(i).compare(QLatin1String(palabra), Qt::CaseInsensitive) == 0;
+  };
+  const auto simbolo = [&](std::size_t i, char16_t c) {
+    return i < p.size() && p[i].clase == Clase::Simbolo && texto(i) == QChar(c);
+  };
+  // The name at i, out of its quotes or brackets; empty when there is none.
+  const auto nombre = [&](std::size_t i) -> QString {
+    if (i >= p.size()) return {};
+    if (p[i].clase == Clase::Nombre) return texto(i).toString();
+    if (p[i].clase != Clase::Citado) return {};
+    const QStringView t = texto(i);
+    const QChar cierre = t.front() == u'[' ? u']' : t.front();
+    return t.mid(1, t.size() - 2).toString().replace(QString(2, cierre), QString(cierre));
+  };
+  std::size_t i = 0;
+  if (es(i, "EXPLAIN")) i += es(i + 1, "QUERY") && es(i + 2, "PLAN") ? 3 : 1;
+  if (!es(i, "SELECT")) return std::nullopt;
+  Agrupacion a;
+  const QString elegida = nombre(i + 1);
+  a.tabla = nombre(i + 3);
+  if (elegida.isEmpty() || !es(i + 2, "FROM") || a.tabla.isEmpty()) return std::nullopt;
+  i += 4;
+  if (es(i, "WHERE")) {
+    // The condition, up to the GROUP BY of this SELECT (not one inside a subquery).
+    for (int nivel = 0; i < p.size() && !(nivel == 0 && es(i, "GROUP")); ++i) {
+      if (nivel == 0 && (simbolo(i, u';') || es(i, "UNION") || es(i, "INTERSECT") ||
+                         es(i, "EXCEPT") || es(i, "ORDER") || es(i, "LIMIT")))
+        return std::nullopt;
+      if (simbolo(i, u'(')) ++nivel;
+      if (simbolo(i, u')')) --nivel;
+    }
+  }
+  if (!es(i, "GROUP") || !es(i + 1, "BY")) return std::nullopt;
+  a.columna = nombre(i + 2);
+  if (a.columna.compare(elegida, Qt::CaseInsensitive) != 0) return std::nullopt;
+  // The end of the statement, or its LIMIT, at k.
+  const auto alFinal = [&](std::size_t k) {
+    return k == p.size() || (simbolo(k, u';') && k + 1 == p.size()) || es(k, "LIMIT");
+  };
+  const std::size_t grupo = i;
+  std::size_t k = i + 3;
+  if (alFinal(k)) {
+    a.enOrden = sql.left(p[grupo].inicio) + QStringLiteral("ORDER") +
+                sql.mid(p[grupo].inicio + p[grupo].largo);
+    return a;
+  }
+  // An order of its own by the same column decides the order alone: the grouping goes.
+  if (!es(k, "ORDER") || !es(k + 1, "BY") ||
+      nombre(k + 2).compare(a.columna, Qt::CaseInsensitive) != 0)
+    return std::nullopt;
+  const std::size_t orden = k;
+  k += 3;
+  if (es(k, "ASC") || es(k, "DESC")) ++k;
+  if (!alFinal(k)) return std::nullopt;
+  a.enOrden = sql.left(p[grupo].inicio) + sql.mid(p[orden].inicio);
+  return a;
+}
 
 class MotorSqlite final : public Motor {
  public:
@@ -287,7 +368,7 @@ class MotorSqlite final : public Motor {
           DeshacerTransaccion();
           break;
         case dialecto::Accion::Sentencia: {
-          Resultado r = Correr(p.sql);
+          Resultado r = Correr(SentenciaACorrer(p.sql));
           if (p.cambiaFilas) r.afectados = static_cast<long>(sqlite3_changes64(db_));
           if (!p.auxiliar) resultados.push_back(std::move(r));
           break;
@@ -455,6 +536,7 @@ class MotorSqlite final : public Motor {
                  "Database '%1' does not exist. Make sure that the name is entered correctly.")
                  .arg(base.trimmed()));
     MotorSqlite otro;
+    otro.esperaMs_ = esperaMs_;
     otro.AbrirArchivo(archivo, base.trimmed());
     Cerrar();
     std::swap(db_, otro.db_);
@@ -479,6 +561,9 @@ class MotorSqlite final : public Motor {
     const int rc = sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
+      // Reading the schema is the first read of the file: it waits for another connection's
+      // lock as every statement does, or a program starting while another commits fails.
+      sqlite3_busy_timeout(db, esperaMs_);
       // The file may be anything: reading its schema says whether it is a database.
       sqlite3_extended_result_codes(db, 1);
       if (sqlite3_exec(db, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master", nullptr,
@@ -756,6 +841,7 @@ class MotorSqlite final : public Motor {
     }
     std::sort(claves.begin(), claves.end());
     for (auto& [orden, nombre] : claves) info.claves.push_back(nombre);
+    UnicasDe(tabla, info);
     Preparada id;
     const QByteArray q = QStringLiteral("SELECT columna FROM %1 WHERE tabla = ?")
                              .arg(QLatin1String(dialecto::kTablaIdentidad))
@@ -767,6 +853,74 @@ class MotorSqlite final : public Motor {
         info.identidad = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(id.get(), 0)));
     }
     return info;
+  }
+
+  // InfoTabla::unicas, from the table's indexes.
+  void UnicasDe(const QString& tabla, InfoTabla& info) {
+    struct Indice {
+      QString nombre;
+      bool unico;
+    };
+    std::vector<Indice> indices;
+    Preparada lista;
+    const QByteArray l = QStringLiteral("PRAGMA index_list(%1)").arg(Citar(tabla)).toUtf8();
+    if (sqlite3_prepare_v2(db_, l.constData(), -1, lista.Direccion(), nullptr) != SQLITE_OK) return;
+    // seq, name, unique, origin, partial
+    while (sqlite3_step(lista.get()) == SQLITE_ROW)
+      indices.push_back(
+          {Utf8(reinterpret_cast<const char*>(sqlite3_column_text(lista.get(), 1))),
+           sqlite3_column_int(lista.get(), 2) != 0 && sqlite3_column_int(lista.get(), 4) == 0});
+    std::vector<QString> candidatas, descendentes;
+    const QByteArray t = tabla.toUtf8();
+    for (const Indice& indice : indices) {
+      Preparada columnas;
+      const QByteArray x =
+          QStringLiteral("PRAGMA index_xinfo(%1)").arg(Citar(indice.nombre)).toUtf8();
+      if (sqlite3_prepare_v2(db_, x.constData(), -1, columnas.Direccion(), nullptr) != SQLITE_OK)
+        continue;
+      // seqno, cid, name, desc, coll, key
+      int claves = 0;
+      QString unica;
+      while (sqlite3_step(columnas.get()) == SQLITE_ROW) {
+        sqlite3_stmt* c = columnas.get();
+        if (sqlite3_column_int(c, 5) == 0) continue;
+        ++claves;
+        const QString columna = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
+        if (sqlite3_column_int(c, 3) != 0) {
+          descendentes.push_back(columna);
+          continue;
+        }
+        const char* colacion = nullptr;
+        int noNula = 0;
+        if (indice.unico && sqlite3_column_int(c, 1) >= 0 &&
+            sqlite3_table_column_metadata(db_, nullptr, t.constData(), columna.toUtf8().constData(),
+                                          nullptr, &colacion, &noNula, nullptr,
+                                          nullptr) == SQLITE_OK &&
+            noNula && colacion != nullptr &&
+            Igual(Utf8(colacion), Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 4)))))
+          unica = columna;
+      }
+      if (claves == 1 && !unica.isEmpty()) candidatas.push_back(unica);
+    }
+    for (const QString& c : candidatas)
+      if (std::none_of(descendentes.begin(), descendentes.end(),
+                       [&](const QString& d) { return Igual(c, d); }))
+        info.unicas.push_back(c);
+  }
+
+  // The statement as SQLite is to run it. A grouping by a column whose values each stand for one
+  // row has one row a group: it is the ordered read of those rows from the column's index, the
+  // same rows in the same order, where SQLite's grouping would compare every row with the one
+  // before and copy each value twice (most of the time of a list of 100,000 stored names).
+  QString SentenciaACorrer(const QString& sql) {
+    if (!sql.contains(QLatin1String("GROUP"), Qt::CaseInsensitive)) return sql;
+    const std::optional<Agrupacion> a = LeerAgrupacion(sql);
+    if (!a) return sql;
+    const std::vector<QString>& unicas = InfoGuardada(a->tabla).unicas;
+    return std::any_of(unicas.begin(), unicas.end(),
+                       [&](const QString& c) { return Igual(c, a->columna); })
+               ? a->enOrden
+               : sql;
   }
 
   Resultado Correr(const QString& sql) {
@@ -1130,8 +1284,8 @@ class MotorSqlite final : public Motor {
   bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
-  // How long a call waits for another connection's lock: the command time-out of the last
-  // statement, ADO's default of 30 seconds before the first.
+  // How long a call waits for another connection's lock, the open's reads included: the command
+  // time-out of the last statement, ADO's default of 30 seconds before the first.
   int esperaMs_ = 30000;
 };
 

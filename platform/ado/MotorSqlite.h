@@ -6,7 +6,8 @@
 //
 // A database that does not exist is not created by opening it: the open fails as SQL Server's
 // does for an unknown database (native 4060). CrearBaseEmbebida makes an empty one, for the
-// command that builds the demo database.
+// command that builds the demo database. Opening waits for another connection's lock as a
+// statement does.
 //
 // Statements go through the dialect step (Dialecto.h). The connection registers what SQL Server
 // has and SQLite lacks: LEN, GETDATE, CHARINDEX, CONVERT, SUBSTRING, LTRIM, RTRIM, UPPER/LOWER
@@ -14,7 +15,9 @@
 // SINCASO that ignores case and trailing blanks (given to text columns when a table is created).
 // Failures come back with SQL Server's native numbers and SQLSTATEs (2627, 547, 515, 8152, 208,
 // 207, 102, 2714, 3902/3903) and ADO's numbers; a statement that outlives the command time-out
-// is stopped with &H80040E31.
+// is stopped with &H80040E31. A GROUP BY of the one column a SELECT of one table selects, when
+// that column's values each stand for one row (a unique index of its own, NOT NULL), runs as the
+// ordered read of the same rows: SQLite's grouping would compare and copy every row.
 
 #include <QString>
 #include <memory>

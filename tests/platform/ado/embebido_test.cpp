@@ -5,11 +5,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
+#include <iostream>
+#include <thread>
 
 #include "platform/ado/Ado.h"
 #include "platform/ado/Esquemas.h"
@@ -135,6 +143,123 @@ TEST_F(Embebido, LikeDeLasSentenciasEsElDeSqlServer) {
               ElementsAre("compras"));
   EXPECT_THAT(Columna(QStringLiteral("SELECT Proceso FROM TA_MENU WHERE Proceso LIKE 'COMPRAS '")),
               ElementsAre());
+}
+
+// --- grouping ----------------------------------------------------------------------------
+
+class Agrupacion : public Embebido {
+ protected:
+  void SetUp() override {
+    Embebido::SetUp();
+    // Names unique as the collation compares them, stored in any case and with trailing blanks.
+    Ejecutar(QStringLiteral(
+        "CREATE TABLE NOMBRES (ID int NOT NULL PRIMARY KEY, NOMBRE varchar(30) NOT NULL)\n"
+        "CREATE UNIQUE INDEX UQ_NOMBRES ON NOMBRES (NOMBRE)"));
+    int id = 0;
+    for (const char* n : {"Ñandú", "carlos", "Bruno  ", "Ángel ", "Zoe", "ana", "álvaro", "CARLA"})
+      Ejecutar(QStringLiteral("INSERT INTO NOMBRES VALUES (%1, '%2')")
+                   .arg(++id)
+                   .arg(QString::fromUtf8(n)));
+    // Columns whose values may stand for several rows, or come out in another order: one with no
+    // index (names repeated in other case or with trailing blanks), one unique only letter case
+    // aside, one unique but nullable, two unique only together, and one unique that another
+    // index orders downwards.
+    Ejecutar(QStringLiteral(
+        "CREATE TABLE VARIOS (SIN varchar(10) NOT NULL, BINARIA varchar(10) NOT NULL, "
+        "NULA varchar(10) NULL, PAR1 varchar(10) NOT NULL, PAR2 varchar(10) NOT NULL, "
+        "ABAJO varchar(10) NOT NULL)\n"
+        "CREATE INDEX IX_VARIOS_SIN ON VARIOS (SIN)\n"
+        "CREATE UNIQUE INDEX UQ_VARIOS_BINARIA ON VARIOS (BINARIA COLLATE BINARY)\n"
+        "CREATE UNIQUE INDEX UQ_VARIOS_NULA ON VARIOS (NULA)\n"
+        "CREATE UNIQUE INDEX UQ_VARIOS_PAR ON VARIOS (PAR1, PAR2)\n"
+        "CREATE UNIQUE INDEX UQ_VARIOS_ABAJO ON VARIOS (ABAJO)\n"
+        "CREATE INDEX IX_VARIOS_ABAJO ON VARIOS (ABAJO DESC, PAR1)\n"
+        "INSERT INTO VARIOS VALUES ('Ana', 'Ana', NULL, 'x', '1', 'a1')\n"
+        "INSERT INTO VARIOS VALUES ('bea', 'bea', 'b', 'y', '1', 'a2')\n"
+        "INSERT INTO VARIOS VALUES ('ANA', 'ANA', NULL, 'X', '2', 'a3')\n"
+        "INSERT INTO VARIOS VALUES ('ana  ', 'ana  ', 'c', 'y', '2', 'a4')"));
+  }
+  // The rows of a statement's result, one a line, its values joined by "|" (NULL for a null).
+  std::string Filas(const QString& sql) {
+    QStringList filas;
+    for (RecordsetPtr rs = Ejecutar(sql); !rs->EOF(); rs->MoveNext()) {
+      QStringList valores;
+      for (int c = 0; c < rs->GetFields().Count(); ++c)
+        valores << (rs->Fields(c).Value().IsNull() ? QStringLiteral("NULL")
+                                                   : rs->Fields(c).Value().ToString());
+      filas << valores.join(u'|');
+    }
+    return filas.join(u'\n').toStdString();
+  }
+  // The opcodes of the program SQLite runs for the statement as the engine sends it.
+  std::string Programa(const QString& sql) {
+    QStringList ops;
+    for (RecordsetPtr rs = Ejecutar(QStringLiteral("EXPLAIN ") + sql); !rs->EOF(); rs->MoveNext())
+      ops << rs->Fields("opcode").Value().ToString();
+    return ops.join(u' ').toStdString();
+  }
+};
+
+// A grouping by a column whose values each stand for one row has one row a group: the engine
+// reads those rows in order from the column's index, the same rows in the same order, instead of
+// comparing every row with the one before (the list of 100,000 stored names spent most of its
+// time there). Fault caught: the lookup's list of names run as a grouping.
+TEST_F(Agrupacion, PorUnaColumnaUnicaEsLaLecturaOrdenadaDeSusFilas) {
+  struct Caso {
+    const char* agrupada;
+    const char* ordenada;
+    const char* filas;
+  };
+  const Caso casos[] = {
+      {"SELECT NOMBRE FROM NOMBRES GROUP BY NOMBRE", "SELECT NOMBRE FROM NOMBRES ORDER BY NOMBRE",
+       "ana\nBruno  \nCARLA\ncarlos\nZoe\nálvaro\nÁngel \nÑandú"},
+      {"SELECT NOMBRE FROM dbo.NOMBRES with(nolock) where NOMBRE like '%AR%' GROUP BY NOMBRE",
+       "SELECT NOMBRE FROM NOMBRES where NOMBRE like '%AR%' ORDER BY NOMBRE",
+       "CARLA\ncarlos\nálvaro"},
+      {"SELECT NOMBRE FROM NOMBRES WHERE ID > 4 GROUP BY NOMBRE",
+       "SELECT NOMBRE FROM NOMBRES WHERE ID > 4 ORDER BY NOMBRE", "ana\nCARLA\nZoe\nálvaro"},
+      {"SELECT NOMBRE FROM NOMBRES GROUP BY NOMBRE ORDER BY nombre DESC",
+       "SELECT NOMBRE FROM NOMBRES ORDER BY nombre DESC",
+       "Ñandú\nÁngel \nálvaro\nZoe\ncarlos\nCARLA\nBruno  \nana"},
+      {"SELECT TOP 3 [NOMBRE] FROM NOMBRES GROUP BY [NOMBRE]",
+       "SELECT TOP 3 [NOMBRE] FROM NOMBRES ORDER BY [NOMBRE]", "ana\nBruno  \nCARLA"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.agrupada);
+    const QString agrupada = QString::fromUtf8(c.agrupada);
+    EXPECT_EQ(Filas(agrupada), c.filas);
+    EXPECT_EQ(Programa(agrupada), Programa(QString::fromUtf8(c.ordenada)));
+  }
+}
+
+// Where a value may stand for several rows, GROUP BY still groups them as the collation compares
+// them (case and trailing blanks aside), and where another index may give the groups in another
+// order, they keep it: the same rows in the same order as the engine's grouping gives them.
+// Fault caught: rows that a group joins read one by one, or groups reordered.
+TEST_F(Agrupacion, SinUnaColumnaUnicaAgrupaComoSiempre) {
+  struct Caso {
+    const char* sql;
+    const char* filas;
+  };
+  const Caso casos[] = {
+      {"SELECT SIN FROM VARIOS GROUP BY SIN", "Ana\nbea"},
+      {"SELECT BINARIA FROM VARIOS GROUP BY BINARIA", "ANA\nbea"},
+      {"SELECT NULA FROM VARIOS GROUP BY NULA", "NULL\nb\nc"},
+      {"SELECT PAR2 FROM VARIOS GROUP BY PAR2", "1\n2"},
+      {"SELECT PAR2, PAR1 FROM VARIOS GROUP BY PAR1, PAR2", "1|x\n2|X\n1|y\n2|y"},
+      {"SELECT ABAJO FROM VARIOS WHERE PAR1 > '' GROUP BY ABAJO", "a4\na3\na2\na1"},
+      {"SELECT NOMBRE FROM NOMBRES GROUP BY NOMBRE HAVING COUNT(*) > 1", ""},
+      {"SELECT NOMBRE, COUNT(*) FROM NOMBRES WHERE ID < 3 GROUP BY NOMBRE", "carlos|1\nÑandú|1"},
+      {"SELECT NOMBRE FROM NOMBRES GROUP BY NOMBRE ORDER BY LEN(NOMBRE) DESC",
+       "carlos\nálvaro\nBruno  \nCARLA\nÁngel \nÑandú\nana\nZoe"},
+      {"SELECT SIN FROM VARIOS WHERE NULA IS NULL UNION SELECT NOMBRE FROM NOMBRES WHERE ID = 6 "
+       "GROUP BY NOMBRE",
+       "ana"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Filas(QString::fromUtf8(c.sql)), c.filas);
+  }
 }
 
 // --- declared lengths, IDENTITY ------------------------------------------------------------
@@ -611,6 +736,92 @@ TEST(EmbebidoApertura, UnaBasePorDefectoNoCambiaDeCarpeta) {
   EXPECT_EQ(cn->Errors().Item(0).NativeError, 911);
   EXPECT_EQ(cn->DefaultDatabase(), QStringLiteral("PRUEBA"));
   EXPECT_EQ(NumeroDeError([&] { cn->Execute(QStringLiteral("SELECT * FROM SOLO_PRUEBA")); }), 0);
+}
+
+// The other program of AbreMientrasOtroProgramaConfirmaSinPausa: it holds the write lock of the
+// database file 40 ms of every 44, one transaction after another, until its input closes.
+const char* const kVarBloqueo = "BLOQUEO_ARCHIVO";
+
+bool EntradaCerrada() {
+  pollfd f{STDIN_FILENO, POLLIN, 0};
+  char c;
+  return poll(&f, 1, 0) > 0 && read(STDIN_FILENO, &c, 1) <= 0;
+}
+
+TEST(FaseBloqueo, Escritor) {
+  const QString archivo = qEnvironmentVariable(kVarBloqueo);
+  if (archivo.isEmpty()) GTEST_SKIP() << "the writer of EmbebidoApertura, run by it";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(
+      sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  for (bool primera = true; !EntradaCerrada(); primera = false) {
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    if (primera) std::cout << "LISTO" << std::endl;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  sqlite3_close(db);
+}
+
+// Opening reads the file (its schema) before any statement: it waits for another program's lock
+// as a statement does, and so does every first read of a connection (the tables rowset, a table's
+// keys and identity, a change of default database). Fault caught: an open that fails at once with
+// "database is locked" while another program commits.
+TEST(EmbebidoApertura, AbreMientrasOtroProgramaConfirmaSinPausa) {
+  BaseTemporal base;
+  CrearBaseEmbebida(base.Carpeta() + QStringLiteral("/OTRA.sqlite"));
+  {
+    ConnectionPtr cn = Connection::Crear();
+    cn->Open(base.Cadena());
+    cn->Execute(QStringLiteral("CREATE TABLE FILAS (ID int IDENTITY(1,1) PRIMARY KEY, X int)"));
+    cn->Execute(QStringLiteral("INSERT INTO FILAS (X) VALUES (7)"));
+  }
+  QProcess escritor;
+  escritor.setProgram(QCoreApplication::applicationFilePath());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("GTEST_FILTER"), QStringLiteral("FaseBloqueo.Escritor"));
+  env.remove(QStringLiteral("GTEST_OUTPUT"));
+  env.insert(QString::fromLatin1(kVarBloqueo), base.Archivo());
+  escritor.setProcessEnvironment(env);
+  escritor.setProcessChannelMode(QProcess::MergedChannels);
+  escritor.start();
+  QByteArray salida;
+  while (!salida.contains("LISTO\n") && escritor.waitForReadyRead(30000))
+    salida += escritor.readAll();
+  ASSERT_TRUE(salida.contains("LISTO\n")) << salida.toStdString();
+
+  QStringList fallos;
+  const auto intentar = [&](const char* paso, const std::function<void()>& f) {
+    if (NumeroDeError(f) != 0)
+      fallos << QLatin1String(paso) + QStringLiteral(": ") + vb::Err().Description;
+  };
+  for (int i = 0; i < 20; ++i) {
+    ConnectionPtr cn = Connection::Crear();
+    intentar("open", [&] { cn->Open(base.Cadena()); });
+    if (cn->State() == adStateOpen) {
+      intentar("tables rowset", [&] { cn->OpenSchema(adSchemaTables); });
+      intentar("identity", [&] {
+        EXPECT_EQ(
+            cn->Execute(QStringLiteral("SELECT ID, X FROM FILAS"))->Fields("X").Value().ToLong(),
+            7);
+      });
+    }
+    ConnectionPtr otra = Connection::Crear();
+    intentar("open other", [&] {
+      otra->Open(base.Cadena().replace(QStringLiteral("PRUEBA"), QStringLiteral("OTRA")));
+    });
+    if (otra->State() == adStateOpen)
+      intentar("default database", [&] { otra->SetDefaultDatabase(QStringLiteral("PRUEBA")); });
+  }
+  escritor.closeWriteChannel();
+  ASSERT_TRUE(escritor.waitForFinished(30000));
+  salida += escritor.readAll();
+  EXPECT_TRUE(salida.contains("[       OK ] FaseBloqueo.Escritor")) << salida.toStdString();
+  EXPECT_EQ(fallos.size(), 0) << fallos.join(u'\n').toStdString();
 }
 
 TEST_F(Embebido, NingunaSentenciaEscribeFueraDeLaCarpetaDeLaBase) {
