@@ -196,6 +196,9 @@ RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const CasillaLinea& casilla
 RespuestaLista EditorLineas::TeclaEnLista(int keyCode, const QString& textoLista) const {
   if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
     return {AccionLista::DejarALaLista, std::nullopt};
+  // A page key turns the box's page: nothing of the list is handed to the box.
+  if (keyCode == ui::vbKeyPageUp || keyCode == ui::vbKeyPageDown)
+    return {AccionLista::TeclaDeLaCaja, std::nullopt};
   if (keyCode != ui::vbKeyReturn) return {AccionLista::Descartar, std::nullopt};
   // The structure lists wrote into the box already; the others hand their text over on Enter.
   if (tipo_ == TipoEditor::Estructura) return {AccionLista::TeclaDeLaCaja, std::nullopt};

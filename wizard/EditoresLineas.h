@@ -77,8 +77,8 @@ struct RespuestaTecla {
 enum class AccionLista {
   Descartar,      // the key is dropped (KeyCode 0)
   DejarALaLista,  // Up and Down move through the list
-  TeclaDeLaCaja,  // the key is the box's (Enter): the box's key handling runs, for the box in
-                  // the list's Tag
+  TeclaDeLaCaja,  // the key is the box's (Enter, the page keys): the box's key handling runs,
+                  // for the box in the list's Tag
 };
 struct RespuestaLista {
   AccionLista accion = AccionLista::Descartar;
@@ -110,7 +110,8 @@ class EditorLineas {
   RespuestaTecla TeclaEnCaja(int indice, const CasillaLinea& casilla, const QString& textoCaja,
                              int keyCode, bool esNavegacion, bool bValidando);
 
-  // KeyDown of the shown list, holding `textoLista`.
+  // KeyDown of the shown list, holding `textoLista`. A list laid over a box answers the keys
+  // the box answers (Enter, the page keys) as the box does.
   RespuestaLista TeclaEnLista(int keyCode, const QString& textoLista) const;
   // KeyPress of any list: nothing is typed into it.
   static int CaracterLista(int /*keyAscii*/) { return 0; }

@@ -712,4 +712,49 @@ TEST_F(EdicionVentana, EleccionEscribeEnLaCajaServida) {
   }
 }
 
+// A list laid over a box answers the page keys as its box does, in every editor: PageDown and
+// PageUp turn the page from each list, and PageDown pressed 110 times from wherever the focus
+// lands (a list, in the equivalences and assignments) stops on the last page, the one that
+// shows the editor's last line.
+TEST_F(EdicionVentana, ListasPasanLaPagina) {
+  struct Caso {
+    const char* lista;
+    int paso;
+    int caja;
+    bool hastaLaUltima;  // then PageDown 110 times
+  };
+  const Caso casos[] = {
+      {"CmbTipoDato", 1, 1, true},      {"CmbFormato", 1, 3, false},
+      {"CmbCampos", 3, 0, true},        {"CmbOperador", 3, 3, false},
+      {"CmbCamposArchivo", 4, 0, true}, {"CmbCamposTablas", 4, 1, false},
+      {"CmbOperador2", 4, 3, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.lista);
+    FrmTA_Interfaces& w = Abrir(1);
+    // A dated line on pages 1 and 2, whose type and format boxes take the focus.
+    PonerLineas(w, {Q("A|Fecha|8|DDMMAA"), Q("B|||"), Q("C|||"), Q("D|||"), Q("E|||"), Q("F|||"),
+                    Q("G|Fecha|8|DDMMAA")});
+    w.SSTab1->setCurrentIndex(c.paso);
+    const std::vector<QLineEdit*>& cajas = c.paso == 1   ? w.brwtxt
+                                           : c.paso == 3 ? w.EquivTxt
+                                                         : w.BrwAsignaCta;
+    const asistente::Paginacion& pag = c.paso == 1   ? w.pagDetalle
+                                       : c.paso == 3 ? w.pagEquiv
+                                                     : w.pagAsign;
+    QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    ASSERT_EQ(Foco()->objectName(), Q(c.lista));
+    QTest::keyClick(Foco(), Qt::Key_PageDown);
+    EXPECT_EQ(pag.iPagina, 2);
+    QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    ASSERT_EQ(Foco()->objectName(), Q(c.lista));
+    QTest::keyClick(Foco(), Qt::Key_PageUp);
+    EXPECT_EQ(pag.iPagina, 1);
+    if (!c.hastaLaUltima) continue;
+    for (int i = 0; i < 110; ++i) QTest::keyClick(Foco(), Qt::Key_PageDown);
+    EXPECT_EQ(pag.iPagina, pag.forma.Pagina(pag.forma.tope));
+    EXPECT_EQ(pag.iPagina, 100);
+  }
+}
+
 }  // namespace

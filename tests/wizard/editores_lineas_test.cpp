@@ -212,16 +212,21 @@ TEST(EditoresLineas, TeclasEnLasListas) {
     bool copia;
   };
   using enum TipoEditor;
+  // The page keys are the box's, as Enter is; only Enter hands the list's text over.
   const Caso casos[] = {
       {Estructura, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, false},
       {Estructura, ui::vbKeyUp, AccionLista::DejarALaLista, false},
       {Estructura, ui::vbKeyDown, AccionLista::DejarALaLista, false},
       {Estructura, ui::vbKeyTab, AccionLista::Descartar, false},
+      {Estructura, ui::vbKeyPageDown, AccionLista::TeclaDeLaCaja, false},
       {Equivalencias, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, true},
       {Equivalencias, ui::vbKeyA, AccionLista::Descartar, false},
+      {Equivalencias, ui::vbKeyPageUp, AccionLista::TeclaDeLaCaja, false},
       {Asignaciones, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, true},
       {Asignaciones, ui::vbKeyDown, AccionLista::DejarALaLista, false},
-      {Asignaciones, ui::vbKeyPageUp, AccionLista::Descartar, false},
+      {Asignaciones, ui::vbKeyPageUp, AccionLista::TeclaDeLaCaja, false},
+      {Asignaciones, ui::vbKeyPageDown, AccionLista::TeclaDeLaCaja, false},
+      {Asignaciones, ui::vbKeyHome, AccionLista::Descartar, false},
   };
   for (const Caso& c : casos) {
     Banco b;
