@@ -142,10 +142,15 @@ bool EditorPaginado::EsSuya(const QComboBox* lista) const {
                      [lista](const Lista& l) { return *l.control == lista; });
 }
 
-int EditorPaginado::CajaServida(const QComboBox* lista) const {
+ListaEnCaja EditorPaginado::CualLista(const QComboBox* lista) const {
   for (const Lista& l : c_.listas)
-    if (*l.control == lista) return lineas.TagDe(l.lista);
-  return -1;
+    if (*l.control == lista) return l.lista;
+  return ListaEnCaja::Ninguna;
+}
+
+int EditorPaginado::CajaServida(const QComboBox* lista) const {
+  const ListaEnCaja l = CualLista(lista);
+  return l == ListaEnCaja::Ninguna ? -1 : lineas.TagDe(l);
 }
 
 void EditorPaginado::Entrar(int indice, bool bValidando) {
@@ -183,10 +188,15 @@ void EditorPaginado::Entrar(int indice, bool bValidando) {
   if (e.guardado) Redibujar(*e.guardado);
 }
 
-void EditorPaginado::Elegido(int indice, const QString& texto) {
-  Caja(indice)->setText(texto);
+void EditorPaginado::Elegir(const QComboBox* lista, bool bValidando) {
+  const int n = CajaServida(lista);
+  if (n < 0) return;
+  const std::optional<QString> texto = lineas.ClicEnLista(
+      CualLista(lista), CasillaDe(n), lista->currentText(), Caja(n)->text(), bValidando);
+  if (!texto) return;
+  Caja(n)->setText(*texto);
   const Redibujando redibujo(redibujando_);
-  DibujarLinea(pag.Registro(static_cast<std::int16_t>(indice)));
+  DibujarLinea(pag.Registro(static_cast<std::int16_t>(n)));
 }
 
 }  // namespace asistente

@@ -103,11 +103,13 @@ class EditorPaginado {
   // Box `indice` entered: its list laid over it (the others hidden), holding what EditorLineas
   // answered, and what the list stored in it redrawn.
   void Entrar(int indice, bool bValidando);
-  // A choice of a list written into box `indice` (stored already), and its line redrawn.
-  void Elegido(int indice, const QString& texto);
+  // The operator picked the item `lista` shows (its Click): what EditorLineas lets the pick
+  // write goes into the box the list serves, and its line is redrawn.
+  void Elegir(const QComboBox* lista, bool bValidando);
 
  private:
   QComboBox* ListaDe(ListaEnCaja l) const;
+  ListaEnCaja CualLista(const QComboBox* lista) const;
 
   Controles c_;
   VistaDe vista_;

@@ -15,6 +15,12 @@ bool Es(const QString& a, const char* b) {
   return vb::Iguales(vb::Trim(a), L(b));
 }
 
+// A list's text names what a box holds when the two differ in case or blanks only: the same
+// type, format, field or operator, which the box keeps as it holds it.
+bool Nombra(const QString& textoLista, const QString& textoCaja) {
+  return vb::Iguales(vb::Trim(textoLista), vb::Trim(textoCaja));
+}
+
 // The item of `items` equal to `texto` (case ignored), if any.
 std::optional<QString> Item(const QStringList& items, const QString& texto) {
   for (const QString& i : items)
@@ -77,11 +83,11 @@ ResultadoValidacion EditorLineas::Guardar(const CasillaLinea& casilla, const QSt
 }
 
 EntradaCaja EditorLineas::Colocar(ListaEnCaja lista, QStringList items, int indice,
-                                  const QString& textoCaja) {
+                                  const CasillaLinea& casilla, const QString& textoCaja) {
   EntradaCaja e;
   e.lista = lista;
   lista_ = lista;
-  Servir(lista, indice);
+  Servir(lista, indice, casilla);
   switch (lista) {
     case ListaEnCaja::Operador:
       items = OperadoresEquivalencia();
@@ -113,7 +119,7 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
         return e;
       }
       lista_ = tipo ? ListaEnCaja::TipoDato : ListaEnCaja::Formato;
-      Servir(lista_, indice);
+      Servir(lista_, indice, casilla);
       e.lista = lista_;
       // The type list shows the box's own type: a type chosen on another line is not offered
       // as this line's. The format list starts where its type says.
@@ -129,7 +135,7 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
       }
       e.textoLista = texto;
       e.actual = ItemInicial(e.items, texto);
-      e.textoCaja = vb::Trim(texto);
+      e.textoCaja = vb::Trim(Nombra(texto, textoCaja) ? textoCaja : texto);
       if (*e.textoCaja != vb::Trim(textoCaja))
         e.guardado = Guardar(casilla, *e.textoCaja, bValidando);
       return e;
@@ -137,9 +143,10 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
     case TipoEditor::Equivalencias:
       if (columna == ColumnaLinea(ColumnaEquivalencia::Campo) ||
           columna == ColumnaLinea(ColumnaEquivalencia::CampoOrigen))
-        return Colocar(ListaEnCaja::Campos, CamposArchivo(aDetalle_, true), indice, textoCaja);
+        return Colocar(ListaEnCaja::Campos, CamposArchivo(aDetalle_, true), indice, casilla,
+                       textoCaja);
       if (columna == ColumnaLinea(ColumnaEquivalencia::Operador))
-        e = Colocar(ListaEnCaja::Operador, {}, indice, textoCaja);
+        e = Colocar(ListaEnCaja::Operador, {}, indice, casilla, textoCaja);
       else
         lista_ = ListaEnCaja::Ninguna;
       e.reconstruida = false;
@@ -147,13 +154,14 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
     case TipoEditor::Asignaciones:
       if (columna == ColumnaLinea(ColumnaAsignacion::CampoOrigen) ||
           columna == ColumnaLinea(ColumnaAsignacion::Campo))
-        return Colocar(ListaEnCaja::CamposArchivo, CamposArchivo(aDetalle_, true), indice,
+        return Colocar(ListaEnCaja::CamposArchivo, CamposArchivo(aDetalle_, true), indice, casilla,
                        textoCaja);
       if (columna == ColumnaLinea(ColumnaAsignacion::CampoBase))
         return Colocar(ListaEnCaja::CamposTablas,
-                       camposBase_ ? camposBase_() : QStringList{kItemSinCampo}, indice, textoCaja);
+                       camposBase_ ? camposBase_() : QStringList{kItemSinCampo}, indice, casilla,
+                       textoCaja);
       if (columna == ColumnaLinea(ColumnaAsignacion::Operador))
-        return Colocar(ListaEnCaja::Operador2, {}, indice, textoCaja);
+        return Colocar(ListaEnCaja::Operador2, {}, indice, casilla, textoCaja);
       lista_ = ListaEnCaja::Ninguna;
       return e;
   }
@@ -188,16 +196,23 @@ RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const CasillaLinea& casilla
 RespuestaLista EditorLineas::TeclaEnLista(int keyCode, const QString& textoLista) const {
   if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
     return {AccionLista::DejarALaLista, std::nullopt};
+  // A page key turns the box's page: nothing of the list is handed to the box.
+  if (keyCode == ui::vbKeyPageUp || keyCode == ui::vbKeyPageDown)
+    return {AccionLista::TeclaDeLaCaja, std::nullopt};
   if (keyCode != ui::vbKeyReturn) return {AccionLista::Descartar, std::nullopt};
   // The structure lists wrote into the box already; the others hand their text over on Enter.
-  if (tipo_ == TipoEditor::Estructura) return {AccionLista::EnterEnCaja, std::nullopt};
-  return {AccionLista::EnterEnCaja, textoLista};
+  if (tipo_ == TipoEditor::Estructura) return {AccionLista::TeclaDeLaCaja, std::nullopt};
+  return {AccionLista::TeclaDeLaCaja, textoLista};
 }
 
-std::optional<QString> EditorLineas::ClicEnLista(const CasillaLinea& casilla,
-                                                 const QString& textoLista, bool bValidando) {
-  if (lista_ == ListaEnCaja::Ninguna) return std::nullopt;
-  Guardar(casilla, textoLista, bValidando);
+std::optional<QString> EditorLineas::ClicEnLista(ListaEnCaja lista,
+                                                 const CasillaLinea& casillaAhora,
+                                                 const QString& textoLista,
+                                                 const QString& textoCaja, bool bValidando) {
+  const Servida& servida = servidas_[static_cast<std::size_t>(lista)];
+  if (lista == ListaEnCaja::Ninguna || lista != lista_ || servida.indice < 0) return std::nullopt;
+  if (!(servida.casilla == casillaAhora) || Nombra(textoLista, textoCaja)) return std::nullopt;
+  Guardar(servida.casilla, textoLista, bValidando);
   return textoLista;
 }
 

@@ -77,7 +77,8 @@ struct RespuestaTecla {
 enum class AccionLista {
   Descartar,      // the key is dropped (KeyCode 0)
   DejarALaLista,  // Up and Down move through the list
-  EnterEnCaja,    // the box's Enter handling runs, for the box in the list's Tag
+  TeclaDeLaCaja,  // the key is the box's (Enter, the page keys): the box's key handling runs,
+                  // for the box in the list's Tag
 };
 struct RespuestaLista {
   AccionLista accion = AccionLista::Descartar;
@@ -109,27 +110,44 @@ class EditorLineas {
   RespuestaTecla TeclaEnCaja(int indice, const CasillaLinea& casilla, const QString& textoCaja,
                              int keyCode, bool esNavegacion, bool bValidando);
 
-  // KeyDown of the shown list, holding `textoLista`.
+  // KeyDown of the shown list, holding `textoLista`. A list laid over a box answers the keys
+  // the box answers (Enter, the page keys) as the box does.
   RespuestaLista TeclaEnLista(int keyCode, const QString& textoLista) const;
   // KeyPress of any list: nothing is typed into it.
   static int CaracterLista(int /*keyAscii*/) { return 0; }
   // DblClick of the shown list: the box's Enter handling on the box's own text.
-  static RespuestaLista DobleClicEnLista() { return {AccionLista::EnterEnCaja, std::nullopt}; }
+  static RespuestaLista DobleClicEnLista() { return {AccionLista::TeclaDeLaCaja, std::nullopt}; }
 
-  // Click of the shown list (mouse or arrows): every list writes its text into the box it serves,
-  // showing `casilla` now, which is stored at once (silently), so that a choice is kept however
-  // the list is then left. nullopt when no list is laid.
-  std::optional<QString> ClicEnLista(const CasillaLinea& casilla, const QString& textoLista,
+  // Click of list `lista`: the operator picked `textoLista` in it (a click in its open list, or
+  // an arrow moving its item). The text goes into the box the list serves and is stored at once
+  // (silently), so that a pick is kept however the list is then left. Nothing is written
+  // (nullopt) when `lista` is not the list shown, when the box it was laid over shows another
+  // line now (`casillaAhora`: a page drawn since), or when the text names what the box holds
+  // (`textoCaja`) already, case and blanks aside: "TEXTO" is the type "Texto".
+  std::optional<QString> ClicEnLista(ListaEnCaja lista, const CasillaLinea& casillaAhora,
+                                     const QString& textoLista, const QString& textoCaja,
                                      bool bValidando);
 
+  // The list shown over a box, Ninguna when none is.
+  ListaEnCaja Mostrada() const { return lista_; }
   // The box the shown list serves (its Tag), -1 when none was laid yet.
   int Tag() const { return tag_; }
   // The box list `l` was last laid over (its Tag), -1 when it never was.
-  int TagDe(ListaEnCaja l) const { return tags_[static_cast<std::size_t>(l)]; }
+  int TagDe(ListaEnCaja l) const { return servidas_[static_cast<std::size_t>(l)].indice; }
 
  private:
+  // The box a list was laid over: its place in the grid and what it showed then.
+  struct Servida {
+    int indice = -1;
+    CasillaLinea casilla;
+  };
   ResultadoValidacion Guardar(const CasillaLinea& casilla, const QString& texto, bool bValidando);
-  EntradaCaja Colocar(ListaEnCaja lista, QStringList items, int indice, const QString& textoCaja);
+  EntradaCaja Colocar(ListaEnCaja lista, QStringList items, int indice, const CasillaLinea& casilla,
+                      const QString& textoCaja);
+  void Servir(ListaEnCaja l, int indice, const CasillaLinea& casilla) {
+    tag_ = indice;
+    servidas_[static_cast<std::size_t>(l)] = {indice, casilla};
+  }
 
   TipoEditor tipo_;
   ValidacionCampos& validacion_;
@@ -137,8 +155,7 @@ class EditorLineas {
   std::function<QStringList()> camposBase_;
   ListaEnCaja lista_ = ListaEnCaja::Ninguna;
   int tag_ = -1;
-  std::array<int, 8> tags_{-1, -1, -1, -1, -1, -1, -1, -1};  // by ListaEnCaja
-  void Servir(ListaEnCaja l, int indice) { tag_ = tags_[static_cast<std::size_t>(l)] = indice; }
+  std::array<Servida, 8> servidas_{};  // by ListaEnCaja
 };
 
 }  // namespace asistente

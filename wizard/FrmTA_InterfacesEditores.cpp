@@ -11,6 +11,7 @@
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Dimensiones.h"
+#include "platform/ui/EleccionLista.h"
 #include "wizard/EventosControl.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/VistaCabecera.h"
@@ -209,13 +210,7 @@ void FrmTA_Interfaces::BrwAsignaCta_LostFocus(int Index) {
 // ---- Handlers of the in-place lists ----
 
 void FrmTA_Interfaces::Lista_Click(QComboBox* Lista) {
-  EditorPaginado* e = EditorDeLista(Lista);
-  if (!e) return;
-  const int n = e->CajaServida(Lista);
-  if (n < 0) return;
-  const std::optional<QString> texto =
-      e->lineas.ClicEnLista(e->CasillaDe(n), Lista->currentText(), bValidando);
-  if (texto) e->Elegido(n, *texto);
+  if (EditorPaginado* e = EditorDeLista(Lista)) e->Elegir(Lista, bValidando);
 }
 
 void FrmTA_Interfaces::Lista_KeyDown(QComboBox* Lista, int& KeyCode, int) {
@@ -243,7 +238,7 @@ void FrmTA_Interfaces::RespuestaDeLista(EditorPaginado& e, QComboBox* Lista,
       return;
     case AccionLista::DejarALaLista:
       return;
-    case AccionLista::EnterEnCaja:
+    case AccionLista::TeclaDeLaCaja:
       break;
   }
   const int n = e.CajaServida(Lista);
@@ -326,8 +321,7 @@ void FrmTA_Interfaces::ConectarEditores() {
   }
   for (const EditorPaginado& editor : editores_) {
     for (QComboBox* lista : editor.Listas()) {
-      connect(lista, &QComboBox::activated, this,
-              [this, lista](int) { Guardia([&] { Lista_Click(lista); }); });
+      ui::AlElegir(lista, this, [this, lista] { Guardia([&] { Lista_Click(lista); }); });
       const auto eventos = [this, lista](QEvent* e) {
         if (e->type() == QEvent::MouseButtonDblClick) {
           Guardia([&] { Lista_DblClick(lista); });

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/ModGlobal.h"
 #include "db/DB_Dll.h"
@@ -136,6 +137,9 @@ void FrmTA_Interfaces::Inicializa() {
   Equiv_LimpiaTxt();
   Asign_LimpiaTxt();
   BotonesPagina();
+  const auto enfocada = std::find(txtFields.begin(), txtFields.end(), QApplication::focusWidget());
+  iTxtFieldsActual = CajaRecordadaAlReiniciar(
+      enfocada == txtFields.end() ? -1 : static_cast<int>(enfocada - txtFields.begin()));
 }
 
 void FrmTA_Interfaces::InicializaDetalle() {

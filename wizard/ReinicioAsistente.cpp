@@ -11,6 +11,10 @@ Reinicio ValoresDeReinicio() {
           .cajaRecordada = kSinCajaRecordada};
 }
 
+int CajaRecordadaAlReiniciar(int enfocada) {
+  return enfocada >= 0 ? enfocada : kSinCajaRecordada;
+}
+
 int OpcionDireccion(bool exporta) {
   return exporta ? 0 : 1;
 }

@@ -16,12 +16,18 @@ struct Reinicio {
   bool exporta;         // the direction selected
   bool avanzado;        // advanced mode
   bool edicion;         // the header's edit state (false: browse)
-  int cajaRecordada;    // the header box the lookup serves (iTxtFieldsActual)
+  int cajaRecordada;    // the header box the lookup serves while the reset runs (iTxtFieldsActual)
   bool operator==(const Reinicio&) const = default;
 };
 // A new definition: the first page of every editor, the first step, an import outside advanced
 // mode, the header in browse state and no header box remembered.
 Reinicio ValoresDeReinicio();
+
+// The header box the lookup serves once a reset ends: the one the focus is in then, as a click
+// there would leave it (`enfocada`: its index, -1 when the focus is in no header box), else none.
+// The reset puts the focus in a box that may hold it already, and no focus event then tells the
+// lookup which box it serves.
+int CajaRecordadaAlReiniciar(int enfocada);
 
 // The direction option (OptExporta) that stands for `exporta`: 0 export, 1 import.
 int OpcionDireccion(bool exporta);

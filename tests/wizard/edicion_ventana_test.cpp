@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "platform/pradvel/Pradvel.h"
 #include "platform/tarnelo/Controles.h"
@@ -44,6 +45,47 @@ class EdicionVentana : public apoyo::PruebaWizard {
     w.Brw_DisplayLineas();
   }
   static QWidget* Foco() { return QApplication::focusWidget(); }
+  // The structure lines, one "name|type|length|format" each, from line 1.
+  static QStringList Lineas(const FrmTA_Interfaces& w) {
+    QStringList l;
+    for (int i = 1; i <= asistente::UBound(w.aDetalle); ++i) {
+      const asistente::TDetalleCampo& d = w.aDetalle[static_cast<std::size_t>(i)];
+      l << QStringList{d.Nombre_Campo.Recortado(), d.Tipo_Dato.Recortado(), d.Longitud.Recortado(),
+                       d.Formato.Recortado()}
+               .join(u'|');
+    }
+    return l;
+  }
+  // The window on step `paso`, holding a new definition (edit state) named `nombre`.
+  FrmTA_Interfaces& Nombrada(int paso, const char* nombre = "Nombrada") {
+    FrmTA_Interfaces& w = Abrir(0);
+    auto* caja = static_cast<QLineEdit*>(w.txtFields[0]);
+    caja->setText(Q(nombre));
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_TRUE(w.bNuevo);
+    w.SSTab1->setCurrentIndex(paso);
+    return w;
+  }
+  // Structure lines given as Lineas shows them, drawn on page 1.
+  static void PonerLineas(FrmTA_Interfaces& w, const QStringList& lineas) {
+    asistente::Redim(w.aDetalle, static_cast<int>(lineas.size()));
+    for (int i = 0; i < lineas.size(); ++i) {
+      const QStringList c = lineas[i].split(u'|');
+      w.aDetalle[static_cast<std::size_t>(i + 1)] = {c[0], c[1], c[2], c[3]};
+    }
+    w.pagDetalle.iPagina = 1;
+    w.Brw_DisplayLineas();
+  }
+  // A page of lines as an automatic definition leaves them once saved and loaded: types in
+  // capitals, and formats stored in another case than their lists spell them.
+  static QStringList Cargadas() {
+    return {Q("A|TEXTO|5|"),
+            Q("B|FECHA|6|ddmmaa"),
+            Q("C|TEXTO|5|"),
+            Q("D|NUMÉRICO|8|s.dec(coma)"),
+            Q("E|CUIT|11|sin guiones"),
+            Q("F|FECHA|6|ddmmaa")};
+  }
 };
 
 // A type picked with the mouse shows in the box and is in the line when the operator clicks
@@ -564,6 +606,155 @@ TEST_F(EdicionVentana, OtrosControlesAceptadosSinGuardar) {
                 asistente::UBound(w.aAsignaciones),
             lineas);
   EXPECT_FALSE(w.bNuevo || w.bModifica);
+}
+
+// ---- In-place lists write only what the operator picks ----
+
+// A list left without a pick writes nothing, whatever takes the focus from it. Each list here
+// holds a text that names one of its items in another case ("TEXTO" for "Texto", "ddmmaa" for
+// "DDMMAA"), which Qt's editable list reports as chosen when it loses the focus: a reset then
+// wrote the item into the emptied lines, a page turned by Enter into the line the next page
+// shows under the list's box, and any other focus loss rewrote the line in the item's spelling.
+TEST_F(EdicionVentana, ListaQuePierdeElFocoNoEscribe) {
+  struct Caso {
+    const char* camino;
+    int caja;  // the box whose list is left
+    std::function<void(FrmTA_Interfaces&)> dejar;
+    bool reiniciada;  // the window is reset: no line is left
+    int pagina;
+  };
+  const auto clicEnElNombre = [](FrmTA_Interfaces& w) {
+    QTest::mouseClick(w.brwtxt[0], Qt::LeftButton);
+  };
+  const Caso casos[] = {
+      {"F11 en el tipo de la línea 3", 9,
+       [](FrmTA_Interfaces& w) { QTest::keyClick(w.CmbTipoDato, Qt::Key_F11); }, true, 1},
+      {"F11 en el formato de la línea 2", 7,
+       [](FrmTA_Interfaces& w) { QTest::keyClick(w.CmbFormato, Qt::Key_F11); }, true, 1},
+      {"Enter en el formato de la línea 6", 23,
+       [](FrmTA_Interfaces& w) { QTest::keyClick(w.CmbFormato, Qt::Key_Return); }, false, 2},
+      {"clic fuera del tipo de la línea 3", 9, clicEnElNombre, false, 1},
+      {"clic fuera del formato de la línea 4", 15, clicEnElNombre, false, 1},
+      {"clic fuera del formato de la línea 5", 19, clicEnElNombre, false, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    FrmTA_Interfaces& w = Nombrada(1);
+    PonerLineas(w, Cargadas());
+    const std::string cargadas = Cargadas().join(u'\n').toStdString();
+    QTest::mouseClick(w.brwtxt[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    QComboBox* lista = c.caja % 4 == 1 ? w.CmbTipoDato : w.CmbFormato;
+    ASSERT_EQ(Foco(), lista);
+    EXPECT_EQ(Lineas(w).join(u'\n').toStdString(), cargadas);  // entering changes nothing
+    c.dejar(w);
+    EXPECT_NE(Foco(), lista);
+    EXPECT_EQ(Lineas(w).join(u'\n').toStdString(), c.reiniciada ? "" : cargadas);
+    EXPECT_EQ(w.pagDetalle.iPagina, c.pagina);
+  }
+}
+
+// What the operator picks is written, into the box the list lies over and its line: a click in
+// the open list, the arrows then Enter or Tab, and each change of item of the equivalences'
+// operator list, which writes at once.
+TEST_F(EdicionVentana, EleccionEscribeEnLaCajaServida) {
+  struct Caso {
+    const char* camino;
+    int paso;
+    int caja;
+    std::function<QComboBox*(FrmTA_Interfaces&)> lista;
+    std::function<void(QComboBox*)> elegir;
+    QString linea;  // the line of the box afterwards, as its editor shows it
+  };
+  const auto flechaY = [](Qt::Key salida) {
+    return [salida](QComboBox* l) {
+      QTest::keyClick(l, Qt::Key_Down);
+      QTest::keyClick(l, salida);
+    };
+  };
+  const auto tipo = [](FrmTA_Interfaces& w) { return w.CmbTipoDato; };
+  const auto formato = [](FrmTA_Interfaces& w) { return w.CmbFormato; };
+  const Caso casos[] = {
+      {"clic en el tipo", 1, 9, tipo, [](QComboBox* l) { apoyo::ElegirConRaton(l, 1); },
+       Q("C|Fecha|5|")},
+      {"flecha y Enter en el tipo", 1, 9, tipo, flechaY(Qt::Key_Return), Q("C|Fecha|5|")},
+      {"flecha y Tab en el tipo", 1, 9, tipo, flechaY(Qt::Key_Tab), Q("C|Fecha|5|")},
+      {"flecha y Enter en el formato", 1, 7, formato, flechaY(Qt::Key_Return),
+       Q("B|FECHA|6|DDMMAAAA")},
+      {"flecha y Tab en el formato", 1, 7, formato, flechaY(Qt::Key_Tab), Q("B|FECHA|6|DDMMAAAA")},
+      {"clic en el formato", 1, 15, formato, [](QComboBox* l) { apoyo::ElegirConRaton(l, 0); },
+       Q("D|NUMÉRICO|8|S.Dec(Punto)")},
+      {"cambio de operador", 3, 3, [](FrmTA_Interfaces& w) { return w.CmbOperador; },
+       [](QComboBox* l) { QTest::keyClick(l, Qt::Key_Up); }, Q("C|X|C|=|1")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    FrmTA_Interfaces& w = Abrir(1);
+    PonerLineas(w, Cargadas());
+    asistente::Redim(w.aEquivalencias, 1);
+    w.aEquivalencias[1] = {Q("C"), Q("X"), Q("C"), Q("<>"), Q("1")};
+    w.Equiv_DisplayLineas();
+    w.SSTab1->setCurrentIndex(c.paso);
+    QLineEdit* caja = c.paso == 1 ? w.brwtxt[static_cast<std::size_t>(c.caja)]
+                                  : w.EquivTxt[static_cast<std::size_t>(c.caja)];
+    QTest::mouseClick(caja, Qt::LeftButton);
+    QComboBox* lista = c.lista(w);
+    ASSERT_EQ(Foco(), lista);
+    c.elegir(lista);
+    const int linea = c.caja / (c.paso == 1 ? 4 : 5) + 1;
+    QStringList textos;
+    for (const asistente::VistaCasilla& v : c.paso == 1
+                                                ? asistente::VistaDeLinea(w.aDetalle, linea)
+                                                : asistente::VistaDeLinea(w.aEquivalencias, linea))
+      textos << v.texto;
+    EXPECT_EQ(textos.join(u'|').toStdString(), c.linea.toStdString());
+    EXPECT_EQ(caja->text().toStdString(),
+              c.linea.split(u'|')[c.caja % (c.paso == 1 ? 4 : 5)].toStdString());
+  }
+}
+
+// A list laid over a box answers the page keys as its box does, in every editor: PageDown and
+// PageUp turn the page from each list, and PageDown pressed 110 times from wherever the focus
+// lands (a list, in the equivalences and assignments) stops on the last page, the one that
+// shows the editor's last line.
+TEST_F(EdicionVentana, ListasPasanLaPagina) {
+  struct Caso {
+    const char* lista;
+    int paso;
+    int caja;
+    bool hastaLaUltima;  // then PageDown 110 times
+  };
+  const Caso casos[] = {
+      {"CmbTipoDato", 1, 1, true},      {"CmbFormato", 1, 3, false},
+      {"CmbCampos", 3, 0, true},        {"CmbOperador", 3, 3, false},
+      {"CmbCamposArchivo", 4, 0, true}, {"CmbCamposTablas", 4, 1, false},
+      {"CmbOperador2", 4, 3, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.lista);
+    FrmTA_Interfaces& w = Abrir(1);
+    // A dated line on pages 1 and 2, whose type and format boxes take the focus.
+    PonerLineas(w, {Q("A|Fecha|8|DDMMAA"), Q("B|||"), Q("C|||"), Q("D|||"), Q("E|||"), Q("F|||"),
+                    Q("G|Fecha|8|DDMMAA")});
+    w.SSTab1->setCurrentIndex(c.paso);
+    const std::vector<QLineEdit*>& cajas = c.paso == 1   ? w.brwtxt
+                                           : c.paso == 3 ? w.EquivTxt
+                                                         : w.BrwAsignaCta;
+    const asistente::Paginacion& pag = c.paso == 1   ? w.pagDetalle
+                                       : c.paso == 3 ? w.pagEquiv
+                                                     : w.pagAsign;
+    QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    ASSERT_EQ(Foco()->objectName(), Q(c.lista));
+    QTest::keyClick(Foco(), Qt::Key_PageDown);
+    EXPECT_EQ(pag.iPagina, 2);
+    QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    ASSERT_EQ(Foco()->objectName(), Q(c.lista));
+    QTest::keyClick(Foco(), Qt::Key_PageUp);
+    EXPECT_EQ(pag.iPagina, 1);
+    if (!c.hastaLaUltima) continue;
+    for (int i = 0; i < 110; ++i) QTest::keyClick(Foco(), Qt::Key_PageDown);
+    EXPECT_EQ(pag.iPagina, pag.forma.Pagina(pag.forma.tope));
+    EXPECT_EQ(pag.iPagina, 100);
+  }
 }
 
 }  // namespace

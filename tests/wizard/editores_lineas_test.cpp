@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dimensiones.h"
 #include "platform/ui/Operador.h"
+#include "platform/vb/Texto.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/wizard/edicion_apoyo.h"
 #include "wizard/EditoresLineas.h"
@@ -32,9 +33,10 @@ struct Banco : edicion::Lineas {
   RespuestaTecla Tecla(TipoEditor t, int caja, const QString& texto, int tecla, bool navegacion) {
     return De(t).TeclaEnCaja(caja, Casilla(t, caja, 1), texto, tecla, navegacion, false);
   }
-  // A choice in the list laid over the box it serves (its Tag).
-  std::optional<QString> Clic(TipoEditor t, const QString& texto) {
-    return De(t).ClicEnLista(Casilla(t, De(t).Tag(), 1), texto, false);
+  // A pick in the list shown, laid over the box it serves (its Tag), which holds `textoCaja`.
+  std::optional<QString> Clic(TipoEditor t, const QString& texto, const QString& textoCaja = {}) {
+    EditorLineas& e = De(t);
+    return e.ClicEnLista(e.Mostrada(), Casilla(t, e.Tag(), 1), texto, textoCaja, false);
   }
 };
 
@@ -120,8 +122,10 @@ TEST(EditorEstructura, EntrarEnTipoYFormatoGuardaLaCaja) {
   // A name or length box hides both lists.
   EXPECT_EQ(b.Entrar(kEditorEstructura, 2, Q("8")).lista, ListaEnCaja::Ninguna);
   // No list is shown over it: a click of a list writes nothing.
-  EXPECT_FALSE(
-      b.estructura.ClicEnLista(Casilla(kEditorEstructura, 2, 1), Q("Fecha"), false).has_value());
+  EXPECT_FALSE(b.estructura
+                   .ClicEnLista(ListaEnCaja::TipoDato, Casilla(kEditorEstructura, 5, 1), Q("Fecha"),
+                                Q(""), false)
+                   .has_value());
 }
 
 // A choice with the mouse reaches the line at once.
@@ -208,16 +212,21 @@ TEST(EditoresLineas, TeclasEnLasListas) {
     bool copia;
   };
   using enum TipoEditor;
+  // The page keys are the box's, as Enter is; only Enter hands the list's text over.
   const Caso casos[] = {
-      {Estructura, ui::vbKeyReturn, AccionLista::EnterEnCaja, false},
+      {Estructura, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, false},
       {Estructura, ui::vbKeyUp, AccionLista::DejarALaLista, false},
       {Estructura, ui::vbKeyDown, AccionLista::DejarALaLista, false},
       {Estructura, ui::vbKeyTab, AccionLista::Descartar, false},
-      {Equivalencias, ui::vbKeyReturn, AccionLista::EnterEnCaja, true},
+      {Estructura, ui::vbKeyPageDown, AccionLista::TeclaDeLaCaja, false},
+      {Equivalencias, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, true},
       {Equivalencias, ui::vbKeyA, AccionLista::Descartar, false},
-      {Asignaciones, ui::vbKeyReturn, AccionLista::EnterEnCaja, true},
+      {Equivalencias, ui::vbKeyPageUp, AccionLista::TeclaDeLaCaja, false},
+      {Asignaciones, ui::vbKeyReturn, AccionLista::TeclaDeLaCaja, true},
       {Asignaciones, ui::vbKeyDown, AccionLista::DejarALaLista, false},
-      {Asignaciones, ui::vbKeyPageUp, AccionLista::Descartar, false},
+      {Asignaciones, ui::vbKeyPageUp, AccionLista::TeclaDeLaCaja, false},
+      {Asignaciones, ui::vbKeyPageDown, AccionLista::TeclaDeLaCaja, false},
+      {Asignaciones, ui::vbKeyHome, AccionLista::Descartar, false},
   };
   for (const Caso& c : casos) {
     Banco b;
@@ -226,7 +235,7 @@ TEST(EditoresLineas, TeclasEnLasListas) {
     EXPECT_EQ(r.textoCaja, c.copia ? std::optional<QString>(Q(" =")) : std::nullopt);
   }
   EXPECT_EQ(EditorLineas::CaracterLista('a'), 0);
-  EXPECT_EQ(EditorLineas::DobleClicEnLista().accion, AccionLista::EnterEnCaja);
+  EXPECT_EQ(EditorLineas::DobleClicEnLista().accion, AccionLista::TeclaDeLaCaja);
   EXPECT_FALSE(EditorLineas::DobleClicEnLista().textoCaja.has_value());
 }
 
@@ -309,4 +318,69 @@ TEST(EditoresLineas, ClicEnLasListasDeEquivalenciasYAsignaciones) {
   // A name or value box lays no list: a click reaches nothing.
   b.Entrar(kEditorAsign, 9, Q(""));
   EXPECT_FALSE(b.Clic(kEditorAsign, Q("x")).has_value());
+}
+
+// A pick writes only into the box its list lies over, and only a change. Nothing is written when
+// the list picked is not the one shown, when the page under the list was turned since it was
+// laid (its box now shows another line: the pick would land in that line), or when the text
+// names what the box holds, case and blanks aside. Each row: the box entered on page 1, the list
+// picked, the page its box shows at the pick, the text picked and the box's; what is stored.
+TEST(EditoresLineas, EleccionSoloEnLaCajaServidaYSiCambia) {
+  struct Caso {
+    const char* camino;
+    TipoEditor editor;
+    int caja;
+    ListaEnCaja lista;
+    int pagina;
+    const char* elegido;
+    const char* enLaCaja;
+    bool escribe;
+  };
+  using enum TipoEditor;
+  using L = ListaEnCaja;
+  const Caso casos[] = {
+      {"tipo elegido", Estructura, 9, L::TipoDato, 1, "Fecha", "TEXTO", true},
+      {"tipo en otra letra", Estructura, 9, L::TipoDato, 1, "Texto", "TEXTO", false},
+      {"formato en otra letra", Estructura, 23, L::Formato, 1, "DDMMAA", "ddmmaa", false},
+      {"formato tras pasar la página", Estructura, 23, L::Formato, 2, "DDMMAA", "", false},
+      {"lista oculta", Estructura, 9, L::Formato, 1, "DDMMAA", "", false},
+      {"operador elegido", Equivalencias, 3, L::Operador, 1, " =", "<>", true},
+      {"operador igual con blancos", Equivalencias, 3, L::Operador, 1, " =", "=", false},
+      {"operador tras pasar la página", Equivalencias, 38, L::Operador, 2, "<>", "", false},
+      {"campo en otra letra", Asignaciones, 0, L::CamposArchivo, 1, "FECHA", "fecha", false},
+      {"campo de la base", Asignaciones, 1, L::CamposTablas, 1, "VT_CLIENTES.CODIGO", "", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    Banco b;
+    EditorLineas& e = b.De(c.editor);
+    e.Entrar(c.caja, Casilla(c.editor, c.caja, 1), Q(c.enLaCaja), Q("Fecha"), false);
+    const edicion::Lineas antes(b.a);
+    const CasillaLinea ahora = Casilla(c.editor, c.caja, c.pagina);
+    const std::optional<QString> escrito =
+        e.ClicEnLista(c.lista, ahora, Q(c.elegido), Q(c.enLaCaja), false);
+    EXPECT_EQ(escrito, c.escribe ? std::optional<QString>(Q(c.elegido)) : std::nullopt);
+    EXPECT_EQ(b.a == antes.a && b.e == antes.e && b.s == antes.s, !c.escribe);
+  }
+}
+
+// Entering a format box whose format its list spells in another case is no change: the line
+// keeps the format as stored and nothing is written.
+TEST(EditorEstructura, EntrarConFormatoEnOtraLetraNoCambiaLaLinea) {
+  struct Caso {
+    const char* tipo;
+    const char* formato;
+  };
+  for (const Caso& c : {Caso{"FECHA", "ddmmaa"}, Caso{"NUMÉRICO", "s.dec(coma)"},
+                        Caso{"CUIT", "sin guiones"}, Caso{"Cuit", " Con guiones "}}) {
+    SCOPED_TRACE(c.formato);
+    Banco b;
+    b.a[1].Tipo_Dato = Q(c.tipo);
+    b.a[1].Formato = Q(c.formato);
+    const EntradaCaja e = b.Entrar(kEditorEstructura, 3, Q(c.formato), Q(c.tipo));
+    EXPECT_FALSE(e.guardado.has_value());
+    EXPECT_EQ(e.textoCaja, vb::Trim(Q(c.formato)));
+    EXPECT_EQ(b.a[1].Formato.Texto(), asistente::CampoFijo<20>(Q(c.formato)).Texto());
+    EXPECT_TRUE(vb::Iguales(e.textoLista, vb::Trim(Q(c.formato))));
+  }
 }

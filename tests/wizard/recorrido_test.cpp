@@ -732,8 +732,8 @@ TEST_F(FaseRecorrido, Segunda) {
   escrito.replace(vb::A1252(carpeta_), QByteArray("{CARPETA}"));
   QFile esperado(Q(CARPETA_ESPERADOS "/recorrido.htm"));
   ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-  // Letter case aside: a type the keyboard passed through is written as its list writes it.
-  EXPECT_EQ(escrito.toUpper().toStdString(), esperado.readAll().toUpper().toStdString());
+  // Each type as its line holds it: passing through a type box and its list changes no type.
+  EXPECT_EQ(escrito.toStdString(), esperado.readAll().toStdString());
 
   // Deleted: asked first, then nothing of it is left in the five tables.
   (*guion_)->EsperarMsgBox(Q("Confirma la baja de este registro?"),

@@ -297,4 +297,65 @@ TEST_F(Ventana, AyudaSeMuestraYSeOculta) {
   EXPECT_EQ(w.lblHelp->text(), texto);
 }
 
+// The lookup serves the header box the focus is in when a reset ends, as after a click there. A
+// save (F9) and Nuevo (F2) leave the caret in the name box: F3 then opens the stored names, as
+// it did only after a click into the box (the reset forgot the box, and its focus request went to
+// the box that already held the focus). A delete (F4) leaves the caret in the file-name box,
+// which has no lookup: F3 opens nothing there.
+TEST_F(Ventana, ConsultaSirveALaCajaEnfocadaTrasElReinicio) {
+  struct Caso {
+    const char* comando;
+    Qt::Key tecla;
+    bool cargada;  // run on a stored definition, loaded; else on the window as it starts
+    int caja;      // the header box the focus is in afterwards
+    bool consulta;
+  };
+  const Caso casos[] = {
+      {"GRABAR", Qt::Key_F9, true, 0, true},
+      {"NUEVO", Qt::Key_F2, false, 0, true},
+      {"BORRAR", Qt::Key_F4, true, 1, false},
+  };
+  const auto foco = [] { return QApplication::focusWidget(); };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.comando);
+    FrmTA_Interfaces& w = Cargar();
+    Mostrar(w);
+    ASSERT_EQ(foco(), w.txtFields[0]);
+    if (c.cargada) {
+      Caja(w, 0)->setText(Q("Consultable"));
+      QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+      if (w.bNuevo) {  // stored first, then loaded
+        asistente::Redim(w.aDetalle, 1);
+        w.aDetalle[1] = {Q("CODIGO"), Q("Texto"), Q("13"), Q("")};
+        QTest::keyClick(foco(), Qt::Key_F9);
+        Caja(w, 0)->setText(Q("Consultable"));
+        QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+      }
+      ASSERT_TRUE(w.bModifica);
+    }
+    {
+      GuionPrueba guion;
+      if (c.tecla == Qt::Key_F4)
+        guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                             ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                             ui::vbYes);
+      QTest::keyClick(foco(), c.tecla);
+    }
+    ASSERT_EQ(foco(), w.txtFields[static_cast<std::size_t>(c.caja)]);
+    EXPECT_EQ(w.iTxtFieldsActual, c.caja);
+    bool abierta = false;
+    {
+      GuionPrueba guion;
+      if (c.consulta)
+        guion->EsperarModal(Q("Consulta..."), [&](QDialog& d) {
+          abierta = true;
+          static_cast<lookup::Lib_FrmCons3&>(d).CmdCancelar()->click();
+          return 0;
+        });
+      QTest::keyClick(foco(), Qt::Key_F3);
+    }
+    EXPECT_EQ(abierta, c.consulta);
+  }
+}
+
 }  // namespace
