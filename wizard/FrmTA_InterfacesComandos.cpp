@@ -163,6 +163,7 @@ bool FrmTA_Interfaces::LineasValidas() {
   lineas.aAsignaciones = aAsignaciones;
   const auto r = RevisarLineas(lineas, OptTipoDatos[1]->isChecked());
   if (!r) return true;
+  if (r->mostrarLongitudes) ColumnaLongitud(false);
   MostrarLinea(r->paso, r->linea, r->columna);
   Avisar(AvisoDeRechazo(r->mensaje));
   bErrorValidacion = true;

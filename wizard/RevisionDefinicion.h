@@ -16,12 +16,17 @@ struct RechazoLinea {
   int linea = 0;    // the editor's line (from 1)
   int columna = 0;  // the box within the line (from 0)
   QString mensaje;  // shown with style 48 under aviso::kTitulo
+  // The refused box is a length box the file type hides (a delimited file): the structure step
+  // shows its length boxes, so that the operator can correct it where the refusal leaves them.
+  bool mostrarLongitudes = false;
 };
 
 // The lines that are saved (a blank key leaves a line out) against the rules their editors apply
-// to a typed value, in the order structure, equivalences, assignments; the first refusal found,
-// nullopt when the lines may be saved. A name is refused on the later of its lines, as the
-// editor finds it when that line is typed. Nothing in `d` changes.
+// to a typed value: each box of each line, in the order structure, equivalences, assignments and
+// within a line in the order of its boxes, is judged by its column's rule (AvisoDeColumna) on
+// what it shows. The first refusal found, nullopt when the lines may be saved. A name is refused
+// on the later of its lines, as the editor finds it when that line is typed. Nothing in `d`
+// changes.
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo);
 
 // What the window shows and selects when the advanced SQL text is refused.
