@@ -35,8 +35,7 @@ std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Lin
 
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo) {
   // A delimited file hides its length boxes and has no lengths: what they hold is not judged,
-  // except a length its stored column cannot hold (typed while the file was fixed-width), whose
-  // boxes the refusal shows.
+  // except a length its stored column cannot hold (typed while the file was fixed-width).
   const auto revisada = [anchoFijo](ColumnaEstructura c, const QString& texto) {
     return anchoFijo || c != ColumnaEstructura::Longitud || texto.size() > kDigitosLongitud;
   };
@@ -44,10 +43,8 @@ std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anc
   for (int i = 1; i <= UBound(d.aDetalle); ++i) {
     if (d.aDetalle[static_cast<std::size_t>(i)].Nombre_Campo.EnBlanco()) continue;
     if (i == repetido) return RechazoLinea{1, i, 0, aviso::kNombreRepetido};
-    if (const auto r = CajaRechazada<ColumnaEstructura>(d.aDetalle, i, revisada)) {
-      const bool oculta = !anchoFijo && r->first == ColumnaEstructura::Longitud;
-      return RechazoLinea{1, i, static_cast<int>(r->first), r->second, oculta};
-    }
+    if (const auto r = CajaRechazada<ColumnaEstructura>(d.aDetalle, i, revisada))
+      return RechazoLinea{1, i, static_cast<int>(r->first), r->second};
   }
   for (int i = 1; i <= UBound(d.aEquivalencias); ++i) {
     if (d.aEquivalencias[static_cast<std::size_t>(i)].Campo_Origen.EnBlanco()) continue;
@@ -66,6 +63,12 @@ std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anc
     return RechazoLinea{4, i, static_cast<int>(ColumnaAsignacion::Operador), aviso::kOperador};
   }
   return std::nullopt;
+}
+
+bool LongitudesOcultas(bool anchoFijo, const std::optional<RechazoLinea>& r) {
+  const bool longitudRechazada =
+      r && r->paso == 1 && r->columna == static_cast<int>(ColumnaEstructura::Longitud);
+  return !anchoFijo && !longitudRechazada;
 }
 
 std::optional<AvisoSQLAvanzado> SQLAvanzado_Valido(const QString& texto) {

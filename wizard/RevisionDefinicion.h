@@ -16,9 +16,6 @@ struct RechazoLinea {
   int linea = 0;    // the editor's line (from 1)
   int columna = 0;  // the box within the line (from 0)
   QString mensaje;  // shown with style 48 under aviso::kTitulo
-  // The refused box is a length box the file type hides (a delimited file): the structure step
-  // shows its length boxes, so that the operator can correct it where the refusal leaves them.
-  bool mostrarLongitudes = false;
 };
 
 // The lines that are saved (a blank key leaves a line out) against the rules their editors apply
@@ -28,6 +25,12 @@ struct RechazoLinea {
 // on the later of its lines, as the editor finds it when that line is typed. Nothing in `d`
 // changes.
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo);
+
+// Whether the structure step hides its length column after the check `r` of a file that is
+// fixed-width or not: a delimited file hides it, except while the check refuses a length there
+// (one its stored column cannot hold), so that the operator can correct it in the box the
+// refusal focuses.
+bool LongitudesOcultas(bool anchoFijo, const std::optional<RechazoLinea>& r);
 
 // What the window shows and selects when the advanced SQL text is refused.
 struct AvisoSQLAvanzado {

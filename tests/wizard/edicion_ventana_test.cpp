@@ -533,6 +533,10 @@ TEST_F(EdicionVentana, LongitudOcultaRechazadaSeCorrigeDondeQuedaElOperador) {
   EXPECT_EQ(w.aDetalle[1].Longitud.Recortado(), Q("10"));
   QTest::keyClick(Foco(), Qt::Key_F9);
   EXPECT_EQ(nombre->text(), Q(""));
+  // Nothing refused, the delimited file hides its length column again.
+  EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+  EXPECT_TRUE(longitud->isHidden());
+  EXPECT_TRUE(w.lblTitulo[7]->isHidden());
   EXPECT_EQ(Filas(Q("SELECT TIPO_ARCHIVO FROM V_TA_INTERFACES WHERE NOMBRE = 'Oculta'")),
             QStringList{Q("D")});
   EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, LONGITUD FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE "

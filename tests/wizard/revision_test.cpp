@@ -54,7 +54,7 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
     int linea;
     int columna;
     QString mensaje;
-    bool mostrarLongitudes = false;  // the refused box is one the file type hides
+    bool longitudOculta = false;  // the refused box is a length box the file type hides
   } casos[] = {
       {"valida",
        Lineas({"A:10", "B:9999"}, {"A:=", "B:<>", "C:"}, {"A:>=", "B:", "C:<"}),
@@ -95,6 +95,7 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
   };
   for (const Caso& c : casos) {
     const auto r = RevisarLineas(c.d, c.anchoFijo);
+    EXPECT_EQ(LongitudesOcultas(c.anchoFijo, r), !c.anchoFijo && !c.longitudOculta) << c.nombre;
     if (c.paso == 0) {
       EXPECT_FALSE(r) << c.nombre << ": " << r->mensaje.toStdString();
       continue;
@@ -104,7 +105,6 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
     EXPECT_EQ(r->linea, c.linea) << c.nombre;
     EXPECT_EQ(r->columna, c.columna) << c.nombre;
     EXPECT_EQ(r->mensaje, c.mensaje) << c.nombre;
-    EXPECT_EQ(r->mostrarLongitudes, c.mostrarLongitudes) << c.nombre;
   }
 }
 
