@@ -161,7 +161,9 @@ bool FrmTA_Interfaces::LineasValidas() {
   lineas.aDetalle = aDetalle;
   lineas.aEquivalencias = aEquivalencias;
   lineas.aAsignaciones = aAsignaciones;
-  const auto r = RevisarLineas(lineas, OptTipoDatos[1]->isChecked());
+  const bool anchoFijo = OptTipoDatos[1]->isChecked();
+  const auto r = RevisarLineas(lineas, anchoFijo);
+  ColumnaLongitud(LongitudesOcultas(anchoFijo, r));
   if (!r) return true;
   MostrarLinea(r->paso, r->linea, r->columna);
   Avisar(AvisoDeRechazo(r->mensaje));

@@ -106,7 +106,11 @@ void FrmTA_Interfaces::OptTipoDatos_Click(int) {
   const VistaTipoArchivo v = VistaDeTipoArchivo(delimitado);
   FrmSeparadores->setVisible(v.separadores);
   OptTipoDatos[0]->setText(v.tituloDelimitado);
-  lblTitulo[7]->setVisible(v.tituloLongitud);
+  ColumnaLongitud(delimitado);
+}
+
+void FrmTA_Interfaces::ColumnaLongitud(bool delimitado) {
+  lblTitulo[7]->setVisible(VistaDeTipoArchivo(delimitado).tituloLongitud);
   for (const TipoYLongitud& c : CajasTipoYLongitud()) {
     QLineEdit* tipo = brwtxt[static_cast<std::size_t>(c.tipo)];
     QLineEdit* longitud = brwtxt[static_cast<std::size_t>(c.longitud)];

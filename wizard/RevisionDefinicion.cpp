@@ -1,40 +1,74 @@
 #include "wizard/RevisionDefinicion.h"
 
 #include "platform/vb/Texto.h"
+#include "wizard/CasillasLineas.h"
 #include "wizard/EditoresLineas.h"
 #include "wizard/ValidacionCampos.h"
 
 namespace asistente {
 
+namespace {
+
+// The first box of saved line `registro` that its editor refuses, each box holding what it shows
+// of the line; `revisada(columna, texto)` says whether the box is judged. The column and the
+// refusal's text.
+template <typename Columna, typename Linea, typename Revisada>
+std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Linea>& a,
+                                                         int registro, Revisada revisada) {
+  const VistaLinea cajas = VistaDeLinea(a, registro);
+  for (std::size_t c = 0; c < cajas.size(); ++c) {
+    const auto columna = static_cast<Columna>(c);
+    if (!revisada(columna, cajas[c].texto)) continue;
+    const QString m = AvisoDeColumna(columna, cajas[c].texto);
+    if (!m.isEmpty()) return std::pair{columna, m};
+  }
+  return std::nullopt;
+}
+
+template <typename Columna, typename Linea>
+std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Linea>& a,
+                                                         int registro) {
+  return CajaRechazada<Columna>(a, registro, [](Columna, const QString&) { return true; });
+}
+
+}  // namespace
+
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo) {
-  // A length is typed only for a fixed-width file: a delimited one hides its length boxes. A
-  // length its column cannot hold is refused in either.
+  // A delimited file hides its length boxes and has no lengths: what they hold is not judged,
+  // except a length its stored column cannot hold (typed while the file was fixed-width).
+  const auto revisada = [anchoFijo](ColumnaEstructura c, const QString& texto) {
+    return anchoFijo || c != ColumnaEstructura::Longitud || texto.size() > kDigitosLongitud;
+  };
   const int repetido = ValidacionCampos::PrimerNombreRepetido(d.aDetalle);
   for (int i = 1; i <= UBound(d.aDetalle); ++i) {
-    const TDetalleCampo& l = d.aDetalle[static_cast<std::size_t>(i)];
-    if (l.Nombre_Campo.EnBlanco()) continue;
+    if (d.aDetalle[static_cast<std::size_t>(i)].Nombre_Campo.EnBlanco()) continue;
     if (i == repetido) return RechazoLinea{1, i, 0, aviso::kNombreRepetido};
-    const QString longitud = l.Longitud.Recortado();
-    if (!anchoFijo && longitud.size() <= kDigitosLongitud) continue;
-    const QString m = AvisoLongitud(longitud);
-    if (!m.isEmpty()) return RechazoLinea{1, i, 2, m};
+    if (const auto r = CajaRechazada<ColumnaEstructura>(d.aDetalle, i, revisada))
+      return RechazoLinea{1, i, static_cast<int>(r->first), r->second};
   }
   for (int i = 1; i <= UBound(d.aEquivalencias); ++i) {
-    const TEquivalencia& l = d.aEquivalencias[static_cast<std::size_t>(i)];
-    if (l.Campo_Origen.EnBlanco()) continue;
-    const QString m = AvisoOperadorEquivalencia(l.Operador.Recortado());
-    if (!m.isEmpty()) return RechazoLinea{3, i, 3, m};
+    if (d.aEquivalencias[static_cast<std::size_t>(i)].Campo_Origen.EnBlanco()) continue;
+    if (const auto r = CajaRechazada<ColumnaEquivalencia>(d.aEquivalencias, i))
+      return RechazoLinea{3, i, static_cast<int>(r->first), r->second};
   }
-  // The assignment editor offers its operators in a list and types none: one outside it came
-  // from elsewhere and is refused as the equivalence editor refuses its own.
   for (int i = 1; i <= UBound(d.aAsignaciones); ++i) {
     const TAsignacionCampo& l = d.aAsignaciones[static_cast<std::size_t>(i)];
     if (l.Campo_Origen.EnBlanco()) continue;
+    if (const auto r = CajaRechazada<ColumnaAsignacion>(d.aAsignaciones, i))
+      return RechazoLinea{4, i, static_cast<int>(r->first), r->second};
+    // The assignment editor offers its operators in a list and types none: one outside it came
+    // from elsewhere (a stored row) and is refused as the equivalence editor refuses its own.
     const QString op = l.Operador.Recortado();
     if (op.isEmpty() || OperadoresAsignacion().contains(op)) continue;
-    return RechazoLinea{4, i, 3, aviso::kOperador};
+    return RechazoLinea{4, i, static_cast<int>(ColumnaAsignacion::Operador), aviso::kOperador};
   }
   return std::nullopt;
+}
+
+bool LongitudesOcultas(bool anchoFijo, const std::optional<RechazoLinea>& r) {
+  const bool longitudRechazada =
+      r && r->paso == 1 && r->columna == static_cast<int>(ColumnaEstructura::Longitud);
+  return !anchoFijo && !longitudRechazada;
 }
 
 std::optional<AvisoSQLAvanzado> SQLAvanzado_Valido(const QString& texto) {

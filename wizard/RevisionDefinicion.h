@@ -19,10 +19,19 @@ struct RechazoLinea {
 };
 
 // The lines that are saved (a blank key leaves a line out) against the rules their editors apply
-// to a typed value, in the order structure, equivalences, assignments; the first refusal found,
-// nullopt when the lines may be saved. A name is refused on the later of its lines, as the
-// editor finds it when that line is typed. Nothing in `d` changes.
+// to a typed value: each box of each line, in the order structure, equivalences, assignments and
+// within a line in the order of its boxes, is judged by its column's rule (AvisoDeColumna) on
+// what it shows; the length boxes a delimited file hides only when the stored column cannot hold
+// what they hold. The first refusal found, nullopt when the lines may be saved. A name is refused
+// on the later of its lines, as the editor finds it when that line is typed. Nothing in `d`
+// changes.
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo);
+
+// Whether the structure step hides its length column after the check `r` of a file that is
+// fixed-width or not: a delimited file hides it, except while the check refuses a length there
+// (one its stored column cannot hold), so that the operator can correct it in the box the
+// refusal focuses.
+bool LongitudesOcultas(bool anchoFijo, const std::optional<RechazoLinea>& r);
 
 // What the window shows and selects when the advanced SQL text is refused.
 struct AvisoSQLAvanzado {

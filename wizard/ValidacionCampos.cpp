@@ -98,22 +98,38 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   return r;
 }
 
-QString AvisoLongitud(const QString& valor) {
+QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor) {
   const QString v = vb::Trim(valor);
-  if (v.isEmpty()) return aviso::kLongitud;
-  long long n = 0;
-  for (QChar c : v) {
-    if (c < u'0' || c > u'9') return aviso::kLongitudCero;
-    if (n <= 9999) n = n * 10 + (c.unicode() - u'0');
+  switch (columna) {
+    case ColumnaEstructura::Tipo:
+      return v.isEmpty() ? aviso::kTipoDato : QString();
+    case ColumnaEstructura::Longitud: {
+      if (v.isEmpty()) return aviso::kLongitud;
+      long long n = 0;
+      for (QChar c : v) {
+        if (c < u'0' || c > u'9') return aviso::kLongitudCero;
+        if (n <= 9999) n = n * 10 + (c.unicode() - u'0');
+      }
+      if (n == 0) return aviso::kLongitudCero;
+      // The stored column holds four characters: a fifth digit is refused whatever its value.
+      return v.size() > kDigitosLongitud ? aviso::kLongitudMayor : QString();
+    }
+    case ColumnaEstructura::Nombre:
+    case ColumnaEstructura::Formato:
+      return {};
   }
-  if (n == 0) return aviso::kLongitudCero;
-  // The stored column holds four characters: a fifth digit is refused whatever its value.
-  return v.size() > kDigitosLongitud ? aviso::kLongitudMayor : QString();
+  return {};
 }
 
-QString AvisoOperadorEquivalencia(const QString& operador) {
-  const bool valido = operador.isEmpty() || operador == L("=") || operador == L("<>");
+QString AvisoDeColumna(ColumnaEquivalencia columna, const QString& valor) {
+  if (columna != ColumnaEquivalencia::Operador) return {};
+  const QString guardado = decltype(TEquivalencia::Operador)(vb::Trim(valor)).Recortado();
+  const bool valido = guardado.isEmpty() || guardado == L("=") || guardado == L("<>");
   return valido ? QString() : aviso::kOperador;
+}
+
+QString AvisoDeColumna(ColumnaAsignacion /*columna*/, const QString& /*valor*/) {
+  return {};
 }
 
 ResultadoValidacion ValidacionCampos::NombreInterface(const QString& texto, bool bValidando,
@@ -158,6 +174,7 @@ ResultadoValidacion ValidacionCampos::Campo_Valida(const CasillaLinea& casilla,
 ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const QString& valor,
                                               int linea, bool /*validar*/, bool bValidando) {
   TDetalleCampo& d = aDetalle_[static_cast<std::size_t>(linea)];
+  const QString m = AvisoDeColumna(columna, valor);
   switch (columna) {
     case ColumnaEstructura::Nombre:
       d.Nombre_Campo = valor;
@@ -169,21 +186,19 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const Q
       }
       break;
     case ColumnaEstructura::Tipo:
-      if (valor.isEmpty()) return Rechazo(aviso::kTipoDato);
+      if (!m.isEmpty()) return Rechazo(m);
       d.Tipo_Dato = valor;
       break;
-    case ColumnaEstructura::Longitud: {
+    case ColumnaEstructura::Longitud:
       // The line holds what the box shows, refused or not: the whole check before a save refuses
       // it again, so that no value the operator never saw is written.
       d.Longitud = valor;
-      const QString m = AvisoLongitud(valor);
-      if (!m.isEmpty()) return Rechazo(m);
       break;
-    }
     case ColumnaEstructura::Formato:
       d.Formato = valor;
       break;
   }
+  if (!m.isEmpty()) return Rechazo(m);
   return Redibujar(Redibujo::Linea, linea);
 }
 
@@ -195,12 +210,9 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaEquivalencia columna, const
     BorrarLinea(aEquivalencias_, linea);
     return Redibujar(Redibujo::Pagina, linea);
   }
-  if (columna == ColumnaEquivalencia::Operador) {
-    // Judged as stored: a longer text counts by its first four characters.
-    e.Operador = e.Operador.Recortado();
-    const QString m = AvisoOperadorEquivalencia(e.Operador.Recortado());
-    if (!m.isEmpty()) return Rechazo(m);
-  }
+  if (columna == ColumnaEquivalencia::Operador) e.Operador = e.Operador.Recortado();
+  const QString m = AvisoDeColumna(columna, valor);
+  if (!m.isEmpty()) return Rechazo(m);
   return Redibujar(Redibujo::Linea, linea);
 }
 
@@ -210,6 +222,8 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaAsignacion columna, const Q
   // An emptied origin empties its whole line.
   if (columna == ColumnaAsignacion::CampoOrigen && valor.isEmpty()) a = TAsignacionCampo{};
   PonerColumna(a, static_cast<int>(columna), valor);
+  const QString m = AvisoDeColumna(columna, valor);
+  if (!m.isEmpty()) return Rechazo(m);
   return Redibujar(Redibujo::Linea, linea);
 }
 

@@ -109,16 +109,18 @@ class ValidacionCampos {
   BuscaNombreGuardado buscar_;
 };
 
-// A length is a whole number of one to four digits greater than zero. The refusal's text for
-// `valor` (trimmed): "" when it is one, kLongitud when empty, kLongitudMayor for more than four
-// digits, kLongitudCero for anything else (zero, a sign, a letter).
-QString AvisoLongitud(const QString& valor);
-inline bool LongitudValida(const QString& valor) {
-  return AvisoLongitud(valor).isEmpty();
-}
-
-// An equivalence's operator as stored (its four characters, trimmed) is "=", "<>" or none: the
-// refusal's text, "" when it is one of them.
-QString AvisoOperadorEquivalencia(const QString& operador);
+// The rule a line editor's box applies to a value of its column before it takes it, on Enter as
+// when it is left, and the whole check before a save to every column of every saved line: the
+// refusal's text for `valor` (trimmed), "" when the box takes it. Only these decide that a value
+// is refused; whether a name repeats another line's is NombreCampo_Repetido's.
+// Structure: an empty type is refused (kTipoDato); a length is a whole number of one to four
+// digits greater than zero: kLongitud when empty, kLongitudMayor for more than four digits,
+// kLongitudCero for anything else (zero, a sign, a letter). Equivalences: the operator, judged as
+// stored (its first four characters, trimmed), is "=", "<>" or none, else kOperador. The
+// assignment editor refuses nothing: it offers its operators in a list (an operator outside it,
+// from a stored row, is refused by the check before a save alone).
+QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor);
+QString AvisoDeColumna(ColumnaEquivalencia columna, const QString& valor);
+QString AvisoDeColumna(ColumnaAsignacion columna, const QString& valor);
 
 }  // namespace asistente

@@ -471,6 +471,121 @@ TEST_F(EdicionVentana, LongitudRechazadaNoSeGuardaCortadaNiVieja) {
   EXPECT_EQ(nombre->text(), Q(""));  // saved, and the window starts again
 }
 
+// A line typed as the operator does, a name, Enter, Tab out of the type list left empty, a length,
+// is refused by the save as Enter on that list refuses it: the page that shows the line, the list
+// over its type box focused, nothing stored. The type picked, the save goes through.
+TEST_F(EdicionVentana, LineaSinTipoRechazadaAlGrabar) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  QTest::keyClicks(nombre, Q("SinTipo"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  w.OptTipoDatos[1]->setChecked(true);
+  asistente::Redim(w.aDetalle, 6);
+  for (int i = 1; i <= 6; ++i)
+    w.aDetalle[static_cast<std::size_t>(i)] = {Q("C%1").arg(i), Q("Texto"), Q("5"), Q("")};
+  w.SSTab1->setCurrentIndex(1);
+  w.Brw_DisplayLineas();
+  ASSERT_EQ(Foco(), w.brwtxt[0]);
+  QTest::keyClick(w.brwtxt[0], Qt::Key_PageDown);
+  ASSERT_EQ(w.pagDetalle.iPagina, 2);
+  ASSERT_EQ(Foco(), w.brwtxt[0]);
+  QTest::keyClicks(w.brwtxt[0], Q("CAMPO1"));
+  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Tab);
+  ASSERT_EQ(Foco(), w.brwtxt[2]);
+  QTest::keyClicks(w.brwtxt[2], Q("10"));
+  QTest::keyClick(w.brwtxt[2], Qt::Key_PageUp);
+  ASSERT_EQ(w.pagDetalle.iPagina, 1);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kTipoDato, ui::vbOKOnly + ui::vbExclamation,
+                         asistente::aviso::kTitulo, ui::vbOK);
+    QTest::keyClick(Foco(), Qt::Key_F9);
+  }
+  EXPECT_EQ(nombre->text(), Q("SinTipo"));  // not saved: the window was not reset
+  EXPECT_TRUE(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES WHERE NOMBRE = 'SinTipo'")).isEmpty());
+  EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+  EXPECT_EQ(w.pagDetalle.iPagina, 2);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  EXPECT_EQ(tarnelo::Tag(w.CmbTipoDato), Q("1"));
+  EXPECT_EQ(w.brwtxt[0]->text(), Q("CAMPO1"));
+
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+  EXPECT_EQ(w.aDetalle[7].Tipo_Dato.Recortado(), Q("Texto"));
+  QTest::keyClick(Foco(), Qt::Key_F9);
+  EXPECT_EQ(nombre->text(), Q(""));
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, Tipo_Dato, LONGITUD FROM V_TA_INTERFACES_DETALLE "
+                    "WHERE INTERFACE = 'SinTipo' AND Secuencia = 7")),
+            QStringList{Q("CAMPO1|Texto|10")});
+}
+
+// A length of five digits typed while the file was fixed-width, then the file made delimited:
+// the save refuses it where the operator can correct it, the length box shown and focused on
+// the structure step while the file stays delimited. Corrected there, the save goes through.
+TEST_F(EdicionVentana, LongitudOcultaRechazadaSeCorrigeDondeQuedaElOperador) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  QTest::keyClicks(nombre, Q("Oculta"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  QTest::mouseClick(w.OptTipoDatos[1], Qt::LeftButton);
+  ASSERT_TRUE(w.OptTipoDatos[1]->isChecked());
+  w.SSTab1->setCurrentIndex(1);
+  w.brwtxt[0]->setFocus();
+  QTest::keyClicks(w.brwtxt[0], Q("CODIGO"));
+  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+  ASSERT_EQ(Foco(), w.CmbTipoDato);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+  QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+  QLineEdit* longitud = w.brwtxt[2];
+  ASSERT_EQ(Foco(), longitud);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbExclamation,
+                         asistente::aviso::kTitulo, ui::vbOK);
+    QTest::keyClicks(longitud, Q("12345"));
+    QTest::keyClick(longitud, Qt::Key_Return);
+  }
+  w.SSTab1->setCurrentIndex(0);
+  QTest::mouseClick(w.OptTipoDatos[0], Qt::LeftButton);
+  ASSERT_TRUE(w.OptTipoDatos[0]->isChecked());
+  ASSERT_TRUE(longitud->isHidden());
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbOKOnly + ui::vbExclamation,
+                         asistente::aviso::kTitulo, ui::vbOK);
+    QTest::keyClick(Foco(), Qt::Key_F9);
+  }
+  EXPECT_TRUE(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES WHERE NOMBRE = 'Oculta'")).isEmpty());
+  EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+  EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+  EXPECT_FALSE(longitud->isHidden());
+  EXPECT_FALSE(w.lblTitulo[7]->isHidden());
+  // The type box gives the room back to the length box beside it, as for a fixed-width file.
+  EXPECT_LE(w.brwtxt[1]->geometry().right(), longitud->geometry().left());
+  ASSERT_EQ(Foco(), longitud);
+  EXPECT_EQ(longitud->text(), Q("12345"));
+
+  QTest::keyClick(longitud, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(longitud, Q("10"));
+  QTest::keyClick(longitud, Qt::Key_Return);
+  EXPECT_EQ(w.aDetalle[1].Longitud.Recortado(), Q("10"));
+  QTest::keyClick(Foco(), Qt::Key_F9);
+  EXPECT_EQ(nombre->text(), Q(""));
+  // Nothing refused, the delimited file hides its length column again.
+  EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+  EXPECT_TRUE(longitud->isHidden());
+  EXPECT_TRUE(w.lblTitulo[7]->isHidden());
+  EXPECT_EQ(Filas(Q("SELECT TIPO_ARCHIVO FROM V_TA_INTERFACES WHERE NOMBRE = 'Oculta'")),
+            QStringList{Q("D")});
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, LONGITUD FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE "
+                    "= 'Oculta'")),
+            QStringList{Q("CODIGO|10")});
+}
+
 // A new name after a loaded definition starts with no lines and no filter rows: the save cannot
 // store under it what the screen no longer shows.
 TEST_F(EdicionVentana, NombreNuevoTrasUnaCargaEmpiezaVacio) {

@@ -1,8 +1,9 @@
 // The operator's road, end to end: one definition typed, saved, the program ended, started again
-// as a new process, the definition picked, checked on every step, changed, saved, reported and
-// deleted. Driven only through key and mouse events on the shown window (the scripted operator
-// answers the message boxes), once with the mouse and the keyboard together and once with the
-// keyboard alone, the toolbar's commands through their function keys.
+// as a new process, the definition picked, checked on every step, changed, saved, reported, given
+// a field whose missing type the save refuses, saved again and deleted. Driven only through key and
+// mouse events on the shown window (the scripted operator answers the message boxes), once with the
+// mouse and the keyboard together and once with the keyboard alone, the toolbar's commands through
+// their function keys.
 //
 // Each half runs in a process of its own: this test program started again with the tag line as
 // its only argument, so that the window starts exactly as the program does (the tag line read
@@ -251,6 +252,10 @@ class FaseRecorrido : public ::testing::Test {
       ASSERT_EQ(lista->currentIndex(), i);
       return;
     }
+    // What the window still has queued (a deactivation and activation after a toolbar button)
+    // is handled long before a hand reaches the list; handled after its drop-down opened, it
+    // would close it.
+    QCoreApplication::processEvents();
     apoyo::ElegirConRaton(lista, i);
   }
   // Boxes `primera`.. of a line editor filled in turn: a box under an in-place list through the
@@ -734,6 +739,42 @@ TEST_F(FaseRecorrido, Segunda) {
   ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
   // Each type as its line holds it: passing through a type box and its list changes no type.
   EXPECT_EQ(escrito.toStdString(), esperado.readAll().toStdString());
+
+  // A field added without a type: the operator leaves its list empty (Tab, or a click on the
+  // length box) and types a length. The save refuses the line as Enter on that list does, the
+  // list over its type box focused, and stores nothing; the type picked, the line is saved.
+  Pulsar(v.CmdSiguiente);
+  ASSERT_EQ(v.SSTab1->currentIndex(), 1);
+  Linea(v.brwtxt, 20, {"SINTIPO"}, true);
+  ASSERT_TRUE(Cubre(Foco(), 21));
+  EXPECT_EQ(v.CmbTipoDato->currentText(), Q(""));
+  if (teclas_) {
+    Tecla(Qt::Key_Tab);
+  } else {
+    Clic(v.brwtxt[22]);
+  }
+  Escribir(v.brwtxt[22], Q("3"));
+  (*guion_)->EsperarMsgBox(Q("Debe informar el tipo de dato"), ui::vbExclamation,
+                           Q("Aviso al Operador"), ui::vbOK);
+  Comando("GRABAR", Qt::Key_F9, teclas_);
+  ASSERT_EQ(v.SSTab1->currentIndex(), 1);
+  ASSERT_TRUE(Cubre(Foco(), 21));
+  EXPECT_EQ(SinCaso(Guardada(carpeta_)), SinCaso(esperada));
+  Foto("2_paso1_sin_tipo");
+  Elegir(v.CmbTipoDato, Indice(v.CmbTipoDato, Q("Texto")), teclas_);
+  if (teclas_) {
+    Tecla(Qt::Key_Return);
+  } else {
+    Clic(v.brwtxt[22]);
+  }
+  EXPECT_EQ(v.aDetalle[6].Tipo_Dato.Recortado(), Q("Texto"));
+  Comando("GRABAR", Qt::Key_F9, teclas_);
+  esperada.insert(6, Q("D|SINTIPO|Texto|3||6"));
+  EXPECT_EQ(SinCaso(Guardada(carpeta_)), SinCaso(esperada));
+  ASSERT_EQ(Foco(), v.txtFields[0]);
+  Escribir(v.txtFields[0], kNombre);
+  Tecla(Qt::Key_Return);
+  ASSERT_TRUE(v.bModifica);
 
   // Deleted: asked first, then nothing of it is left in the five tables.
   (*guion_)->EsperarMsgBox(Q("Confirma la baja de este registro?"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "wizard/CasillasLineas.h"
 #include "wizard/RevisionDefinicion.h"
 #include "wizard/ValidacionCampos.h"
 
@@ -12,8 +13,9 @@ QString Q(const char* s) {
   return QString::fromUtf8(s);
 }
 
-// A definition from its lines: structure "name:length", equivalences and assignments
-// "source:operator" (an empty source leaves the line out of the save).
+// A definition from its lines: structure "name:length" (type "Texto") or "name:length:type",
+// equivalences and assignments "source:operator" (an empty source leaves the line out of the
+// save).
 DefinicionInterface Lineas(std::initializer_list<const char*> detalle,
                            std::initializer_list<const char*> equivalencias = {},
                            std::initializer_list<const char*> asignaciones = {}) {
@@ -22,7 +24,7 @@ DefinicionInterface Lineas(std::initializer_list<const char*> detalle,
   for (const char* s : detalle) {
     TDetalleCampo l;
     l.Nombre_Campo = partes(s)[0];
-    l.Tipo_Dato = Q("Texto");
+    l.Tipo_Dato = partes(s).value(2, Q("Texto"));
     l.Longitud = partes(s)[1];
     d.aDetalle.push_back(l);
   }
@@ -52,6 +54,7 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
     int linea;
     int columna;
     QString mensaje;
+    bool longitudOculta = false;  // the refused box is a length box the file type hides
   } casos[] = {
       {"valida",
        Lineas({"A:10", "B:9999"}, {"A:=", "B:<>", "C:"}, {"A:>=", "B:", "C:<"}),
@@ -69,11 +72,19 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
        {}},
       {"nombre repetido en la linea posterior", Lineas({"A:1", "B:1", " a :1"}), true, 1, 3, 0,
        aviso::kNombreRepetido},
+      {"sin tipo", Lineas({"A:1", "B:2:"}), true, 1, 2, 1, aviso::kTipoDato},
+      {"tipo en blanco", Lineas({"A:1", "B:2:   "}), true, 1, 2, 1, aviso::kTipoDato},
+      {"sin tipo en archivo delimitado", Lineas({"A:", "B::"}), false, 1, 2, 1, aviso::kTipoDato},
+      {"el tipo antes que la longitud", Lineas({"A::"}), true, 1, 1, 1, aviso::kTipoDato},
       {"sin longitud", Lineas({"A:1", "B:"}), true, 1, 2, 2, aviso::kLongitud},
       {"longitud cero", Lineas({"A:0"}), true, 1, 1, 2, aviso::kLongitudCero},
       {"longitud de cinco cifras", Lineas({"A:12345"}), true, 1, 1, 2, aviso::kLongitudMayor},
+      // A length the stored column cannot hold is refused in a delimited file as well, whose
+      // length boxes the refusal shows so that the operator can correct it.
       {"longitud de cinco cifras en archivo delimitado", Lineas({"A:", "B:12345"}), false, 1, 2, 2,
-       aviso::kLongitudMayor},
+       aviso::kLongitudMayor, true},
+      {"longitud de cinco caracteres en archivo delimitado", Lineas({"A:", "B:12abc"}), false, 1, 2,
+       2, aviso::kLongitudCero, true},
       {"archivo delimitado sin longitudes", Lineas({"A:", "B:0", "C:x"}), false, 0, 0, 0, {}},
       {"operador de equivalencia", Lineas({"A:1"}, {"A:=", "B:>"}), true, 3, 2, 3,
        aviso::kOperador},
@@ -84,6 +95,7 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
   };
   for (const Caso& c : casos) {
     const auto r = RevisarLineas(c.d, c.anchoFijo);
+    EXPECT_EQ(LongitudesOcultas(c.anchoFijo, r), !c.anchoFijo && !c.longitudOculta) << c.nombre;
     if (c.paso == 0) {
       EXPECT_FALSE(r) << c.nombre << ": " << r->mensaje.toStdString();
       continue;
@@ -93,6 +105,52 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
     EXPECT_EQ(r->linea, c.linea) << c.nombre;
     EXPECT_EQ(r->columna, c.columna) << c.nombre;
     EXPECT_EQ(r->mensaje, c.mensaje) << c.nombre;
+  }
+}
+
+// One rule on both roads: a saved line is refused by the save exactly where its editor's Enter
+// refuses the box holding the same value, with the editor's message. Line 2 of a fixed-width
+// definition takes each value in one column; line 1 is valid. It catches a column the editor
+// checks and the save does not (a type left empty by Tab out of its list was saved).
+TEST(RevisarLineas, RechazaLoQueRechazaElEditor) {
+  const char* const valores[] = {"",      "   ", "a",    "B",     "x",     "0", "-5",
+                                 "12abc", "10",  "9999", "12345", "Texto", "=", " =",
+                                 "<>",    "<",   ">=",   "<>==",  "=   x"};
+  const auto comparar = [](const DefinicionInterface& d, const CasillaLinea& casilla,
+                           const QString& valor, int paso) {
+    DefinicionInterface editada = d;
+    ValidacionCampos editor(editada.aDetalle, editada.aEquivalencias, editada.aAsignaciones,
+                            [](const QString&, const ado::RecordsetPtr&) { return false; });
+    const ResultadoValidacion enter = editor.Campo_Valida(casilla, valor, true, false);
+    const auto r = RevisarLineas(d, true);
+    ASSERT_EQ(r.has_value(), enter.bErrorValidacion) << (r ? r->mensaje.toStdString() : "");
+    if (!r) return;
+    EXPECT_EQ(r->mensaje, enter.mensaje);
+    EXPECT_EQ(r->paso, paso);
+    EXPECT_EQ(r->linea, casilla.linea);
+    EXPECT_EQ(r->columna, std::visit([](auto c) { return static_cast<int>(c); }, casilla.columna));
+  };
+  for (const char* v : valores) {
+    for (int c = 0; c < 4; ++c) {
+      const auto columna = static_cast<ColumnaEstructura>(c);
+      SCOPED_TRACE("estructura " + std::to_string(c) + " [" + v + "]");
+      QStringList t{"B", "Texto", "10", ""};
+      t[c] = Q(v);
+      DefinicionInterface d = Lineas({"A:10", "B:10"});
+      d.aDetalle[2] = {t[0], t[1], t[2], t[3]};
+      // The box shows what the line holds, as its member keeps it.
+      comparar(d, {columna, 2}, VistaDeLinea(d.aDetalle, 2)[static_cast<std::size_t>(c)].texto, 1);
+    }
+    for (int c = 0; c < 5; ++c) {
+      const auto columna = static_cast<ColumnaEquivalencia>(c);
+      SCOPED_TRACE("equivalencia " + std::to_string(c) + " [" + v + "]");
+      QStringList t{"B", "X", "A", "<>", "1"};
+      t[c] = Q(v);
+      DefinicionInterface d = Lineas({"A:10"}, {"A:="});
+      d.aEquivalencias.push_back({t[0], t[1], t[2], t[3], t[4]});
+      comparar(d, {columna, 2},
+               VistaDeLinea(d.aEquivalencias, 2)[static_cast<std::size_t>(c)].texto, 3);
+    }
   }
 }
 

@@ -264,6 +264,9 @@ TEST_F(Comandos, GrabarRechazado) {
       {"longitud cero", linea(2, {Q("PRECIO"), Q("Numérico"), Q("0"), Q("")}),
        Q("La longitud del campo debe ser mayor a Cero"), exclamacion, aviso, 1,
        [](FrmTA_Interfaces& w) { return w.brwtxt[6]; }},
+      {"sin tipo", linea(5, {Q("PRECIO"), Q(""), Q("4"), Q("")}),
+       Q("Debe informar el tipo de dato"), exclamacion, aviso, 1,
+       [](FrmTA_Interfaces& w) { return ListaSobre(w.CmbTipoDato, 17); }},
       {"sin longitud", linea(3, {Q("PRECIO"), Q("Numérico"), Q(""), Q("")}),
        Q("Debe informar la longitud"), exclamacion, aviso, 1,
        [](FrmTA_Interfaces& w) { return w.brwtxt[10]; }},
@@ -348,8 +351,13 @@ TEST_F(Comandos, GrabarConLaTeclaGuardaLoQueSeEstabaEscribiendo) {
   Mostrar(w);
   Nombrar(w, Q("DesdeLaCaja"));
   w.OptTipoDatos[0]->setChecked(true);
+  // A line the save takes, whose name the operator is retyping.
+  asistente::Redim(w.aDetalle, 1);
+  w.aDetalle[1] = {Q("VIEJO"), Q("Texto"), Q(""), Q("")};
+  w.Brw_DisplayLineas();
   w.SSTab1->setCurrentIndex(1);
   w.brwtxt[0]->setFocus();
+  QTest::keyClick(w.brwtxt[0], Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w.brwtxt[0], Q("CODIGO"));
   ASSERT_EQ(QApplication::focusWidget(), w.brwtxt[0]);
   QTest::keyClick(w.brwtxt[0], Qt::Key_F9);
