@@ -147,6 +147,9 @@ void FrmTA_Interfaces::InicializaDetalle() {
       [&] { tarnelo::gControles().LimpiarControles(this, 1, QStringLiteral("txtfields")); },
       [&] { tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("Brwtxt")); },
       [&] { tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("BrwTXTCond")); },
+      // A length column a save's refusal showed in a delimited file belongs to that definition:
+      // the emptied structure is laid out for the file type again.
+      [&] { ColumnaLongitud(OptTipoDatos[0]->isChecked()); },
       [&] { txtFields[0]->setFocus(); },
   });
 }

@@ -86,6 +86,44 @@ class EdicionVentana : public apoyo::PruebaWizard {
             Q("E|CUIT|11|sin guiones"),
             Q("F|FECHA|6|ddmmaa")};
   }
+  // A new definition "Oculta" whose length 12345 was typed while the file was fixed-width, made
+  // delimited and refused at F9: the structure step shows the length column to correct it, the
+  // focus in that length box. Answers the box.
+  QLineEdit* LongitudOcultaRechazada(FrmTA_Interfaces& w) {
+    QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+    QTest::keyClicks(nombre, Q("Oculta"));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    EXPECT_TRUE(w.bNuevo);
+    QTest::mouseClick(w.OptTipoDatos[1], Qt::LeftButton);
+    EXPECT_TRUE(w.OptTipoDatos[1]->isChecked());
+    w.SSTab1->setCurrentIndex(1);
+    w.brwtxt[0]->setFocus();
+    QTest::keyClicks(w.brwtxt[0], Q("CODIGO"));
+    QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
+    EXPECT_EQ(Foco(), w.CmbTipoDato);
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+    QLineEdit* longitud = w.brwtxt[2];
+    EXPECT_EQ(Foco(), longitud);
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbExclamation,
+                           asistente::aviso::kTitulo, ui::vbOK);
+      QTest::keyClicks(longitud, Q("12345"));
+      QTest::keyClick(longitud, Qt::Key_Return);
+    }
+    w.SSTab1->setCurrentIndex(0);
+    QTest::mouseClick(w.OptTipoDatos[0], Qt::LeftButton);
+    EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+    EXPECT_TRUE(longitud->isHidden());
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbOKOnly + ui::vbExclamation,
+                           asistente::aviso::kTitulo, ui::vbOK);
+      QTest::keyClick(Foco(), Qt::Key_F9);
+    }
+    return longitud;
+  }
 };
 
 // A type picked with the mouse shows in the box and is in the line when the operator clicks
@@ -528,37 +566,7 @@ TEST_F(EdicionVentana, LineaSinTipoRechazadaAlGrabar) {
 TEST_F(EdicionVentana, LongitudOcultaRechazadaSeCorrigeDondeQuedaElOperador) {
   FrmTA_Interfaces& w = Abrir(0);
   QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
-  QTest::keyClicks(nombre, Q("Oculta"));
-  QTest::keyClick(nombre, Qt::Key_Return);
-  ASSERT_TRUE(w.bNuevo);
-  QTest::mouseClick(w.OptTipoDatos[1], Qt::LeftButton);
-  ASSERT_TRUE(w.OptTipoDatos[1]->isChecked());
-  w.SSTab1->setCurrentIndex(1);
-  w.brwtxt[0]->setFocus();
-  QTest::keyClicks(w.brwtxt[0], Q("CODIGO"));
-  QTest::keyClick(w.brwtxt[0], Qt::Key_Return);
-  ASSERT_EQ(Foco(), w.CmbTipoDato);
-  QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
-  QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
-  QLineEdit* longitud = w.brwtxt[2];
-  ASSERT_EQ(Foco(), longitud);
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbExclamation,
-                         asistente::aviso::kTitulo, ui::vbOK);
-    QTest::keyClicks(longitud, Q("12345"));
-    QTest::keyClick(longitud, Qt::Key_Return);
-  }
-  w.SSTab1->setCurrentIndex(0);
-  QTest::mouseClick(w.OptTipoDatos[0], Qt::LeftButton);
-  ASSERT_TRUE(w.OptTipoDatos[0]->isChecked());
-  ASSERT_TRUE(longitud->isHidden());
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(asistente::aviso::kLongitudMayor, ui::vbOKOnly + ui::vbExclamation,
-                         asistente::aviso::kTitulo, ui::vbOK);
-    QTest::keyClick(Foco(), Qt::Key_F9);
-  }
+  QLineEdit* longitud = LongitudOcultaRechazada(w);
   EXPECT_TRUE(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES WHERE NOMBRE = 'Oculta'")).isEmpty());
   EXPECT_EQ(w.SSTab1->currentIndex(), 1);
   EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
@@ -584,6 +592,19 @@ TEST_F(EdicionVentana, LongitudOcultaRechazadaSeCorrigeDondeQuedaElOperador) {
   EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, LONGITUD FROM V_TA_INTERFACES_DETALLE WHERE INTERFACE "
                     "= 'Oculta'")),
             QStringList{Q("CODIGO|10")});
+}
+
+// The length column a refusal showed in a delimited file is no part of the next definition: a
+// reset lays the structure step out for the file type again.
+TEST_F(EdicionVentana, LongitudMostradaParaCorregirSeOcultaAlReiniciar) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* longitud = LongitudOcultaRechazada(w);
+  ASSERT_FALSE(longitud->isHidden());
+  QTest::keyClick(Foco(), Qt::Key_F11);
+  EXPECT_TRUE(w.OptTipoDatos[0]->isChecked());
+  EXPECT_TRUE(longitud->isHidden());
+  EXPECT_TRUE(w.lblTitulo[7]->isHidden());
+  EXPECT_GE(w.brwtxt[1]->geometry().right(), longitud->geometry().left());
 }
 
 // A new name after a loaded definition starts with no lines and no filter rows: the save cannot
