@@ -6,6 +6,7 @@
 
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ado/Lexico.h"
 #include "platform/ado/Transaccion.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -45,8 +46,7 @@ QString Recortado(const QString& s) {
 
 QString SinCaracteresDeControl(const QString& texto) {
   QString t = texto;
-  t.removeIf(
-      [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+  t.removeIf(ado::lexico::EsDeControl);
   return t;
 }
 
@@ -66,6 +66,18 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {
+
+// Of the names read in the ranges that hold names with control characters, the one that cleans
+// to the name (case ignored, as the database compares names); the first in text order when
+// several do, so that the same one is reached every time. Its index in `candidatos`.
+std::optional<qsizetype> NombreElegido(const QString& limpio, const QStringList& candidatos) {
+  std::optional<qsizetype> elegido;
+  for (qsizetype i = 0; i < candidatos.size(); ++i) {
+    if (!vb::Iguales(NombreInterface(candidatos[i]), limpio)) continue;
+    if (!elegido || candidatos[i] < candidatos[*elegido]) elegido = i;
+  }
+  return elegido;
+}
 
 // Where the save was when an error arose, for "En el campo: ".
 struct Posicion {
@@ -155,14 +167,27 @@ void YaExiste(ui::Operador& op, ResultadoGrabacion& r, const QString& nombre) {
   Mostrar(op, r);
 }
 
-// Whether a header row of the name is stored, read inside the save's transaction so that it
-// holds until the commit: on SQL Server with update and range locks (no other save of the name
-// can slip in between the check and the insert), on the embedded engine under the write lock the
-// transaction took when it began. A failure raises: the save fails with it.
-bool ExisteBajoBloqueo(DB_Dll& db, const QString& nombre) {
-  ado::RecordsetPtr rs =
-      db.gCnn->Execute(db.ORACLE_Dicc(SentenciaNombreBloqueado(nombre)), nullptr, -1);
-  return rs && rs->State() == ado::adStateOpen && !rs->EOF();
+// The NOMBRE of every row of a statement run on the connection itself; a failure raises.
+QStringList NombresLeidos(DB_Dll& db, const QString& sentencia) {
+  const tarnelo::Utilidades util;
+  ado::RecordsetPtr rs = db.gCnn->Execute(db.ORACLE_Dicc(sentencia), nullptr, -1);
+  QStringList nombres;
+  for (; rs && rs->State() == ado::adStateOpen && !rs->EOF(); rs->MoveNext())
+    nombres << util.ValorCampo(rs->Fields("NOMBRE").Value());
+  return nombres;
+}
+
+// The stored name of the definition a name reaches, read inside the save's transaction so that
+// the answer holds until the commit: on SQL Server with update and range locks (no other save of
+// the name can slip in between the check and the insert), on the embedded engine under the write
+// lock the transaction took when it began. The same rule as AlmacenInterfaces::NombreAlmacenado.
+// A failure raises: the save fails with it.
+std::optional<QString> NombreBajoBloqueo(DB_Dll& db, const QString& limpio) {
+  const QStringList exactos = NombresLeidos(db, SentenciaNombreBloqueado(limpio));
+  if (!exactos.isEmpty()) return exactos.front();
+  const QStringList candidatos = NombresLeidos(db, SentenciaNombresConControl(limpio, true));
+  if (const auto i = NombreElegido(limpio, candidatos)) return candidatos[*i];
+  return std::nullopt;
 }
 
 enum class Comprobacion { Grabada, NoGrabada, Desconocida };
@@ -315,12 +340,12 @@ Fallo LeerFallo(DB_Dll& db, long numero) {
 // it was lost, and the operator is told what the store holds, not that the save was abandoned.
 // Answers the outcome, or nothing when the error is to be reported as any other.
 std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, ui::Operador& op, const Fallo& f,
-                                                    const QString& nombre,
+                                                    const QString& nombre, const QString& bajo,
                                                     const std::array<QStringList, 5>& escritas) {
   const bool enlacePerdido = f.EnlacePerdido();
   if (enlacePerdido) db.ReintentaConectar();
   const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
-                                                        : ComprobarGrabada(db, nombre, escritas);
+                                                        : ComprobarGrabada(db, bajo, escritas);
   ResultadoGrabacion r;
   if (c == Comprobacion::Grabada) {
     if (enlacePerdido) {
@@ -431,6 +456,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
   };
   std::optional<ado::Transaccion> transaccion;
+  QString bajo = nombre;  // the name the rows are stored under
   long numero = 0;
   bool fallida = false;
   try {
@@ -438,7 +464,11 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     // New or modification is decided here, under the lock, not by a look-up made before: two
     // operators saving one new name at once would both have found it free.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const bool existe = ExisteBajoBloqueo(db, nombre);
+    const std::optional<QString> guardado = NombreBajoBloqueo(db, nombre);
+    const bool existe = guardado.has_value();
+    // A stored definition is replaced or removed under its name as stored, whatever it holds;
+    // only a new one is stored under the cleaned name.
+    if (guardado) bajo = vb::Trim(*guardado);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
       transaccion->Rollback();
       cerrar();
@@ -450,16 +480,16 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
     // Every row under the name goes, whatever the mode: lines left by another program or an
     // old fault under a name without a header would otherwise join the new definition.
-    for (const QString& s : SentenciasBorrado(nombre)) {
+    for (const QString& s : SentenciasBorrado(bajo)) {
       pos = {QStringLiteral("DELETE"), {}, -1, {}};
       db.gCnn->Execute(s, nullptr, -1);
     }
     if (modo != ModoGrabacion::Borra) {
-      EscribirCabecera(escritor(kCabecera), nombre, d.cabecera);
-      EscribirDetalle(escritor(kDetalle), nombre, d.aDetalle);
-      EscribirEquivalencias(escritor(kEquivalencias), nombre, d.aEquivalencias);
-      EscribirAsignaciones(escritor(kAsignaciones), nombre, d.aAsignaciones);
-      EscribirFiltros(escritor(kFiltros), nombre, d.filtros);
+      EscribirCabecera(escritor(kCabecera), bajo, d.cabecera);
+      EscribirDetalle(escritor(kDetalle), bajo, d.aDetalle);
+      EscribirEquivalencias(escritor(kEquivalencias), bajo, d.aEquivalencias);
+      EscribirAsignaciones(escritor(kAsignaciones), bajo, d.aAsignaciones);
+      EscribirFiltros(escritor(kFiltros), bajo, d.filtros);
     }
     pos = {QStringLiteral("COMMIT"), {}, -1, {}};
     transaccion->Commit();
@@ -488,7 +518,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
   }
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, escritas)) {
+    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, bajo, escritas)) {
       cerrar();
       return *resultado;
     }
@@ -517,13 +547,33 @@ bool AlmacenInterfaces::FiltrosConClave() {
   }
 }
 
+std::optional<QString> AlmacenInterfaces::NombreAlmacenado(const QString& nombre,
+                                                           const ado::RecordsetPtr& rs) {
+  const QString limpio = NombreInterface(nombre);
+  if (limpio.isEmpty()) return std::nullopt;
+  ado::RecordsetPtr r = rs ? rs : ado::Recordset::Crear();
+  if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, r, vb::Variant(8), CondicionNombre(limpio), true))
+    return util_.ValorCampo(r->Fields("NOMBRE").Value());
+  // A look-up that failed was told by the database class; it answers nothing more.
+  if (r->State() != ado::adStateOpen) return std::nullopt;
+  QString sql = SentenciaNombresConControl(limpio, false);
+  db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
+  if (r->State() != ado::adStateOpen) return std::nullopt;
+  QStringList candidatos;
+  for (; !r->EOF(); r->MoveNext()) candidatos << util_.ValorCampo(r->Fields("NOMBRE").Value());
+  const std::optional<qsizetype> elegido = NombreElegido(limpio, candidatos);
+  if (!elegido) return std::nullopt;
+  r->MoveFirst();
+  for (qsizetype i = 0; i < *elegido; ++i) r->MoveNext();
+  return candidatos[*elegido];
+}
+
 bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
-  return db_.ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
-                           CondicionNombre(vb::Trim(nombre)), true);
+  return NombreAlmacenado(nombre, rs).has_value();
 }
 
 bool AlmacenInterfaces::Existe(const QString& nombre) {
-  return NombreGuardado(NombreInterface(nombre));
+  return NombreAlmacenado(nombre).has_value();
 }
 
 void AlmacenInterfaces::GuardarModelosPredefinidos() {
@@ -576,14 +626,14 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
   try {
-    QStringList s = SentenciasCarga(NombreInterface(nombre), conClave);
-    db.AbrirRecordset(s[0], rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
-    if (rs->BOF()) {
+    // The header row is the one the name reaches, left current in `rs`.
+    const std::optional<QString> guardado = NombreAlmacenado(nombre, rs);
+    if (!guardado && rs->State() != ado::adStateOpen) vb::Raise(vb::err::AdoObjetoCerrado);
+    if (!guardado) {
       db.CierraRecordset(rs);
       r.estado = ResultadoCarga::Estado::NoEncontrada;
       return r;
     }
-    rs->MoveFirst();
     CabeceraInterface& c = d.cabecera;
     auto valor = [&](const char* col) { return util.ValorCampo(rs->Fields(col).Value()); };
     c.Tipo_Archivo = valor("Tipo_Archivo");
@@ -595,7 +645,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Calificador = valor("Calificador");
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
-    s = SentenciasCarga(Recortado(c.Nombre), conClave);
+    const QStringList s = SentenciasCarga(Recortado(*guardado), conClave);
     LeerFilas<4>(db, util, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
                  [&](const auto& v) {
                    Agregar(d.aDetalle, {v[0], v[1], v[3], v[2]});

@@ -6,10 +6,22 @@ namespace asistente {
 
 namespace {
 
+// A stored name may hold control characters (written by an earlier version or another program):
+// it reaches the statement as SQL Server writes such a text, never as the characters themselves.
 QString PorColumna(const char* columna, const QString& nombre) {
   return QStringLiteral(" WHERE RTRIM(LTRIM(") + QLatin1String(columna) + QStringLiteral(")) = ") +
-         ado::lexico::Literal(nombre);
+         ado::lexico::TextoSql(nombre);
 }
+
+const QString kNombreRecortado = QStringLiteral("RTRIM(LTRIM(NOMBRE))");
+
+QString EntreLimites(const QString& desde, const QString& hasta) {
+  return u'(' + kNombreRecortado + QStringLiteral(" > ") + ado::lexico::Literal(desde) +
+         QStringLiteral(" AND ") + kNombreRecortado + QStringLiteral(" < ") +
+         ado::lexico::Literal(hasta) + u')';
+}
+
+const QString kBloqueo = QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
 
 }  // namespace
 
@@ -41,8 +53,33 @@ QString CondicionNombre(const QString& nombre) {
 }
 
 QString SentenciaNombreBloqueado(const QString& nombre) {
-  return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-         QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") + CondicionNombre(nombre);
+  return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces + kBloqueo +
+         CondicionNombre(nombre);
+}
+
+// A trimmed stored name that cleans to the name holds a first control character after a prefix P
+// of the name, or after the whole name and one blank; the blanks it may hold before that
+// character are ignored by the comparison, as trailing blanks are. Under the collation (case
+// and trailing blanks ignored) codes 0 to 31 sort below the blank, so such names lie between P
+// and P + " !" (P + " " equals P); codes 127 to 159 lie between P + "~" and P + U+00A0. A prefix
+// ending in a blank adds no range of the first kind: its names lie in the range of the prefix
+// without it.
+QString CondicionNombresConControl(const QString& limpio) {
+  QStringList rangos;
+  const QString conBlanco = limpio + u' ';
+  for (qsizetype n = 0; n <= conBlanco.size(); ++n) {
+    const QString p = conBlanco.left(n);
+    if (!p.endsWith(u' ')) rangos << EntreLimites(p, p + QStringLiteral(" !"));
+    rangos << EntreLimites(p + u'~', p + QChar(0xA0));
+  }
+  return QStringLiteral(" WHERE ") + rangos.join(QStringLiteral(" OR "));
+}
+
+// The whole rows, also under the lock: the embedded engine would read the names alone from the
+// unique key of the name, every one of them, rather than the ranges of the trimmed name's index.
+QString SentenciaNombresConControl(const QString& limpio, bool bloqueo) {
+  return QStringLiteral("SELECT * FROM ") + kTablaInterfaces + (bloqueo ? kBloqueo : QString()) +
+         CondicionNombresConControl(limpio);
 }
 
 QStringList SentenciasBorrado(const QString& nombre) {

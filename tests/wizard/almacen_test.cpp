@@ -12,10 +12,12 @@
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/OperadorGuion.h"
+#include "platform/vb/Archivo1252.h"
 #include "platform/vb/Error.h"
 #include "tests/support/DefinicionesPrueba.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/ReporteInterface.h"
 
 using namespace asistente;
 using apoyo::Q;
@@ -614,8 +616,15 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
     }
     return lineas.join(Q("; ")).toStdString();
   };
-  for (const QString& sentencia :
-       SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"))) {
+  // A stored name holding control characters is written with CHAR(n), and the look for such
+  // names reads ranges of the same index.
+  const QStringList sentencias =
+      SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana")) +
+      SentenciasCarga(Q("Ventas\tD'Ana") + QChar(0x85), true) + SentenciasBorrado(Q("\r\nVentas")) +
+      QStringList{SentenciaNombresConControl(Q("Ventas D'Ana"), false),
+                  SentenciaNombresConControl(Q("Ventas D'Ana"), true),
+                  SentenciaNombresConControl(QString(100, u'x'), true)};
+  for (const QString& sentencia : sentencias) {
     const std::string texto = plan(sentencia);
     EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
                                                                 << texto;
@@ -629,4 +638,112 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
   EXPECT_NE(lista.find("USING COVERING INDEX "), std::string::npos) << lista;
   EXPECT_EQ(lista.find("TEMP B-TREE"), std::string::npos) << lista;
   sqlite3_close(db);
+}
+
+namespace {
+
+// The five name columns of `de`'s rows set to `a` with a bound statement, as an earlier version or
+// another program left them: the store itself never writes such a name.
+void Renombrar(const QString& carpeta, const QString& de, const QString& a) {
+  sqlite3* db = nullptr;
+  const QByteArray archivo =
+      QFile::encodeName(QDir(carpeta).filePath(Q(datos::kBasePrincipal) + Q(".sqlite")));
+  ASSERT_EQ(sqlite3_open(archivo.constData(), &db), SQLITE_OK);
+  ASSERT_TRUE(ado::sqlite::Registrar(db));
+  const QByteArray nuevo = a.toUtf8();
+  const QByteArray viejo = de.toUtf8();
+  for (const char* sql :
+       {"UPDATE V_TA_INTERFACES SET NOMBRE = ?1 WHERE NOMBRE = ?2",
+        "UPDATE V_TA_INTERFACES_DETALLE SET INTERFACE = ?1 WHERE INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_EQUIVALENCIA SET INTERFACE = ?1 WHERE INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_ASIGNACIONCAMPOS SET INTERFACE = ?1 WHERE "
+        "INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_FILTROS SET Nombre_INTERFACE = ?1 WHERE "
+        "Nombre_INTERFACE = ?2"}) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_bind_text(st, 1, nuevo.constData(), static_cast<int>(nuevo.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, viejo.constData(), static_cast<int>(viejo.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+    EXPECT_GT(sqlite3_changes(db), 0) << sql;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// A definition stored under a name holding control characters is reached by the cleaned name
+// on every road: the load, the report, a modification (in place, under the stored name: never a
+// second header beside it) and the delete take exactly its rows; before, each cleaned the name
+// and found nothing, and no control character reaches a statement (a NUL was a syntax error).
+TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Otra")), ModoGrabacion::Nuevo).fallo);
+  struct Caso {
+    QString guardado;
+    const char* limpio;
+  } casos[] = {
+      {Q("Ventas\t"), "Ventas"},
+      {Q("Caja\r\nDiaria"), "CajaDiaria"},
+      {Q("Nu") + QChar(0) + Q("la"), "Nula"},
+      {QChar(0x7F) + Q("Ajuste"), "Ajuste"},
+      {Q("Cierre ") + QChar(0x90) + Q("Mes"), "Cierre Mes"},  // after a blank of the name
+      {Q("Resumen ") + QChar(0x85), "Resumen"},               // after a blank past the name
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.limpio);
+    const QString limpio = Q(c.limpio);
+    const QStringList antes = Guardadas();
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Nuevo).fallo);
+    Renombrar(Carpeta(), limpio, c.guardado);
+    ASSERT_EQ(De(c.guardado).join(u'\n').toStdString(),
+              Guardada(c.guardado).join(u'\n').toStdString());
+    const int cabeceras = Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size();
+
+    EXPECT_TRUE(almacen->Existe(limpio));
+    EXPECT_EQ(almacen->NombreAlmacenado(Q(" ") + limpio.toUpper()), c.guardado);
+    const ResultadoCarga carga = almacen->Cargar(limpio);
+    ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
+    EXPECT_EQ(carga.definicion.cabecera.Nombre, c.guardado);
+    EXPECT_EQ(UBound(carga.definicion.aDetalle), 3);
+    EXPECT_EQ(UBound(carga.definicion.aAsignaciones), 4);
+    EXPECT_EQ(carga.definicion.filtros.size(), 3u);
+
+    const QString ruta =
+        ReporteInterface(limpio, {*almacen, *sinAvisos, Carpeta(), [] { return QString(); },
+                                  [](const QString&) { return true; }});
+    EXPECT_TRUE(vb::De1252(CarpetaPrueba::Contenido(ruta))
+                    .contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
+
+    DefinicionInterface m = carga.definicion;
+    m.cabecera.Nombre = limpio;  // as the name box holds it
+    m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Modifica).fallo);
+    EXPECT_EQ(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size(), cabeceras);
+    // As any loaded definition, its lines renumbered from 1 (lines 3 and 4 become 2 and 3).
+    QStringList modificada = Guardada(c.guardado);
+    modificada[0].replace(Q("C:\\DATOS\\VENTAS.TXT"), Q("NUEVO.TXT"));
+    modificada[2].chop(1);
+    modificada[2] += u'2';
+    modificada[6].chop(1);
+    modificada[6] += u'3';
+    EXPECT_EQ(De(c.guardado).join(u'\n').toStdString(), modificada.join(u'\n').toStdString());
+
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Borra).fallo);
+    EXPECT_EQ(Guardadas(), antes);
+    EXPECT_FALSE(almacen->Existe(limpio));
+  }
+}
+
+// Two stored headers clean to one name: the one stored exactly under it is reached first, the
+// other once that one is gone; a name that only begins like a stored one reaches nothing.
+TEST_F(Almacen, ElNombreExactoGanaAlQueTieneCaracteresDeControl) {
+  for (const char* n : {"Ventas", "Ventas 2"})
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q(n)), ModoGrabacion::Nuevo).fallo);
+  Renombrar(Carpeta(), Q("Ventas 2"), Q("Ventas\t"));
+  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas"));
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Ventas")), ModoGrabacion::Borra).fallo);
+  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas\t"));
+  for (const char* n : {"Venta", "Ventas2", "entas"})
+    EXPECT_EQ(almacen->NombreAlmacenado(Q(n)), std::nullopt) << n;
 }
