@@ -336,43 +336,55 @@ Fallo LeerFallo(DB_Dll& db, long numero) {
   return f;
 }
 
+// The error's standard text, else what the provider said, else its number.
+QString TextoDelFallo(const Fallo& f) {
+  const QString texto = vb::MensajeEstandar(f.numero);
+  if (!texto.isEmpty()) return texto;
+  return f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
+                                    : f.textoProveedor;
+}
+
 // A commit that raised: whether it took effect is read from the store, on a link opened again if
-// it was lost, and the operator is told what the store holds, not that the save was abandoned.
-// Answers the outcome, or nothing when the error is to be reported as any other.
+// it was lost, and the operator is told what became of the save or the delete, in its own words;
+// when the store cannot be read, that it could not be checked, never that it was abandoned.
+// Answers the outcome, or nothing when the commit was not done and its error is to be reported as
+// any other.
 std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, ui::Operador& op, const Fallo& f,
-                                                    const QString& nombre, const QString& bajo,
+                                                    ModoGrabacion modo, const QString& nombre,
+                                                    const QString& bajo,
                                                     const std::array<QStringList, 5>& escritas) {
   const bool enlacePerdido = f.EnlacePerdido();
   if (enlacePerdido) db.ReintentaConectar();
   const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
                                                         : ComprobarGrabada(db, bajo, escritas);
+  const bool borrado = modo == ModoGrabacion::Borra;
+  const QString accion = borrado ? QStringLiteral("el borrado") : QStringLiteral("la grabación");
+  const QString hecha = borrado ? QStringLiteral("borrada: ") : QStringLiteral("grabada: ");
+  const QString perdida =
+      QStringLiteral("Se perdió la conexión con la base de datos al confirmar ") + accion;
   ResultadoGrabacion r;
+  r.titulo = ui::TituloAplicacion();
   if (c == Comprobacion::Grabada) {
     if (enlacePerdido) {
       r.botones = ui::vbOKOnly + ui::vbInformation;
-      r.titulo = ui::TituloAplicacion();
-      r.mensaje = QStringLiteral(
-                      "Se perdió la conexión con la base de datos al confirmar la grabación. "
-                      "La Interface quedó grabada: ") +
-                  nombre;
+      r.mensaje = perdida + QStringLiteral(". La Interface quedó ") + hecha + nombre;
       Mostrar(op, r);
     }
     return r;
   }
-  if (!enlacePerdido) return std::nullopt;
+  if (c == Comprobacion::NoGrabada && !enlacePerdido) return std::nullopt;
   r.fallo = true;
   r.numero = f.numero;
   r.botones = ui::vbOKOnly + ui::vbExclamation;
-  r.titulo = ui::TituloAplicacion();
-  r.mensaje = c == Comprobacion::NoGrabada
-                  ? QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la "
-                        "grabación. La Interface no quedó grabada: ") +
-                        nombre
-                  : QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la "
-                        "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
-                        nombre;
+  if (c == Comprobacion::NoGrabada)
+    r.mensaje = perdida + QStringLiteral(". La Interface no quedó ") + hecha + nombre;
+  else if (enlacePerdido)
+    r.mensaje =
+        perdida + QStringLiteral(" y no se pudo comprobar si la Interface quedó ") + hecha + nombre;
+  else
+    r.mensaje = QStringLiteral("Error al confirmar ") + accion + QStringLiteral(": ") +
+                TextoDelFallo(f) + QStringLiteral(". No se pudo comprobar si la Interface quedó ") +
+                hecha + nombre;
   Mostrar(op, r);
   return r;
 }
@@ -400,7 +412,7 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
       }
     }
   } else {
-    QString texto = vb::MensajeEstandar(f.numero);
+    QString texto = TextoDelFallo(f);
     if (f.nativo == 8152 || !pos.larga.isEmpty()) {
       // A value longer than its column: which one, and what the database said.
       texto = QStringLiteral("El valor de la columna ") +
@@ -408,9 +420,6 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
               QStringLiteral(" de la tabla ") + pos.tabla +
               QStringLiteral(" es más largo de lo que admite: ") +
               (f.textoProveedor.isEmpty() ? texto : f.textoProveedor);
-    } else if (texto.isEmpty()) {
-      texto = f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
-                                         : f.textoProveedor;
     }
     r.botones = ui::vbOKOnly;
     r.titulo.clear();
@@ -518,7 +527,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
   }
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, bajo, escritas)) {
+    if (auto resultado = TrasCommitFallido(db, op, fallo, modo, nombre, bajo, escritas)) {
       cerrar();
       return *resultado;
     }

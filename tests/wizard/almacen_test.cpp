@@ -390,11 +390,12 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
         {
           GuionPrueba guion;
           // A link lost at the commit: the store is read again and the operator told it holds
-          // the old definition.
+          // the old definition (the delete was not done).
           if (enlace && op == ado::Operacion::ConfirmarTransaccion)
-            guion->EsperarMsgBoxQueContiene(Q("no quedó grabada: Vieja"),
-                                            ui::vbOKOnly + ui::vbExclamation,
-                                            ui::TituloAplicacion(), ui::vbOK);
+            guion->EsperarMsgBoxQueContiene(
+                modo == ModoGrabacion::Borra ? Q("no quedó borrada: Vieja")
+                                             : Q("no quedó grabada: Vieja"),
+                ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
           else
             guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
                                  ui::TituloAplicacion(), ui::vbOK);
@@ -524,6 +525,95 @@ TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
       EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));  // the separator is "|"
     else
       EXPECT_EQ(Guardadas(), antes);
+  }
+}
+
+// A commit that fails after the work took effect, or before, or whose outcome cannot be read
+// back: the operator is told what became of the save or the delete, in its own words, and never
+// that it was aborted when that could not be checked. Before, a delete whose link was lost said
+// "quedó grabada" / "no quedó grabada" (the opposite of the truth for a definition gone or still
+// stored), and a provider error at the commit with a read-back that failed said "Grabación
+// abortada!" while the new definition was stored.
+TEST_F(Almacen, ConfirmacionFallidaDiceQueFueDeLaGrabacionODelBorrado) {
+  enum class Lectura { Hecha, ReconexionFallida, LecturaFallida };
+  struct Caso {
+    const char* que;
+    ModoGrabacion modo;
+    bool enlace;  // the link is lost at the commit; else the provider raises an error
+    bool hecha;   // the commit took effect
+    Lectura lectura;
+    const char* mensaje;  // "" none
+    int icono;
+    bool fallo;
+  } casos[] = {
+      {"delete done, link lost", ModoGrabacion::Borra, true, true, Lectura::Hecha,
+       "Se perdió la conexión con la base de datos al confirmar el borrado. La Interface quedó "
+       "borrada: Vieja",
+       ui::vbInformation, false},
+      {"delete not done, link lost", ModoGrabacion::Borra, true, false, Lectura::Hecha,
+       "Se perdió la conexión con la base de datos al confirmar el borrado. La Interface no quedó "
+       "borrada: Vieja",
+       ui::vbExclamation, true},
+      {"delete done, link lost and not opened again", ModoGrabacion::Borra, true, true,
+       Lectura::ReconexionFallida,
+       "Se perdió la conexión con la base de datos al confirmar el borrado y no se pudo comprobar "
+       "si la Interface quedó borrada: Vieja",
+       ui::vbExclamation, true},
+      {"delete done, provider error", ModoGrabacion::Borra, false, true, Lectura::Hecha, "", 0,
+       false},
+      {"delete done, provider error, read-back failed", ModoGrabacion::Borra, false, true,
+       Lectura::LecturaFallida,
+       "Error al confirmar el borrado: Error no especificado. No se pudo comprobar si la "
+       "Interface quedó borrada: Vieja",
+       ui::vbExclamation, true},
+      {"save done, provider error, read-back failed", ModoGrabacion::Modifica, false, true,
+       Lectura::LecturaFallida,
+       "Error al confirmar la grabación: Error no especificado. No se pudo comprobar si la "
+       "Interface quedó grabada: Vieja",
+       ui::vbExclamation, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+    const QStringList antes = Guardadas();
+    DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
+    nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    auto fallos = std::make_shared<ado::GuionFallos>();
+    ado::FalloGuionado f =
+        c.enlace ? ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion)
+                 : ado::GuionFallos::Numero(ado::Operacion::ConfirmarTransaccion, 1,
+                                            vb::err::AdoFalloProveedor);
+    f.tras = c.hecha;
+    fallos->Agregar(f);
+    if (c.lectura == Lectura::ReconexionFallida)
+      fallos->Agregar(
+          ado::GuionFallos::Numero(ado::Operacion::Abrir, 1, vb::err::AdoFalloProveedor));
+    // The check of the name and the five removals come before the commit; the read-back after.
+    if (c.lectura == Lectura::LecturaFallida)
+      fallos->Agregar(
+          ado::GuionFallos::Numero(ado::Operacion::Ejecutar, 7, vb::err::AdoFalloProveedor));
+    ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+    ResultadoGrabacion r;
+    {
+      GuionPrueba guion;
+      if (*c.mensaje)
+        guion->EsperarMsgBox(Q(c.mensaje), ui::vbOKOnly + c.icono, ui::TituloAplicacion(),
+                             ui::vbOK);
+      r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(nueva, c.modo);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(fallos->Disparados(), c.lectura == Lectura::Hecha ? 1 : 2);
+    EXPECT_EQ(r.fallo, c.fallo);
+    EXPECT_EQ(r.mostrado, *c.mensaje != 0);
+    if (!c.hecha)
+      EXPECT_EQ(Guardadas(), antes);
+    else if (c.modo == ModoGrabacion::Borra)
+      EXPECT_TRUE(De(Q("Vieja")).isEmpty());
+    else
+      EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+    Reabrir();
+    if (almacen->Existe(Q("Vieja")))
+      ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra).fallo);
   }
 }
 

@@ -688,3 +688,42 @@ TEST_F(VentanaAlmacen, GuardadaConTabuladorSeEligeCargaModificaYBorra) {
   }
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
+
+// F4 whose link is lost at the commit: the operator reads what became of the delete; the window
+// starts again when the definition is gone and keeps it otherwise. Before, a done delete said "no
+// quedó grabada" and one not done "quedó grabada".
+TEST_F(VentanaAlmacen, BorradoConEnlacePerdidoAlConfirmarDiceQueFueDelBorrado) {
+  FrmTA_Interfaces& w = Cargar();
+  for (bool hecho : {false, true}) {
+    SCOPED_TRACE(hecho);
+    Nombrar(w, Q("Completa"));
+    if (w.bNuevo) {
+      Completa(w);
+      Tecla(w, Qt::Key_F9);
+      Nombrar(w, Q("Completa"));
+    }
+    ASSERT_TRUE(w.bModifica);
+    auto fallos = std::make_shared<ado::GuionFallos>();
+    ado::FalloGuionado f = ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion);
+    f.tras = hecho;
+    fallos->Agregar(f);
+    ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                           ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                           ui::vbYes);
+      guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar el borrado. "
+                             "La Interface ") +
+                               (hecho ? Q("quedó") : Q("no quedó")) + Q(" borrada: Completa"),
+                           ui::vbOKOnly + (hecho ? ui::vbInformation : ui::vbExclamation),
+                           ui::TituloAplicacion(), ui::vbOK);
+      Tecla(w, Qt::Key_F4);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(De(Q("Completa")), hecho ? "" : kCompletaGuardada);
+    EXPECT_EQ(Texto(w.txtFields[0]), hecho ? Q("") : Q("Completa"));
+    EXPECT_EQ(asistente::UBound(w.aDetalle), hecho ? 0 : 3);
+    EXPECT_EQ(w.bNuevo, hecho);
+  }
+}
