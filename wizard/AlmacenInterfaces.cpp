@@ -102,6 +102,18 @@ QString CajaDeColumna(const Posicion& p) {
   return QStringLiteral("nombre");
 }
 
+// A text's length as the database's check of a declared VARCHAR(n) counts it: characters, one
+// for a character outside the Basic Multilingual Plane (two UTF-16 units), trailing blanks left
+// out.
+qsizetype LargoParaLaColumna(const QString& texto) {
+  qsizetype fin = texto.size();
+  while (fin > 0 && texto[fin - 1] == u' ') --fin;
+  qsizetype caracteres = 0;
+  for (qsizetype i = 0; i < fin; ++i, ++caracteres)
+    if (texto[i].isHighSurrogate() && i + 1 < fin && texto[i + 1].isLowSurrogate()) ++i;
+  return caracteres;
+}
+
 // A value as the comparison of written and stored rows sees it.
 QString TextoDe(const vb::Variant& v) {
   if (v.IsNull() || v.IsEmpty()) return QStringLiteral("<null>");
@@ -125,7 +137,7 @@ class Escritor {
     pos_.columna = QString::fromLatin1(columna);
     ado::Field& f = rs_.Fields(pos_.columna);
     if (pos_.larga.isEmpty() && valor.Tipo() == vb::VarType::String &&
-        valor.ToString().size() > f.DefinedSize())
+        LargoParaLaColumna(valor.ToString()) > f.DefinedSize())
       pos_.larga = pos_.columna;
     f.SetValue(valor);
     fila_ << TextoDe(valor);

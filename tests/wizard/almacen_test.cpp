@@ -631,6 +631,18 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
        [](DefinicionInterface& d) { d.cabecera.Calificador = Q("\"\"\"\"\"\""); }},
       {"V_TA_INTERFACES_FILTROS", "Valor",
        [](DefinicionInterface& d) { d.filtros[0].Valor = QString(256, u'v'); }},
+      // A character outside the Basic Multilingual Plane is one character of its column, as the
+      // database counts: an earlier column holding them is not the one named.
+      {"V_TA_INTERFACES", "SEPARADOR",
+       [](DefinicionInterface& d) {
+         d.cabecera.Nombre = Q("\U0001F600").repeated(60);
+         d.cabecera.Separador = QString(11, u's');
+       }},
+      {"V_TA_INTERFACES_FILTROS", "Operador",
+       [](DefinicionInterface& d) {
+         d.filtros[0].Campo = Q("\U0001F600").repeated(60);
+         d.filtros[0].Operador = Q("=====");
+       }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.columna);
