@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <map>
 #include <optional>
 
 #include "db/DB_Dll.h"
@@ -552,18 +553,34 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 // ---- Load
 // ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The answers of FiltrosConClave for the run, by connection string: the window makes a store for
+// every load, and the schema does not change under a running program.
+std::map<QString, bool>& FiltrosConClavePorConexion() {
+  static std::map<QString, bool> respuestas;
+  return respuestas;
+}
+
+}  // namespace
+
+void OlvidarFiltrosConClave() {
+  FiltrosConClavePorConexion().clear();
+}
+
 bool AlmacenInterfaces::FiltrosConClave() {
   DB_Dll& db = db_;
-  if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
+  std::map<QString, bool>& respuestas = FiltrosConClavePorConexion();
+  if (const auto r = respuestas.find(db.gConnString); r != respuestas.end()) return r->second;
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
         ado::adSchemaColumns, {vb::Variant(), vb::Variant(),
                                vb::Variant(TablasDefinicion()[kFiltros]), vb::Variant("ID")});
     const bool hay = rs && rs->State() == ado::adStateOpen && !rs->EOF();
-    conClave_ = hay;
-    cadenaConClave_ = db.gConnString;
+    respuestas[db.gConnString] = hay;
     return hay;
   } catch (...) {
+    // Not kept: the next load asks again.
     return false;
   }
 }

@@ -35,6 +35,9 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
 
 // ---- Save, delete and load ---------------------------------------------------------------------
 
+// Forgets the answers of FiltrosConClave, kept for the run (tests).
+void OlvidarFiltrosConClave();
+
 enum class ModoGrabacion { Nuevo, Modifica, Borra };
 
 struct ResultadoGrabacion {
@@ -86,15 +89,14 @@ class AlmacenInterfaces {
   bool Existe(const QString& nombre);
   // Every predefined header row that is not stored is inserted.
   void GuardarModelosPredefinidos();
-  // Whether the filter table has the identity key ID (asked once per connection string).
+  // Whether the filter table has the identity key ID: asked once per connection string in the
+  // run, whichever store asks.
   bool FiltrosConClave();
 
  private:
   DB_Dll& db_;
   ui::Operador& op_;
   tarnelo::Utilidades util_;
-  QString cadenaConClave_;
-  std::optional<bool> conClave_;
 };
 
 }  // namespace asistente

@@ -301,12 +301,31 @@ TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
       Q("CREATE TABLE V_TA_INTERFACES_FILTROS (Nombre_INTERFACE varchar(100) NOT NULL, Campo "
         "varchar(100) NULL, Operador varchar(4) NULL, Valor varchar(255) NULL, "
         "Operador_Logico varchar(20) NULL)"));
+  // The answer is kept for the connection string while the program runs: a program started on
+  // this database asks again.
+  OlvidarFiltrosConClave();
   AlmacenInterfaces otro(gDB_Dll(), *sinAvisos);
   EXPECT_FALSE(otro.FiltrosConClave());
   ASSERT_FALSE(otro.Grabar(DefinicionCompleta(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
   const ResultadoCarga c = otro.Cargar(Q("SinClave"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   EXPECT_EQ(c.definicion.filtros.size(), 3u);
+}
+
+// The filter table's key is asked once per connection string, not once per store: the window
+// builds a store for every load, and every load read the schema again.
+TEST_F(Almacen, LaClaveDeLosFiltrosSePreguntaUnaVezPorConexion) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Con filtros")), ModoGrabacion::Nuevo).fallo);
+  auto cuenta = std::make_shared<ado::GuionFallos>();
+  ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
+  for (int i = 0; i < 3; ++i) {
+    AlmacenInterfaces otro(gDB_Dll(), *sinAvisos);
+    const ResultadoCarga c = otro.Cargar(Q("Con filtros"));
+    ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+    EXPECT_EQ(c.definicion.filtros[0].Campo, Q("ZETA"));  // in the key's order
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(cuenta->Llamadas(ado::Operacion::Esquema), 1);
 }
 
 TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
