@@ -459,7 +459,9 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     for (auto& x : rs)
       if (x) db.CierraRecordset(x);
   };
-  for (std::size_t i = 0; i < rs.size(); ++i) {
+  // The recordsets only append rows: a delete runs its statements alone.
+  const std::size_t recordsets = modo == ModoGrabacion::Borra ? 0 : rs.size();
+  for (std::size_t i = 0; i < recordsets; ++i) {
     QString fuente = TablasDefinicion()[i];
     rs[i] = ado::Recordset::Crear();
     db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);

@@ -69,7 +69,8 @@ class AlmacenInterfaces {
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
   // Saves `d` as a new definition, replaces the stored one its name reaches, or deletes it, in
   // one transaction on the connection's gCnn. A stored definition is replaced or removed under
-  // its name as stored; a new one is stored under the cleaned name. A failure is rolled back
+  // its name as stored; a new one is stored under the cleaned name. A delete runs only its
+  // statements (the check of the name, the five removals, the commit). A failure is rolled back
   // before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
   // Reads the definition the name reaches (NombreAlmacenado), its header's name as stored: lines

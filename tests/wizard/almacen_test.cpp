@@ -231,6 +231,25 @@ TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
   EXPECT_EQ(Guardadas(), antes);
 }
 
+// A delete runs only its statements (the check of the name, the five removals, the commit): it
+// opens none of the five tables' recordsets, which it never writes (about 40 % of its time
+// before), so a recordset that could not be opened does not stop it.
+TEST_F(Almacen, BorrarNoAbreLosRecordsets) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  ado::FalloGuionado f =
+      ado::GuionFallos::Numero(ado::Operacion::AbrirRecordset, 1, vb::err::AdoFalloProveedor);
+  f.veces = 5;
+  fallos->Agregar(f);
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  const ResultadoGrabacion r =
+      almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra);
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_FALSE(r.fallo);
+  EXPECT_EQ(fallos->Llamadas(ado::Operacion::AbrirRecordset), 0);
+  EXPECT_TRUE(De(Q("Vieja")).isEmpty());
+}
+
 // A store given its connection and operator tells that operator, not the one in force.
 TEST_F(Almacen, ElOperadorDadoEsElQueRecibeLosAvisos) {
   GuionPrueba enVigor;  // expects nothing
