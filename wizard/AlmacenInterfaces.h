@@ -74,8 +74,8 @@ class AlmacenInterfaces {
   // before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
   // Reads the definition the name reaches (NombreAlmacenado), its header's name as stored: lines
-  // renumbered from 1 with one blank line after them,
-  // Campo_Base joined from table and column, filter rows trimmed and in saved order.
+  // renumbered from 1 with one blank line after them, Campo_Base joined from table and column,
+  // filter rows trimmed and in saved order.
   ResultadoCarga Cargar(const QString& nombre);
   // The name as stored of the definition that `nombre`, cleaned (NombreInterface), reaches: the
   // header whose trimmed name equals it, else one whose name holds control characters (written

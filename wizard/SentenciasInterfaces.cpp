@@ -57,13 +57,13 @@ QString SentenciaNombreBloqueado(const QString& nombre) {
          CondicionNombre(nombre);
 }
 
-// A trimmed stored name that cleans to the name holds a first control character after a prefix P
-// of the name, or after the whole name and one blank; the blanks it may hold before that
-// character are ignored by the comparison, as trailing blanks are. Under the collation (case
-// and trailing blanks ignored) codes 0 to 31 sort below the blank, so such names lie between P
-// and P + " !" (P + " " equals P); codes 127 to 159 lie between P + "~" and P + U+00A0. A prefix
-// ending in a blank adds no range of the first kind: its names lie in the range of the prefix
-// without it.
+// A stored name that cleans to the name is, trimmed as the index holds it, P, its first control
+// character and the rest, where P (its trailing blanks aside) is a prefix of the name. Under the
+// collation (case and trailing blanks ignored) codes 0 to 31 sort below the blank: such names lie
+// between P and P + " !" (P + " " equals P), also with blanks before the character, and so does
+// any name with two blanks or more after P. Codes 127 to 159 lie between P + "~" and P + U+00A0;
+// with one blank before the character, between those of P + " ": a prefix ending in a blank, or
+// the whole name and a blank.
 QString CondicionNombresConControl(const QString& limpio) {
   QStringList rangos;
   const QString conBlanco = limpio + u' ';
