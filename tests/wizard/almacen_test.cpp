@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "db/SentenciasDB.h"
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/Fallos.h"
 #include "platform/ado/FuncionesSqlite.h"
@@ -761,7 +762,10 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
   const QStringList sentencias =
       SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana")) +
       SentenciasCarga(Q("Ventas\tD'Ana") + QChar(0x85), true) + SentenciasBorrado(Q("\r\nVentas")) +
-      QStringList{SentenciaNombresConControl(Q("Ventas D'Ana"), false),
+      QStringList{db::SentenciaExisteEnTabla(kTablaInterfaces, {}, {}, vb::Variant(8),
+                                             CondicionNombre(Q("Ventas D'Ana"))),
+                  SentenciaNombreBloqueado(Q("Ventas D'Ana")),
+                  SentenciaNombresConControl(Q("Ventas D'Ana"), false),
                   SentenciaNombresConControl(Q("Ventas D'Ana"), true),
                   SentenciaNombresConControl(QString(100, u'x'), true)};
   for (const QString& sentencia : sentencias) {
