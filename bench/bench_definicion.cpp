@@ -5,7 +5,9 @@
 // lines each, seeded with raw sqlite3 in one transaction); one definition of 15 structure lines
 // and two lines of every other kind is loaded, and saved over itself. Goals: each at most 1.5
 // times the same operation with 10 stored and at most 3 times raw sqlite3 doing the same work
-// through the same indexes; the peak memory of a save (a child process's maximum resident set)
+// through the same indexes; the check of a new name (Enter, F9) and the save of a new definition,
+// whose check misses and then looks for stored names with control characters, each at most 1.5
+// times the same with 10 stored; the peak memory of a save (a child process's maximum resident set)
 // at most 1.2 times that with 10 stored; the name list of the lookup (F3) under 100 ms.
 //
 // At capacity: a definition of 600 structure, 800 equivalence, 800 assignment lines and 100
@@ -353,6 +355,40 @@ void Guardar(benchmark::State& estado, const QString& carpeta, const DefinicionI
   }
 }
 
+// A name not stored that begins as every seeded name does: the name box's check at Enter (and
+// F9's) misses, then looks for stored names with control characters that clean to it.
+const QString kNueva = NombreSembrado(5) + QStringLiteral(" nueva");
+
+void BuscarNueva(benchmark::State& estado, const QString& carpeta) {
+  Usar(carpeta);
+  AlmacenInterfaces a(gDB_Dll(), ui::operador());
+  ado::RecordsetPtr rs = ado::Recordset::Crear();
+  for (auto _ : estado) {
+    if (a.NombreGuardado(kNueva, rs)) {
+      estado.SkipWithError("found");
+      break;
+    }
+  }
+}
+
+// A new definition saved: the check of its name inside the save misses as above. Deleted again
+// outside the measure, so that every save is of a new name.
+void GuardarNueva(benchmark::State& estado, const QString& carpeta) {
+  Usar(carpeta);
+  AlmacenInterfaces a(gDB_Dll(), ui::operador());
+  DefinicionInterface d = Una();
+  d.cabecera.Nombre = kNueva;
+  for (auto _ : estado) {
+    if (a.Grabar(d, ModoGrabacion::Nuevo).fallo) {
+      estado.SkipWithError("not saved");
+      break;
+    }
+    estado.PauseTiming();
+    if (a.Grabar(d, ModoGrabacion::Borra).fallo) estado.SkipWithError("not deleted");
+    estado.ResumeTiming();
+  }
+}
+
 void CargarCrudoEn(benchmark::State& estado, const QString& carpeta, const QString& nombre) {
   sqlite3* db = AbrirCrudo(carpeta);
   for (auto _ : estado) benchmark::DoNotOptimize(CargarCrudo(db, nombre));
@@ -499,6 +535,10 @@ int main(int argc, char** argv) {
       {"save_10", [&](benchmark::State& e) { Guardar(e, pocas, una); }},
       {"save_100000", [&](benchmark::State& e) { Guardar(e, muchas, una); }},
       {"save_raw_sqlite3_100000", [&](benchmark::State& e) { GuardarCrudoEn(e, muchas, una); }},
+      {"new_name_check_10", [&](benchmark::State& e) { BuscarNueva(e, pocas); }},
+      {"new_name_check_100000", [&](benchmark::State& e) { BuscarNueva(e, muchas); }},
+      {"new_save_10", [&](benchmark::State& e) { GuardarNueva(e, pocas); }},
+      {"new_save_100000", [&](benchmark::State& e) { GuardarNueva(e, muchas); }},
       {"name_list_100000", [&](benchmark::State& e) { ListaNombres(e, muchas); }},
       {"full_save_raw_sqlite3", [&](benchmark::State& e) { GuardarCrudoEn(e, pocas, llena); }},
       {"full_save_store", [&](benchmark::State& e) { Guardar(e, pocas, llena); }},
@@ -528,6 +568,9 @@ int main(int argc, char** argv) {
   bench::Figura("save_peak_memory_100000", memoriaMuchas, "MB");
   bench::Razon("load_100000_vs_10", ms["load_100000"], ms["load_10"], 1.5);
   bench::Razon("save_100000_vs_10", ms["save_100000"], ms["save_10"], 1.5);
+  bench::Razon("new_name_check_100000_vs_10", ms["new_name_check_100000"], ms["new_name_check_10"],
+               1.5);
+  bench::Razon("new_save_100000_vs_10", ms["new_save_100000"], ms["new_save_10"], 1.5);
   bench::Razon("load_100000_vs_raw", ms["load_100000"], ms["load_raw_sqlite3_100000"], 3.0);
   bench::Razon("save_100000_vs_raw", ms["save_100000"], ms["save_raw_sqlite3_100000"], 3.0);
   bench::Razon("save_peak_memory_100000_vs_10", memoriaMuchas, memoriaPocas, 1.2);

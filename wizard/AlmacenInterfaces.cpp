@@ -2,10 +2,12 @@
 
 #include <array>
 #include <exception>
+#include <map>
 #include <optional>
 
 #include "db/DB_Dll.h"
 #include "platform/ado/Ado.h"
+#include "platform/ado/Lexico.h"
 #include "platform/ado/Transaccion.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -45,8 +47,7 @@ QString Recortado(const QString& s) {
 
 QString SinCaracteresDeControl(const QString& texto) {
   QString t = texto;
-  t.removeIf(
-      [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+  t.removeIf(ado::lexico::EsDeControl);
   return t;
 }
 
@@ -66,6 +67,18 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
 // ---- Save and delete ---------------------------------------------------------------------------
 
 namespace {
+
+// Of the names read in the ranges that hold names with control characters, the one that cleans
+// to the name (case ignored, as the database compares names); the first in text order when
+// several do, so that the same one is reached every time. Its index in `candidatos`.
+std::optional<qsizetype> NombreElegido(const QString& limpio, const QStringList& candidatos) {
+  std::optional<qsizetype> elegido;
+  for (qsizetype i = 0; i < candidatos.size(); ++i) {
+    if (!vb::Iguales(NombreInterface(candidatos[i]), limpio)) continue;
+    if (!elegido || candidatos[i] < candidatos[*elegido]) elegido = i;
+  }
+  return elegido;
+}
 
 // Where the save was when an error arose, for "En el campo: ".
 struct Posicion {
@@ -88,6 +101,18 @@ QString CajaDeColumna(const Posicion& p) {
       if (vb::Iguales(p.columna, QString::fromLatin1(c))) return QString::fromLatin1(c);
   }
   return QStringLiteral("nombre");
+}
+
+// A text's length as the database's check of a declared VARCHAR(n) counts it: characters, one
+// for a character outside the Basic Multilingual Plane (two UTF-16 units), trailing blanks left
+// out.
+qsizetype LargoParaLaColumna(const QString& texto) {
+  qsizetype fin = texto.size();
+  while (fin > 0 && texto[fin - 1] == u' ') --fin;
+  qsizetype caracteres = 0;
+  for (qsizetype i = 0; i < fin; ++i, ++caracteres)
+    if (texto[i].isHighSurrogate() && i + 1 < fin && texto[i + 1].isLowSurrogate()) ++i;
+  return caracteres;
 }
 
 // A value as the comparison of written and stored rows sees it.
@@ -113,7 +138,7 @@ class Escritor {
     pos_.columna = QString::fromLatin1(columna);
     ado::Field& f = rs_.Fields(pos_.columna);
     if (pos_.larga.isEmpty() && valor.Tipo() == vb::VarType::String &&
-        valor.ToString().size() > f.DefinedSize())
+        LargoParaLaColumna(valor.ToString()) > f.DefinedSize())
       pos_.larga = pos_.columna;
     f.SetValue(valor);
     fila_ << TextoDe(valor);
@@ -155,14 +180,27 @@ void YaExiste(ui::Operador& op, ResultadoGrabacion& r, const QString& nombre) {
   Mostrar(op, r);
 }
 
-// Whether a header row of the name is stored, read inside the save's transaction so that it
-// holds until the commit: on SQL Server with update and range locks (no other save of the name
-// can slip in between the check and the insert), on the embedded engine under the write lock the
-// transaction took when it began. A failure raises: the save fails with it.
-bool ExisteBajoBloqueo(DB_Dll& db, const QString& nombre) {
-  ado::RecordsetPtr rs =
-      db.gCnn->Execute(db.ORACLE_Dicc(SentenciaNombreBloqueado(nombre)), nullptr, -1);
-  return rs && rs->State() == ado::adStateOpen && !rs->EOF();
+// The NOMBRE of every row of a statement run on the connection itself; a failure raises.
+QStringList NombresLeidos(DB_Dll& db, const QString& sentencia) {
+  const tarnelo::Utilidades util;
+  ado::RecordsetPtr rs = db.gCnn->Execute(db.ORACLE_Dicc(sentencia), nullptr, -1);
+  QStringList nombres;
+  for (; rs && rs->State() == ado::adStateOpen && !rs->EOF(); rs->MoveNext())
+    nombres << util.ValorCampo(rs->Fields("NOMBRE").Value());
+  return nombres;
+}
+
+// The stored name of the definition a name reaches, read inside the save's transaction so that
+// the answer holds until the commit: on SQL Server with update and range locks (no other save of
+// the name can slip in between the check and the insert), on the embedded engine under the write
+// lock the transaction took when it began. The same rule as AlmacenInterfaces::NombreAlmacenado.
+// A failure raises: the save fails with it.
+std::optional<QString> NombreBajoBloqueo(DB_Dll& db, const QString& limpio) {
+  const QStringList exactos = NombresLeidos(db, SentenciaNombreBloqueado(limpio));
+  if (!exactos.isEmpty()) return exactos.front();
+  const QStringList candidatos = NombresLeidos(db, SentenciaNombresConControl(limpio, true));
+  if (const auto i = NombreElegido(limpio, candidatos)) return candidatos[*i];
+  return std::nullopt;
 }
 
 enum class Comprobacion { Grabada, NoGrabada, Desconocida };
@@ -311,43 +349,55 @@ Fallo LeerFallo(DB_Dll& db, long numero) {
   return f;
 }
 
+// The error's standard text, else what the provider said, else its number.
+QString TextoDelFallo(const Fallo& f) {
+  const QString texto = vb::MensajeEstandar(f.numero);
+  if (!texto.isEmpty()) return texto;
+  return f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
+                                    : f.textoProveedor;
+}
+
 // A commit that raised: whether it took effect is read from the store, on a link opened again if
-// it was lost, and the operator is told what the store holds, not that the save was abandoned.
-// Answers the outcome, or nothing when the error is to be reported as any other.
+// it was lost, and the operator is told what became of the save or the delete, in its own words;
+// when the store cannot be read, that it could not be checked, never that it was abandoned.
+// Answers the outcome, or nothing when the commit was not done and its error is to be reported as
+// any other.
 std::optional<ResultadoGrabacion> TrasCommitFallido(DB_Dll& db, ui::Operador& op, const Fallo& f,
-                                                    const QString& nombre,
+                                                    ModoGrabacion modo, const QString& nombre,
+                                                    const QString& bajo,
                                                     const std::array<QStringList, 5>& escritas) {
   const bool enlacePerdido = f.EnlacePerdido();
   if (enlacePerdido) db.ReintentaConectar();
   const Comprobacion c = enlacePerdido && !db.gOpenFlag ? Comprobacion::Desconocida
-                                                        : ComprobarGrabada(db, nombre, escritas);
+                                                        : ComprobarGrabada(db, bajo, escritas);
+  const bool borrado = modo == ModoGrabacion::Borra;
+  const QString accion = borrado ? QStringLiteral("el borrado") : QStringLiteral("la grabación");
+  const QString hecha = borrado ? QStringLiteral("borrada: ") : QStringLiteral("grabada: ");
+  const QString perdida =
+      QStringLiteral("Se perdió la conexión con la base de datos al confirmar ") + accion;
   ResultadoGrabacion r;
+  r.titulo = ui::TituloAplicacion();
   if (c == Comprobacion::Grabada) {
     if (enlacePerdido) {
       r.botones = ui::vbOKOnly + ui::vbInformation;
-      r.titulo = ui::TituloAplicacion();
-      r.mensaje = QStringLiteral(
-                      "Se perdió la conexión con la base de datos al confirmar la grabación. "
-                      "La Interface quedó grabada: ") +
-                  nombre;
+      r.mensaje = perdida + QStringLiteral(". La Interface quedó ") + hecha + nombre;
       Mostrar(op, r);
     }
     return r;
   }
-  if (!enlacePerdido) return std::nullopt;
+  if (c == Comprobacion::NoGrabada && !enlacePerdido) return std::nullopt;
   r.fallo = true;
   r.numero = f.numero;
   r.botones = ui::vbOKOnly + ui::vbExclamation;
-  r.titulo = ui::TituloAplicacion();
-  r.mensaje = c == Comprobacion::NoGrabada
-                  ? QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la "
-                        "grabación. La Interface no quedó grabada: ") +
-                        nombre
-                  : QStringLiteral(
-                        "Se perdió la conexión con la base de datos al confirmar la "
-                        "grabación y no se pudo comprobar si la Interface quedó grabada: ") +
-                        nombre;
+  if (c == Comprobacion::NoGrabada)
+    r.mensaje = perdida + QStringLiteral(". La Interface no quedó ") + hecha + nombre;
+  else if (enlacePerdido)
+    r.mensaje =
+        perdida + QStringLiteral(" y no se pudo comprobar si la Interface quedó ") + hecha + nombre;
+  else
+    r.mensaje = QStringLiteral("Error al confirmar ") + accion + QStringLiteral(": ") +
+                TextoDelFallo(f) + QStringLiteral(". No se pudo comprobar si la Interface quedó ") +
+                hecha + nombre;
   Mostrar(op, r);
   return r;
 }
@@ -375,7 +425,7 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
       }
     }
   } else {
-    QString texto = vb::MensajeEstandar(f.numero);
+    QString texto = TextoDelFallo(f);
     if (f.nativo == 8152 || !pos.larga.isEmpty()) {
       // A value longer than its column: which one, and what the database said.
       texto = QStringLiteral("El valor de la columna ") +
@@ -383,9 +433,6 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
               QStringLiteral(" de la tabla ") + pos.tabla +
               QStringLiteral(" es más largo de lo que admite: ") +
               (f.textoProveedor.isEmpty() ? texto : f.textoProveedor);
-    } else if (texto.isEmpty()) {
-      texto = f.textoProveedor.isEmpty() ? QStringLiteral("Error ") + QString::number(f.numero)
-                                         : f.textoProveedor;
     }
     r.botones = ui::vbOKOnly;
     r.titulo.clear();
@@ -412,7 +459,9 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     for (auto& x : rs)
       if (x) db.CierraRecordset(x);
   };
-  for (std::size_t i = 0; i < rs.size(); ++i) {
+  // The recordsets only append rows: a delete runs its statements alone.
+  const std::size_t recordsets = modo == ModoGrabacion::Borra ? 0 : rs.size();
+  for (std::size_t i = 0; i < recordsets; ++i) {
     QString fuente = TablasDefinicion()[i];
     rs[i] = ado::Recordset::Crear();
     db.AbrirRecordset(fuente, rs[i], db.gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
@@ -431,6 +480,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
   };
   std::optional<ado::Transaccion> transaccion;
+  QString bajo = nombre;  // the name the rows are stored under
   long numero = 0;
   bool fallida = false;
   try {
@@ -438,7 +488,11 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     // New or modification is decided here, under the lock, not by a look-up made before: two
     // operators saving one new name at once would both have found it free.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const bool existe = ExisteBajoBloqueo(db, nombre);
+    const std::optional<QString> guardado = NombreBajoBloqueo(db, nombre);
+    const bool existe = guardado.has_value();
+    // A stored definition is replaced or removed under its name as stored, whatever it holds;
+    // only a new one is stored under the cleaned name.
+    if (guardado) bajo = vb::Trim(*guardado);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
       transaccion->Rollback();
       cerrar();
@@ -450,16 +504,16 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
     // Every row under the name goes, whatever the mode: lines left by another program or an
     // old fault under a name without a header would otherwise join the new definition.
-    for (const QString& s : SentenciasBorrado(nombre)) {
+    for (const QString& s : SentenciasBorrado(bajo)) {
       pos = {QStringLiteral("DELETE"), {}, -1, {}};
       db.gCnn->Execute(s, nullptr, -1);
     }
     if (modo != ModoGrabacion::Borra) {
-      EscribirCabecera(escritor(kCabecera), nombre, d.cabecera);
-      EscribirDetalle(escritor(kDetalle), nombre, d.aDetalle);
-      EscribirEquivalencias(escritor(kEquivalencias), nombre, d.aEquivalencias);
-      EscribirAsignaciones(escritor(kAsignaciones), nombre, d.aAsignaciones);
-      EscribirFiltros(escritor(kFiltros), nombre, d.filtros);
+      EscribirCabecera(escritor(kCabecera), bajo, d.cabecera);
+      EscribirDetalle(escritor(kDetalle), bajo, d.aDetalle);
+      EscribirEquivalencias(escritor(kEquivalencias), bajo, d.aEquivalencias);
+      EscribirAsignaciones(escritor(kAsignaciones), bajo, d.aAsignaciones);
+      EscribirFiltros(escritor(kFiltros), bajo, d.filtros);
     }
     pos = {QStringLiteral("COMMIT"), {}, -1, {}};
     transaccion->Commit();
@@ -488,7 +542,7 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     }
   }
   if (pos.tabla == QStringLiteral("COMMIT")) {
-    if (auto resultado = TrasCommitFallido(db, op, fallo, nombre, escritas)) {
+    if (auto resultado = TrasCommitFallido(db, op, fallo, modo, nombre, bajo, escritas)) {
       cerrar();
       return *resultado;
     }
@@ -501,29 +555,65 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 // ---- Load
 // ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The answers of FiltrosConClave for the run, by connection string: the window makes a store for
+// every load, and the schema does not change under a running program.
+std::map<QString, bool>& FiltrosConClavePorConexion() {
+  static std::map<QString, bool> respuestas;
+  return respuestas;
+}
+
+}  // namespace
+
+void OlvidarFiltrosConClave() {
+  FiltrosConClavePorConexion().clear();
+}
+
 bool AlmacenInterfaces::FiltrosConClave() {
   DB_Dll& db = db_;
-  if (conClave_ && cadenaConClave_ == db.gConnString) return *conClave_;
+  std::map<QString, bool>& respuestas = FiltrosConClavePorConexion();
+  if (const auto r = respuestas.find(db.gConnString); r != respuestas.end()) return r->second;
   try {
     ado::RecordsetPtr rs = db.gCnn->OpenSchema(
         ado::adSchemaColumns, {vb::Variant(), vb::Variant(),
                                vb::Variant(TablasDefinicion()[kFiltros]), vb::Variant("ID")});
     const bool hay = rs && rs->State() == ado::adStateOpen && !rs->EOF();
-    conClave_ = hay;
-    cadenaConClave_ = db.gConnString;
+    respuestas[db.gConnString] = hay;
     return hay;
   } catch (...) {
+    // Not kept: the next load asks again.
     return false;
   }
 }
 
+std::optional<QString> AlmacenInterfaces::NombreAlmacenado(const QString& nombre,
+                                                           const ado::RecordsetPtr& rs) {
+  const QString limpio = NombreInterface(nombre);
+  if (limpio.isEmpty()) return std::nullopt;
+  ado::RecordsetPtr r = rs ? rs : ado::Recordset::Crear();
+  if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, r, vb::Variant(8), CondicionNombre(limpio), true))
+    return util_.ValorCampo(r->Fields("NOMBRE").Value());
+  // A look-up that failed was told by the database class; it answers nothing more.
+  if (r->State() != ado::adStateOpen) return std::nullopt;
+  QString sql = SentenciaNombresConControl(limpio, false);
+  db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
+  if (r->State() != ado::adStateOpen) return std::nullopt;
+  QStringList candidatos;
+  for (; !r->EOF(); r->MoveNext()) candidatos << util_.ValorCampo(r->Fields("NOMBRE").Value());
+  const std::optional<qsizetype> elegido = NombreElegido(limpio, candidatos);
+  if (!elegido) return std::nullopt;
+  r->MoveFirst();
+  for (qsizetype i = 0; i < *elegido; ++i) r->MoveNext();
+  return candidatos[*elegido];
+}
+
 bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
-  return db_.ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8),
-                           CondicionNombre(vb::Trim(nombre)), true);
+  return NombreAlmacenado(nombre, rs).has_value();
 }
 
 bool AlmacenInterfaces::Existe(const QString& nombre) {
-  return NombreGuardado(NombreInterface(nombre));
+  return NombreAlmacenado(nombre).has_value();
 }
 
 void AlmacenInterfaces::GuardarModelosPredefinidos() {
@@ -576,14 +666,14 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
   try {
-    QStringList s = SentenciasCarga(NombreInterface(nombre), conClave);
-    db.AbrirRecordset(s[0], rs, db.gCnn, ado::adOpenDynamic, ado::adLockReadOnly, -1, true);
-    if (rs->BOF()) {
+    // The header row is the one the name reaches, left current in `rs`.
+    const std::optional<QString> guardado = NombreAlmacenado(nombre, rs);
+    if (!guardado && rs->State() != ado::adStateOpen) vb::Raise(vb::err::AdoObjetoCerrado);
+    if (!guardado) {
       db.CierraRecordset(rs);
       r.estado = ResultadoCarga::Estado::NoEncontrada;
       return r;
     }
-    rs->MoveFirst();
     CabeceraInterface& c = d.cabecera;
     auto valor = [&](const char* col) { return util.ValorCampo(rs->Fields(col).Value()); };
     c.Tipo_Archivo = valor("Tipo_Archivo");
@@ -595,7 +685,7 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Calificador = valor("Calificador");
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
-    s = SentenciasCarga(Recortado(c.Nombre), conClave);
+    const QStringList s = SentenciasCarga(Recortado(*guardado), conClave);
     LeerFilas<4>(db, util, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
                  [&](const auto& v) {
                    Agregar(d.aDetalle, {v[0], v[1], v[3], v[2]});

@@ -35,6 +35,9 @@ void Desgloza_Campo(const QString& TablaCampo, QString& TablaDb, QString& CampoD
 
 // ---- Save, delete and load ---------------------------------------------------------------------
 
+// Forgets the answers of FiltrosConClave, kept for the run (tests).
+void OlvidarFiltrosConClave();
+
 enum class ModoGrabacion { Nuevo, Modifica, Borra };
 
 struct ResultadoGrabacion {
@@ -64,29 +67,37 @@ class AlmacenInterfaces {
  public:
   // On the caller's connection, telling the caller's operator of what goes wrong.
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
-  // Saves `d` as a new definition, replaces the stored one of its name, or deletes it, in one
-  // transaction on the connection's gCnn. A failure is rolled back before its message is shown.
+  // Saves `d` as a new definition, replaces the stored one its name reaches, or deletes it, in
+  // one transaction on the connection's gCnn. A stored definition is replaced or removed under
+  // its name as stored; a new one is stored under the cleaned name. A delete runs only its
+  // statements (the check of the name, the five removals, the commit). A failure is rolled back
+  // before its message is shown.
   ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
-  // Reads the definition of that name: lines renumbered from 1 with one blank line after them,
-  // Campo_Base joined from table and column, filter rows trimmed and in saved order.
+  // Reads the definition the name reaches (NombreAlmacenado), its header's name as stored: lines
+  // renumbered from 1 with one blank line after them, Campo_Base joined from table and column,
+  // filter rows trimmed and in saved order.
   ResultadoCarga Cargar(const QString& nombre);
-  // Whether a header row of the trimmed name is stored, asked through the database class, which
-  // tells the operator of a failure and answers "not stored". With `rs` the row is read into it,
-  // where the caller keeps it.
+  // The name as stored of the definition that `nombre`, cleaned (NombreInterface), reaches: the
+  // header whose trimmed name equals it, else one whose name holds control characters (written
+  // by an earlier version or another program) and cleans to it; nothing when none is stored.
+  // Exact first, so a header stored exactly under the name wins over one that only cleans to it.
+  // Each look is indexed, the miss of a new name too. Asked through the database class, which
+  // tells the operator of a failure and then answers nothing. With `rs` the header row is read
+  // into it and left current, where the caller keeps it.
+  std::optional<QString> NombreAlmacenado(const QString& nombre, const ado::RecordsetPtr& rs = {});
+  // Whether `nombre` reaches a stored definition (NombreAlmacenado).
   bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
-  // The same for the name a definition is stored under (NombreInterface).
   bool Existe(const QString& nombre);
   // Every predefined header row that is not stored is inserted.
   void GuardarModelosPredefinidos();
-  // Whether the filter table has the identity key ID (asked once per connection string).
+  // Whether the filter table has the identity key ID: asked once per connection string in the
+  // run, whichever store asks.
   bool FiltrosConClave();
 
  private:
   DB_Dll& db_;
   ui::Operador& op_;
   tarnelo::Utilidades util_;
-  QString cadenaConClave_;
-  std::optional<bool> conClave_;
 };
 
 }  // namespace asistente

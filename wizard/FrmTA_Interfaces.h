@@ -158,6 +158,9 @@ class FrmTA_Interfaces : public QMainWindow {
   // The definition as the window holds it: the header controls' values, the line arrays, the
   // selected tables (also into aTablasActualiza) and the filter grid's rows.
   DefinicionInterface DefinicionEnVentana();
+  // The name the name box's text gives (NombreInterface): what Enter, F9's check and save, a
+  // load, F4 and F7 all take, so that what is saved is found again with the same text.
+  QString NombreDeCaja() const;
   // The header controls' values for a save, and the header controls set from a stored header.
   ValoresCabecera ValoresDeCabecera();
   void MostrarCabecera(const CabeceraInterface& c);

@@ -109,8 +109,7 @@ void FrmTA_Interfaces::Pradvel1_ClickBoton(QString& Boton) {
       ConsultarCampo();
       break;
     case Comando::Reporte:
-      ReporteInterface(vb::Trim(
-          tarnelo::TextoControl(txtFields[static_cast<std::size_t>(IndiceNombre(txtFields))])));
+      ReporteInterface(NombreDeCaja());
       break;
     case Comando::Cerrar:
       Form_Unload();
@@ -222,9 +221,15 @@ void FrmTA_Interfaces::CmdCrearDefault_Click() {
 
 // ---- Save and delete ----
 
+QString FrmTA_Interfaces::NombreDeCaja() const {
+  return NombreInterface(
+      tarnelo::TextoControl(txtFields[static_cast<std::size_t>(IndiceNombre(txtFields))]));
+}
+
 DefinicionInterface FrmTA_Interfaces::DefinicionEnVentana() {
   DefinicionInterface d;
   d.cabecera = ArmarCabecera(ValoresDeCabecera());
+  d.cabecera.Nombre = NombreDeCaja();
   d.aDetalle = aDetalle;
   d.aEquivalencias = aEquivalencias;
   d.aAsignaciones = aAsignaciones;
@@ -292,11 +297,8 @@ void FrmTA_Interfaces::Cargar_Interface() {
   Redim(aAsignaciones, 1);
   InicializaGrid();
 
-  const int iNombre = tarnelo::gControles().IndiceControl(QStringLiteral("NOMBRE"), txtFields);
-  const QString nombre =
-      vb::Trim(tarnelo::TextoControl(txtFields[static_cast<std::size_t>(iNombre)]));
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const ResultadoCarga carga = almacen.Cargar(nombre);
+  const ResultadoCarga carga = almacen.Cargar(NombreDeCaja());
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
       return FalloDeCarga(carga.mensaje);

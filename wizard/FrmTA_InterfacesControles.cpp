@@ -153,9 +153,9 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
       Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600, 7260, 100);
   txtFields[0] = nombre;
   tarnelo::EstablecerTag(txtFields[0], QStringLiteral("MA_INTERFACES"));
-  // A control character typed or pasted into the name is dropped: a name holding one could not
-  // be typed again to load, report or delete its definition.
-  connect(nombre, &QLineEdit::textEdited, nombre, [nombre](const QString& texto) {
+  // A control character is dropped whatever put it in the name (typed, pasted, set by code, a
+  // pick from the list of names, a load): the box shows the name every road reads from it.
+  connect(nombre, &QLineEdit::textChanged, nombre, [nombre](const QString& texto) {
     const QString limpio = SinCaracteresDeControl(texto);
     if (limpio == texto) return;
     const auto cursor = SinCaracteresDeControl(texto.left(nombre->cursorPosition())).size();

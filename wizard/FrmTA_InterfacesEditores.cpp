@@ -34,7 +34,7 @@ void FrmTA_Interfaces::Campo_Valida(QWidget* Control, int Index, bool MostrarMen
   if (editor)
     r = validacion_.Campo_Valida(editor->CasillaDe(Index), texto, MostrarMensaje, bValidando);
   else if (!txtFields.empty() && Control == txtFields[0])
-    r = validacion_.NombreInterface(texto, bValidando, rsInterface);
+    r = validacion_.NombreInterface(NombreDeCaja(), bValidando, rsInterface);
   else if (Control == CmbFltCampos || Control == CmbFltOperadores ||
            Control == CmbFltOperadoresLogicos)
     r = ValidacionCampos::ComboFiltro(texto, bValidando);

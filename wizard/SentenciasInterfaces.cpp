@@ -6,10 +6,22 @@ namespace asistente {
 
 namespace {
 
+// A stored name may hold control characters (written by an earlier version or another program):
+// it reaches the statement as SQL Server writes such a text, never as the characters themselves.
 QString PorColumna(const char* columna, const QString& nombre) {
   return QStringLiteral(" WHERE RTRIM(LTRIM(") + QLatin1String(columna) + QStringLiteral(")) = ") +
-         ado::lexico::Literal(nombre);
+         ado::lexico::TextoSql(nombre);
 }
+
+const QString kNombreRecortado = QStringLiteral("RTRIM(LTRIM(NOMBRE))");
+
+QString EntreLimites(const QString& desde, const QString& hasta) {
+  return u'(' + kNombreRecortado + QStringLiteral(" > ") + ado::lexico::Literal(desde) +
+         QStringLiteral(" AND ") + kNombreRecortado + QStringLiteral(" < ") +
+         ado::lexico::Literal(hasta) + u')';
+}
+
+const QString kBloqueo = QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
 
 }  // namespace
 
@@ -41,8 +53,33 @@ QString CondicionNombre(const QString& nombre) {
 }
 
 QString SentenciaNombreBloqueado(const QString& nombre) {
-  return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces +
-         QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") + CondicionNombre(nombre);
+  return QStringLiteral("SELECT NOMBRE FROM ") + kTablaInterfaces + kBloqueo +
+         CondicionNombre(nombre);
+}
+
+// A stored name that cleans to the name is, trimmed as the index holds it, P, its first control
+// character and the rest, where P (its trailing blanks aside) is a prefix of the name. Under the
+// collation (case and trailing blanks ignored) codes 0 to 31 sort below the blank: such names lie
+// between P and P + " !" (P + " " equals P), also with blanks before the character, and so does
+// any name with two blanks or more after P. Codes 127 to 159 lie between P + "~" and P + U+00A0;
+// with one blank before the character, between those of P + " ": a prefix ending in a blank, or
+// the whole name and a blank.
+QString CondicionNombresConControl(const QString& limpio) {
+  QStringList rangos;
+  const QString conBlanco = limpio + u' ';
+  for (qsizetype n = 0; n <= conBlanco.size(); ++n) {
+    const QString p = conBlanco.left(n);
+    if (!p.endsWith(u' ')) rangos << EntreLimites(p, p + QStringLiteral(" !"));
+    rangos << EntreLimites(p + u'~', p + QChar(0xA0));
+  }
+  return QStringLiteral(" WHERE ") + rangos.join(QStringLiteral(" OR "));
+}
+
+// The whole rows, also under the lock: the embedded engine would read the names alone from the
+// unique key of the name, every one of them, rather than the ranges of the trimmed name's index.
+QString SentenciaNombresConControl(const QString& limpio, bool bloqueo) {
+  return QStringLiteral("SELECT * FROM ") + kTablaInterfaces + (bloqueo ? kBloqueo : QString()) +
+         CondicionNombresConControl(limpio);
 }
 
 QStringList SentenciasBorrado(const QString& nombre) {

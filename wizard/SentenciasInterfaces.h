@@ -1,7 +1,8 @@
 #pragma once
 // Every statement the wizard runs on the five tables of the stored definitions (the header table
 // and its four detail tables), in one place. A name spliced into a statement always goes through
-// ado::lexico, so that it only ever selects itself.
+// ado::lexico, so that it only ever selects itself and no control character it holds reaches the
+// statement's text.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,13 @@ QString CondicionNombre(const QString& nombre);
 // Whether a header row of the name is stored, read under update and range locks so that the
 // answer holds until the transaction ends.
 QString SentenciaNombreBloqueado(const QString& nombre);
+
+// The header rows whose name may hold control characters and clean (NombreInterface) to the
+// cleaned name `limpio`: ranges of the indexed trimmed name, so that the look costs the same
+// however many definitions are stored. It finds others too; the caller keeps those that clean
+// to the name. With `bloqueo` under update and range locks.
+QString CondicionNombresConControl(const QString& limpio);
+QString SentenciaNombresConControl(const QString& limpio, bool bloqueo);
 
 // The five removals of one definition (detail, equivalences, assignments, filters, header), in the
 // order they run.

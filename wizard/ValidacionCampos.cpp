@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/vb/Texto.h"
+#include "wizard/AlmacenInterfaces.h"
 
 namespace asistente {
 namespace {
@@ -86,7 +87,7 @@ bool EsNombreSoloTerminar(const QString& nombre) {
 
 ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface,
                                            const BuscaNombreGuardado& buscar) {
-  const QString valor = vb::Trim(texto);
+  const QString valor = asistente::NombreInterface(texto);
   if (valor.isEmpty()) return Rechazo(aviso::kNombreInterface);
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
   ResultadoValidacion r;

@@ -50,15 +50,16 @@ struct ResultadoValidacion {
 // The three predefined names after which only the finishing button is offered.
 bool EsNombreSoloTerminar(const QString& nombre);
 
-// Whether a definition of that (trimmed) name is stored, its header row read into `rs`: the
-// caller's AlmacenInterfaces::NombreGuardado, on the caller's connection. A lookup that fails
+// Whether the name reaches a stored definition, its header row read into `rs`: the caller's
+// AlmacenInterfaces::NombreGuardado, on the caller's connection. A lookup that fails
 // answers "not stored" and leaves `rs` closed.
 using BuscaNombreGuardado = std::function<bool(const QString& nombre, const ado::RecordsetPtr& rs)>;
 
-// The name box: "" refuses with "Debe informar un Nombre"; otherwise whether the trimmed name is
-// stored (through `buscar`, into `rsInterface`, created when unset) and whether it is one of the
-// three predefined names. A failed lookup answers "not stored", as the database class leaves it,
-// and says it failed: during a validation the box is then refused.
+// The name box: its text becomes a name by the one rule of every road (NombreInterface: control
+// characters out, blanks trimmed). "" refuses with "Debe informar un Nombre"; otherwise whether
+// the name reaches a stored definition (through `buscar`, into `rsInterface`, created when unset)
+// and whether it is one of the three predefined names. A failed lookup answers "not stored", as the
+// database class leaves it, and says it failed: during a validation the box is then refused.
 ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface,
                                            const BuscaNombreGuardado& buscar);
 

@@ -407,6 +407,43 @@ void TopALimit(Sentencia& s) {
   }
 }
 
+// SQL Server writes a text holding control characters as quoted pieces and CHAR(n)/NCHAR(n)
+// joined by +; SQLite's + adds numbers. A chain of such texts that holds both a quoted piece and a
+// CHAR/NCHAR call is joined by || instead, and NCHAR (SQLite has none) is CHAR, which takes any
+// code point. A + elsewhere (numbers, a column, CAST(x AS CHAR(n))) stays as written.
+void UnirTextos(Sentencia& s) {
+  // The last significant position of the text operand that starts at k; -1 when none does.
+  const auto finDeTexto = [&](int k) {
+    if (!s.Hay(k)) return -1;
+    if (s.S(k).clase == Clase::Literal) return k;
+    if (!EsAlguna(s.S(k), {"CHAR", "NCHAR"}) || !s.EsSimbolo(k + 1, "(") || s.Es(k - 1, "AS"))
+      return -1;
+    const int c = s.Cierre(k + 1);
+    return c < s.N() ? c : -1;
+  };
+  for (int k = 0; k < s.N(); ++k) {
+    int fin = finDeTexto(k);
+    if (fin < 0) continue;
+    std::vector<int> operandos{k};
+    std::vector<int> uniones;
+    while (s.EsSimbolo(fin + 1, "+")) {
+      const int siguiente = finDeTexto(fin + 2);
+      if (siguiente < 0) break;
+      uniones.push_back(fin + 1);
+      operandos.push_back(fin + 2);
+      fin = siguiente;
+    }
+    const auto literal = [&](int o) { return s.S(o).clase == Clase::Literal; };
+    if (std::any_of(operandos.begin(), operandos.end(), literal) &&
+        !std::all_of(operandos.begin(), operandos.end(), literal)) {
+      for (int u : uniones) s.S(u).texto = QStringLiteral("||");
+      for (int o : operandos)
+        if (s.Es(o, "NCHAR")) s.S(o).texto = QStringLiteral("CHAR");
+    }
+    k = fin;
+  }
+}
+
 void ColacionEnLiterales(Sentencia& s) {
   const QString colacion = QStringLiteral(" COLLATE ") + QLatin1String(kColacion);
   for (int k = 0; k < s.N(); ++k) {
@@ -663,7 +700,10 @@ std::vector<Paso> TraducirSentencia(std::vector<Token> tokens) {
   DeleteConFrom(s);
   const bool datos = EsAlguna(s.S(0), {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"});
   // Before TOP: the LIMIT that TOP adds must come after a literal's collation.
-  if (datos || (s.Es(0, "CREATE") && s.Es(1, "VIEW"))) ColacionEnLiterales(s);
+  if (datos || (s.Es(0, "CREATE") && s.Es(1, "VIEW"))) {
+    UnirTextos(s);
+    ColacionEnLiterales(s);
+  }
   TopALimit(s);
 
   if (s.Es(0, "CREATE") && s.Es(1, "TABLE")) return CrearTabla(s);

@@ -10,8 +10,9 @@
 // In each statement: table hints (WITH (NOLOCK), (NOLOCK)) go, TOP n becomes LIMIT n at the end
 // of its SELECT (TOP 100 PERCENT goes), DELETE t WHERE gets its FROM, the owner dbo. goes, N'..'
 // loses its N, ISNULL( becomes IFNULL(, CONVERT's type argument is quoted for the registered
-// CONVERT, (max) becomes the largest size. Quoted literals of queries and data statements get the
-// collation that ignores case and trailing blanks, so that a comparison with a literal ignores
+// CONVERT, (max) becomes the largest size, quoted pieces joined to CHAR(n)/NCHAR(n) by + (a text
+// holding control characters) are joined by ||. Quoted literals of queries and data statements get
+// the collation that ignores case and trailing blanks, so that a comparison with a literal ignores
 // case even where the column's own collation is lost (LTRIM(RTRIM(col)) = 'x').
 // CREATE TABLE keeps SQL Server's declared types (they give Field.Type and DefinedSize), gives
 // text columns that collation, gives CHAR(n)/VARCHAR(n) a check that refuses longer values (the

@@ -180,4 +180,29 @@ QString Literal(QStringView valor) {
   return u'\'' + DoblarComillas(valor) + u'\'';
 }
 
+bool EsDeControl(QChar c) {
+  return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+QString TextoSql(QStringView valor) {
+  QString r;
+  qsizetype desde = 0;
+  for (qsizetype i = 0; i <= valor.size(); ++i) {
+    if (i < valor.size() && !EsDeControl(valor[i])) continue;
+    // The quoted piece before the character; the first always, so that the expression is a
+    // quoted text from its start, whose collation a comparison with it takes.
+    if (i > desde || desde == 0) {
+      if (desde > 0) r += QStringLiteral(" + ");
+      r += Literal(valor.mid(desde, i - desde));
+    }
+    if (i < valor.size()) {
+      const char16_t codigo = valor[i].unicode();
+      r += (codigo < 0x80 ? QStringLiteral(" + CHAR(") : QStringLiteral(" + NCHAR(")) +
+           QString::number(codigo) + u')';
+    }
+    desde = i + 1;
+  }
+  return r;
+}
+
 }  // namespace ado::lexico

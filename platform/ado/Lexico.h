@@ -69,4 +69,11 @@ QString DoblarComillas(QStringView valor);
 // The value as a quoted literal.
 QString Literal(QStringView valor);
 
+// Codes 0 to 31 and 127 to 159.
+bool EsDeControl(QChar c);
+// The value as a text expression of SQL Server's dialect, with no control character in the
+// statement's text: quoted pieces and, for each control character, CHAR(n) (NCHAR(n) from 128)
+// joined by +: 'Ventas' + CHAR(9). A value without one is its quoted literal.
+QString TextoSql(QStringView valor);
+
 }  // namespace ado::lexico

@@ -7,15 +7,18 @@
 #include <functional>
 #include <optional>
 
+#include "db/SentenciasDB.h"
 #include "platform/ado/Dialecto.h"
 #include "platform/ado/Fallos.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/OperadorGuion.h"
+#include "platform/vb/Archivo1252.h"
 #include "platform/vb/Error.h"
 #include "tests/support/DefinicionesPrueba.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
+#include "wizard/ReporteInterface.h"
 
 using namespace asistente;
 using apoyo::Q;
@@ -229,6 +232,25 @@ TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
   EXPECT_EQ(Guardadas(), antes);
 }
 
+// A delete runs only its statements (the check of the name, the five removals, the commit): it
+// opens none of the five tables' recordsets, which it never writes (about 40 % of its time
+// before), so a recordset that could not be opened does not stop it.
+TEST_F(Almacen, BorrarNoAbreLosRecordsets) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+  auto fallos = std::make_shared<ado::GuionFallos>();
+  ado::FalloGuionado f =
+      ado::GuionFallos::Numero(ado::Operacion::AbrirRecordset, 1, vb::err::AdoFalloProveedor);
+  f.veces = 5;
+  fallos->Agregar(f);
+  ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+  const ResultadoGrabacion r =
+      almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra);
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_FALSE(r.fallo);
+  EXPECT_EQ(fallos->Llamadas(ado::Operacion::AbrirRecordset), 0);
+  EXPECT_TRUE(De(Q("Vieja")).isEmpty());
+}
+
 // A store given its connection and operator tells that operator, not the one in force.
 TEST_F(Almacen, ElOperadorDadoEsElQueRecibeLosAvisos) {
   GuionPrueba enVigor;  // expects nothing
@@ -299,12 +321,31 @@ TEST_F(Almacen, FiltrosSinClaveSeLeenIgual) {
       Q("CREATE TABLE V_TA_INTERFACES_FILTROS (Nombre_INTERFACE varchar(100) NOT NULL, Campo "
         "varchar(100) NULL, Operador varchar(4) NULL, Valor varchar(255) NULL, "
         "Operador_Logico varchar(20) NULL)"));
+  // The answer is kept for the connection string while the program runs: a program started on
+  // this database asks again.
+  OlvidarFiltrosConClave();
   AlmacenInterfaces otro(gDB_Dll(), *sinAvisos);
   EXPECT_FALSE(otro.FiltrosConClave());
   ASSERT_FALSE(otro.Grabar(DefinicionCompleta(Q("SinClave")), ModoGrabacion::Nuevo).fallo);
   const ResultadoCarga c = otro.Cargar(Q("SinClave"));
   ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
   EXPECT_EQ(c.definicion.filtros.size(), 3u);
+}
+
+// The filter table's key is asked once per connection string, not once per store: the window
+// builds a store for every load, and every load read the schema again.
+TEST_F(Almacen, LaClaveDeLosFiltrosSePreguntaUnaVezPorConexion) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Con filtros")), ModoGrabacion::Nuevo).fallo);
+  auto cuenta = std::make_shared<ado::GuionFallos>();
+  ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
+  for (int i = 0; i < 3; ++i) {
+    AlmacenInterfaces otro(gDB_Dll(), *sinAvisos);
+    const ResultadoCarga c = otro.Cargar(Q("Con filtros"));
+    ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
+    EXPECT_EQ(c.definicion.filtros[0].Campo, Q("ZETA"));  // in the key's order
+  }
+  ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+  EXPECT_EQ(cuenta->Llamadas(ado::Operacion::Esquema), 1);
 }
 
 TEST_F(Almacen, ErrorDeConversionNombraElCampoYSeDeshace) {
@@ -388,11 +429,12 @@ TEST_F(Almacen, FalloEnCadaSentenciaDejaLaDefinicionAnterior) {
         {
           GuionPrueba guion;
           // A link lost at the commit: the store is read again and the operator told it holds
-          // the old definition.
+          // the old definition (the delete was not done).
           if (enlace && op == ado::Operacion::ConfirmarTransaccion)
-            guion->EsperarMsgBoxQueContiene(Q("no quedó grabada: Vieja"),
-                                            ui::vbOKOnly + ui::vbExclamation,
-                                            ui::TituloAplicacion(), ui::vbOK);
+            guion->EsperarMsgBoxQueContiene(
+                modo == ModoGrabacion::Borra ? Q("no quedó borrada: Vieja")
+                                             : Q("no quedó grabada: Vieja"),
+                ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
           else
             guion->EsperarMsgBox(Q("Error no especificado Grabación abortada! "), ui::vbOKOnly,
                                  ui::TituloAplicacion(), ui::vbOK);
@@ -525,6 +567,95 @@ TEST_F(Almacen, EnlacePerdidoAlConfirmarSeComprueba) {
   }
 }
 
+// A commit that fails after the work took effect, or before, or whose outcome cannot be read
+// back: the operator is told what became of the save or the delete, in its own words, and never
+// that it was aborted when that could not be checked. Before, a delete whose link was lost said
+// "quedó grabada" / "no quedó grabada" (the opposite of the truth for a definition gone or still
+// stored), and a provider error at the commit with a read-back that failed said "Grabación
+// abortada!" while the new definition was stored.
+TEST_F(Almacen, ConfirmacionFallidaDiceQueFueDeLaGrabacionODelBorrado) {
+  enum class Lectura { Hecha, ReconexionFallida, LecturaFallida };
+  struct Caso {
+    const char* que;
+    ModoGrabacion modo;
+    bool enlace;  // the link is lost at the commit; else the provider raises an error
+    bool hecha;   // the commit took effect
+    Lectura lectura;
+    const char* mensaje;  // "" none
+    int icono;
+    bool fallo;
+  } casos[] = {
+      {"delete done, link lost", ModoGrabacion::Borra, true, true, Lectura::Hecha,
+       "Se perdió la conexión con la base de datos al confirmar el borrado. La Interface quedó "
+       "borrada: Vieja",
+       ui::vbInformation, false},
+      {"delete not done, link lost", ModoGrabacion::Borra, true, false, Lectura::Hecha,
+       "Se perdió la conexión con la base de datos al confirmar el borrado. La Interface no quedó "
+       "borrada: Vieja",
+       ui::vbExclamation, true},
+      {"delete done, link lost and not opened again", ModoGrabacion::Borra, true, true,
+       Lectura::ReconexionFallida,
+       "Se perdió la conexión con la base de datos al confirmar el borrado y no se pudo comprobar "
+       "si la Interface quedó borrada: Vieja",
+       ui::vbExclamation, true},
+      {"delete done, provider error", ModoGrabacion::Borra, false, true, Lectura::Hecha, "", 0,
+       false},
+      {"delete done, provider error, read-back failed", ModoGrabacion::Borra, false, true,
+       Lectura::LecturaFallida,
+       "Error al confirmar el borrado: Error no especificado. No se pudo comprobar si la "
+       "Interface quedó borrada: Vieja",
+       ui::vbExclamation, true},
+      {"save done, provider error, read-back failed", ModoGrabacion::Modifica, false, true,
+       Lectura::LecturaFallida,
+       "Error al confirmar la grabación: Error no especificado. No se pudo comprobar si la "
+       "Interface quedó grabada: Vieja",
+       ui::vbExclamation, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Nuevo).fallo);
+    const QStringList antes = Guardadas();
+    DefinicionInterface nueva = DefinicionCompleta(Q("Vieja"));
+    nueva.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    auto fallos = std::make_shared<ado::GuionFallos>();
+    ado::FalloGuionado f =
+        c.enlace ? ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion)
+                 : ado::GuionFallos::Numero(ado::Operacion::ConfirmarTransaccion, 1,
+                                            vb::err::AdoFalloProveedor);
+    f.tras = c.hecha;
+    fallos->Agregar(f);
+    if (c.lectura == Lectura::ReconexionFallida)
+      fallos->Agregar(
+          ado::GuionFallos::Numero(ado::Operacion::Abrir, 1, vb::err::AdoFalloProveedor));
+    // The check of the name and the five removals come before the commit; the read-back after.
+    if (c.lectura == Lectura::LecturaFallida)
+      fallos->Agregar(
+          ado::GuionFallos::Numero(ado::Operacion::Ejecutar, 7, vb::err::AdoFalloProveedor));
+    ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+    ResultadoGrabacion r;
+    {
+      GuionPrueba guion;
+      if (*c.mensaje)
+        guion->EsperarMsgBox(Q(c.mensaje), ui::vbOKOnly + c.icono, ui::TituloAplicacion(),
+                             ui::vbOK);
+      r = AlmacenInterfaces(gDB_Dll(), *guion).Grabar(nueva, c.modo);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(fallos->Disparados(), c.lectura == Lectura::Hecha ? 1 : 2);
+    EXPECT_EQ(r.fallo, c.fallo);
+    EXPECT_EQ(r.mostrado, *c.mensaje != 0);
+    if (!c.hecha)
+      EXPECT_EQ(Guardadas(), antes);
+    else if (c.modo == ModoGrabacion::Borra)
+      EXPECT_TRUE(De(Q("Vieja")).isEmpty());
+    else
+      EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+    Reabrir();
+    if (almacen->Existe(Q("Vieja")))
+      ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra).fallo);
+  }
+}
+
 // A value longer than its column fails the save with a message that names the table and the
 // column and gives the database's own text, never a bare number; nothing is written.
 TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
@@ -539,6 +670,18 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
        [](DefinicionInterface& d) { d.cabecera.Calificador = Q("\"\"\"\"\"\""); }},
       {"V_TA_INTERFACES_FILTROS", "Valor",
        [](DefinicionInterface& d) { d.filtros[0].Valor = QString(256, u'v'); }},
+      // A character outside the Basic Multilingual Plane is one character of its column, as the
+      // database counts: an earlier column holding them is not the one named.
+      {"V_TA_INTERFACES", "SEPARADOR",
+       [](DefinicionInterface& d) {
+         d.cabecera.Nombre = Q("\U0001F600").repeated(60);
+         d.cabecera.Separador = QString(11, u's');
+       }},
+      {"V_TA_INTERFACES_FILTROS", "Operador",
+       [](DefinicionInterface& d) {
+         d.filtros[0].Campo = Q("\U0001F600").repeated(60);
+         d.filtros[0].Operador = Q("=====");
+       }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.columna);
@@ -614,8 +757,18 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
     }
     return lineas.join(Q("; ")).toStdString();
   };
-  for (const QString& sentencia :
-       SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana"))) {
+  // A stored name holding control characters is written with CHAR(n), and the look for such
+  // names reads ranges of the same index.
+  const QStringList sentencias =
+      SentenciasCarga(Q("Ventas D'Ana"), true) + SentenciasBorrado(Q("Ventas D'Ana")) +
+      SentenciasCarga(Q("Ventas\tD'Ana") + QChar(0x85), true) + SentenciasBorrado(Q("\r\nVentas")) +
+      QStringList{db::SentenciaExisteEnTabla(kTablaInterfaces, {}, {}, vb::Variant(8),
+                                             CondicionNombre(Q("Ventas D'Ana"))),
+                  SentenciaNombreBloqueado(Q("Ventas D'Ana")),
+                  SentenciaNombresConControl(Q("Ventas D'Ana"), false),
+                  SentenciaNombresConControl(Q("Ventas D'Ana"), true),
+                  SentenciaNombresConControl(QString(100, u'x'), true)};
+  for (const QString& sentencia : sentencias) {
     const std::string texto = plan(sentencia);
     EXPECT_NE(texto.find("USING INDEX IX_"), std::string::npos) << sentencia.toStdString() << "\n"
                                                                 << texto;
@@ -629,4 +782,112 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
   EXPECT_NE(lista.find("USING COVERING INDEX "), std::string::npos) << lista;
   EXPECT_EQ(lista.find("TEMP B-TREE"), std::string::npos) << lista;
   sqlite3_close(db);
+}
+
+namespace {
+
+// The five name columns of `de`'s rows set to `a` with a bound statement, as an earlier version or
+// another program left them: the store itself never writes such a name.
+void Renombrar(const QString& carpeta, const QString& de, const QString& a) {
+  sqlite3* db = nullptr;
+  const QByteArray archivo =
+      QFile::encodeName(QDir(carpeta).filePath(Q(datos::kBasePrincipal) + Q(".sqlite")));
+  ASSERT_EQ(sqlite3_open(archivo.constData(), &db), SQLITE_OK);
+  ASSERT_TRUE(ado::sqlite::Registrar(db));
+  const QByteArray nuevo = a.toUtf8();
+  const QByteArray viejo = de.toUtf8();
+  for (const char* sql :
+       {"UPDATE V_TA_INTERFACES SET NOMBRE = ?1 WHERE NOMBRE = ?2",
+        "UPDATE V_TA_INTERFACES_DETALLE SET INTERFACE = ?1 WHERE INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_EQUIVALENCIA SET INTERFACE = ?1 WHERE INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_ASIGNACIONCAMPOS SET INTERFACE = ?1 WHERE "
+        "INTERFACE = ?2",
+        "UPDATE V_TA_INTERFACES_FILTROS SET Nombre_INTERFACE = ?1 WHERE "
+        "Nombre_INTERFACE = ?2"}) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_bind_text(st, 1, nuevo.constData(), static_cast<int>(nuevo.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, viejo.constData(), static_cast<int>(viejo.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+    EXPECT_GT(sqlite3_changes(db), 0) << sql;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// A definition stored under a name holding control characters is reached by the cleaned name
+// on every road: the load, the report, a modification (in place, under the stored name: never a
+// second header beside it) and the delete take exactly its rows; before, each cleaned the name
+// and found nothing, and no control character reaches a statement (a NUL was a syntax error).
+TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Otra")), ModoGrabacion::Nuevo).fallo);
+  struct Caso {
+    QString guardado;
+    const char* limpio;
+  } casos[] = {
+      {Q("Ventas\t"), "Ventas"},
+      {Q("Caja\r\nDiaria"), "CajaDiaria"},
+      {Q("Nu") + QChar(0) + Q("la"), "Nula"},
+      {QChar(0x7F) + Q("Ajuste"), "Ajuste"},
+      {Q("Cierre ") + QChar(0x90) + Q("Mes"), "Cierre Mes"},  // after a blank of the name
+      {Q("Resumen ") + QChar(0x85), "Resumen"},               // after a blank past the name
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.limpio);
+    const QString limpio = Q(c.limpio);
+    const QStringList antes = Guardadas();
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Nuevo).fallo);
+    Renombrar(Carpeta(), limpio, c.guardado);
+    ASSERT_EQ(De(c.guardado).join(u'\n').toStdString(),
+              Guardada(c.guardado).join(u'\n').toStdString());
+    const int cabeceras = Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size();
+
+    EXPECT_TRUE(almacen->Existe(limpio));
+    EXPECT_EQ(almacen->NombreAlmacenado(Q(" ") + limpio.toUpper()), c.guardado);
+    const ResultadoCarga carga = almacen->Cargar(limpio);
+    ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
+    EXPECT_EQ(carga.definicion.cabecera.Nombre, c.guardado);
+    EXPECT_EQ(UBound(carga.definicion.aDetalle), 3);
+    EXPECT_EQ(UBound(carga.definicion.aAsignaciones), 4);
+    EXPECT_EQ(carga.definicion.filtros.size(), 3u);
+
+    const QString ruta =
+        ReporteInterface(limpio, {*almacen, *sinAvisos, Carpeta(), [] { return QString(); },
+                                  [](const QString&) { return true; }});
+    EXPECT_TRUE(vb::De1252(CarpetaPrueba::Contenido(ruta))
+                    .contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
+
+    DefinicionInterface m = carga.definicion;
+    m.cabecera.Nombre = limpio;  // as the name box holds it
+    m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Modifica).fallo);
+    EXPECT_EQ(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size(), cabeceras);
+    // As any loaded definition, its lines renumbered from 1 (lines 3 and 4 become 2 and 3).
+    QStringList modificada = Guardada(c.guardado);
+    modificada[0].replace(Q("C:\\DATOS\\VENTAS.TXT"), Q("NUEVO.TXT"));
+    modificada[2].chop(1);
+    modificada[2] += u'2';
+    modificada[6].chop(1);
+    modificada[6] += u'3';
+    EXPECT_EQ(De(c.guardado).join(u'\n').toStdString(), modificada.join(u'\n').toStdString());
+
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Borra).fallo);
+    EXPECT_EQ(Guardadas(), antes);
+    EXPECT_FALSE(almacen->Existe(limpio));
+  }
+}
+
+// Two stored headers clean to one name: the one stored exactly under it is reached first, the
+// other once that one is gone; a name that only begins like a stored one reaches nothing.
+TEST_F(Almacen, ElNombreExactoGanaAlQueTieneCaracteresDeControl) {
+  for (const char* n : {"Ventas", "Ventas 2"})
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q(n)), ModoGrabacion::Nuevo).fallo);
+  Renombrar(Carpeta(), Q("Ventas 2"), Q("Ventas\t"));
+  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas"));
+  ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Ventas")), ModoGrabacion::Borra).fallo);
+  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas\t"));
+  for (const char* n : {"Venta", "Ventas2", "entas"})
+    EXPECT_EQ(almacen->NombreAlmacenado(Q(n)), std::nullopt) << n;
 }

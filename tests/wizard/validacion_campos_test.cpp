@@ -308,6 +308,9 @@ TEST_F(ValidacionNombre, BuscaElNombreGuardado) {
       {Q("dgi 3379 - percepcion ingresos brutos"), true, true},
       {Q("Detalle de Ventas - Archivo Universal de Datos"), false, true},
       {Q("AFIP (CITI Ventas) - RG 1672/04"), false, false},  // only the first three
+      // Pasted or set by code: the name the box's text gives, as every road cleans it.
+      {Q("\tVen\r\ntas "), true, false},
+      {Q("dgi 3379 - percepcion\t ingresos brutos"), true, true},
   };
   ado::RecordsetPtr rs;
   edicion::Lineas l;
@@ -343,10 +346,12 @@ TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
                      }};
   GuionPrueba sinAvisos;
   ado::RecordsetPtr rs;
-  const ResultadoValidacion r = v.NombreInterface(Q("   "), false, rs);
-  EXPECT_TRUE(r.bErrorValidacion);
-  EXPECT_EQ(r.mensaje, Q("Debe informar un Nombre"));
-  EXPECT_FALSE(r.nombre.has_value());
+  for (const char* vacio : {"   ", " \t\r\n "}) {
+    const ResultadoValidacion r = v.NombreInterface(Q(vacio), false, rs);
+    EXPECT_TRUE(r.bErrorValidacion);
+    EXPECT_EQ(r.mensaje, Q("Debe informar un Nombre"));
+    EXPECT_FALSE(r.nombre.has_value());
+  }
   EXPECT_EQ(consultas, 0);
   // A name is looked up through the caller's lookup, on the caller's connection.
   const ResultadoValidacion dado = v.NombreInterface(Q(" Dada "), false, rs);

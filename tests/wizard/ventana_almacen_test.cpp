@@ -590,3 +590,140 @@ TEST_F(VentanaAlmacen, ReporteDeNombreLargoEnBytes) {
   EXPECT_TRUE(QFile::exists(abiertos[0]));
   EXPECT_TRUE(abiertos[0].endsWith(QString(QChar(0x20AC)).repeated(78) + Q(".htm")));
 }
+
+// Text set in the name box by code, or pasted, with control characters (a NUL among them) gives
+// the same name on every road: saved as "tabnlcr" by F9, then found by Enter, reported by F7 and
+// deleted by F4 with the same text. Before, only typed text was cleaned: Enter and F9 looked the
+// raw text up (a NUL reached the statement as a provider's syntax error), F7 reported nothing and
+// F4 deleted nothing.
+TEST_F(VentanaAlmacen, NombreConCaracteresDeControlEsUnoEnCadaCamino) {
+  const QString sucio = Q("tab\tnl\ncr\r") + QChar(0);
+  FrmTA_Interfaces& w = Cargar();
+  const QStringList antes = Guardadas();
+  Caja(w, 0)->setText(sucio);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("tabnlcr"));
+  QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+  ASSERT_TRUE(w.bNuevo);
+  Completa(w);
+  Caja(w, 0)->setText(sucio);
+  Tecla(w, Qt::Key_F9);
+  ASSERT_EQ(std::ranges::count(De(Q("tabnlcr")), '\n'), kFilasCompleta.size() - 1);
+  EXPECT_EQ(Texto(w.txtFields[0]), Q(""));
+
+  Caja(w, 0)->setFocus();
+  Caja(w, 0)->insert(sucio);
+  QTest::keyClick(Caja(w, 0), Qt::Key_Return);
+  EXPECT_TRUE(w.bModifica);
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 3);
+
+  Caja(w, 0)->setText(sucio);
+  Tecla(w, Qt::Key_F7);
+  ASSERT_EQ(abiertos.size(), 1);
+  EXPECT_TRUE(vb::De1252(CarpetaPrueba::Contenido(abiertos[0]))
+                  .contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
+
+  Caja(w, 0)->setText(sucio);
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                         ui::vbYes);
+    Tecla(w, Qt::Key_F4);
+  }
+  EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+}
+
+// A definition another program stored under "Ventas" and a TAB is picked from the list of names
+// (F3 shows it as stored), loaded, modified in place (no second header beside it), reported and
+// deleted. Before, the pick loaded an empty definition and F9 wrote a second header "Ventas".
+TEST_F(VentanaAlmacen, GuardadaConTabuladorSeEligeCargaModificaYBorra) {
+  FrmTA_Interfaces& w = Cargar();
+  const QStringList antes = Guardadas();
+  Nombrar(w, Q("Ventas"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  for (auto [tabla, columna] : {std::pair{"", "NOMBRE"},
+                                {"_DETALLE", "INTERFACE"},
+                                {"_EQUIVALENCIA", "INTERFACE"},
+                                {"_ASIGNACIONCAMPOS", "INTERFACE"},
+                                {"_FILTROS", "NOMBRE_INTERFACE"}})
+    Ejecutar({Q("UPDATE V_TA_INTERFACES%1 SET %2 = 'Ventas' + CHAR(9) WHERE %2 = 'Ventas'")
+                  .arg(Q(tabla), Q(columna))});
+  const QStringList guardadas = Guardadas();
+
+  {
+    GuionPrueba guion;
+    guion->EsperarModal(Q("Consulta..."), [](QDialog& d) {
+      auto& frm = static_cast<lookup::Lib_FrmCons3&>(d);
+      EXPECT_TRUE(apoyo::FilasLista(frm).contains(Q("Ventas\t")));
+      QTest::keyClicks(frm.CmbSearch(0), Q("Ventas"));
+      QTest::keyClick(frm.ListView1(), Qt::Key_Return);
+      return 0;
+    });
+    QTest::mouseClick(Caja(w, 0), Qt::RightButton);
+  }
+  EXPECT_EQ(Texto(w.txtFields[0]), Q("Ventas"));
+  ASSERT_TRUE(w.bModifica);
+  ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
+  EXPECT_EQ(w.aDetalle[2].Nombre_Campo.Recortado(), Q("FECHA"));
+
+  w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
+  Tecla(w, Qt::Key_F9);
+  EXPECT_EQ(De(Q("Ventas")), "");
+  EXPECT_EQ(std::ranges::count(De(Q("Ventas\t")), '\n'), kFilasCompleta.size() - 1);
+  EXPECT_NE(De(Q("Ventas\t")).find("CAMBIADO"), std::string::npos);
+  EXPECT_EQ(Guardadas().size(), guardadas.size());
+
+  Nombrar(w, Q("Ventas"));
+  Tecla(w, Qt::Key_F7);
+  ASSERT_EQ(abiertos.size(), 1);
+  EXPECT_TRUE(vb::De1252(CarpetaPrueba::Contenido(abiertos[0]))
+                  .contains(Q("<TR><TD>CAMBIADO<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
+  {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                         ui::vbYes);
+    Tecla(w, Qt::Key_F4);
+  }
+  EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+}
+
+// F4 whose link is lost at the commit: the operator reads what became of the delete; the window
+// starts again when the definition is gone and keeps it otherwise. Before, a done delete said "no
+// quedó grabada" and one not done "quedó grabada".
+TEST_F(VentanaAlmacen, BorradoConEnlacePerdidoAlConfirmarDiceQueFueDelBorrado) {
+  FrmTA_Interfaces& w = Cargar();
+  for (bool hecho : {false, true}) {
+    SCOPED_TRACE(hecho);
+    Nombrar(w, Q("Completa"));
+    if (w.bNuevo) {
+      Completa(w);
+      Tecla(w, Qt::Key_F9);
+      Nombrar(w, Q("Completa"));
+    }
+    ASSERT_TRUE(w.bModifica);
+    auto fallos = std::make_shared<ado::GuionFallos>();
+    ado::FalloGuionado f = ado::GuionFallos::EnlacePerdido(ado::Operacion::ConfirmarTransaccion);
+    f.tras = hecho;
+    fallos->Agregar(f);
+    ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
+    {
+      GuionPrueba guion;
+      guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                           ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                           ui::vbYes);
+      guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar el borrado. "
+                             "La Interface ") +
+                               (hecho ? Q("quedó") : Q("no quedó")) + Q(" borrada: Completa"),
+                           ui::vbOKOnly + (hecho ? ui::vbInformation : ui::vbExclamation),
+                           ui::TituloAplicacion(), ui::vbOK);
+      Tecla(w, Qt::Key_F4);
+    }
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(De(Q("Completa")), hecho ? "" : kCompletaGuardada);
+    EXPECT_EQ(Texto(w.txtFields[0]), hecho ? Q("") : Q("Completa"));
+    EXPECT_EQ(asistente::UBound(w.aDetalle), hecho ? 0 : 3);
+    EXPECT_EQ(w.bNuevo, hecho);
+  }
+}

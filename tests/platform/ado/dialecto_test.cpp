@@ -81,6 +81,13 @@ const Caso kCasos[] = {
     {"the owner dbo goes from names, not from literals or bracketed names",
      "SELECT [dbo].[T].A AS [dbo.x], 'dbo.T' FROM [dbo].[T], dbo.U",
      {"SELECT [T].A AS [dbo.x], 'dbo.T' COLLATE SINCASO FROM [T], U"}},
+    {"a text holding control characters, quoted pieces joined to CHAR/NCHAR by +, is joined by "
+     "||; a + in a literal, between numbers or after AS CHAR stays",
+     "SELECT 'Ven' + CHAR(9) + NCHAR(133) + 'tas', CAST(B AS CHAR(2)) + 'x' FROM T WHERE A = "
+     "'' + CHAR(0) OR A = 'a + CHAR(9)' OR B + 1 = 2",
+     {"SELECT 'Ven' COLLATE SINCASO || CHAR(9) || CHAR(133) || 'tas' COLLATE SINCASO, CAST(B AS "
+      "CHAR(2)) + 'x' COLLATE SINCASO FROM T WHERE A = '' COLLATE SINCASO || CHAR(0) OR A = 'a + "
+      "CHAR(9)' COLLATE SINCASO OR B + 1 = 2"}},
     {"N'...' loses its N",
      "SELECT A FROM T WHERE A = N'Número'",
      {"SELECT A FROM T WHERE A = 'Número' COLLATE SINCASO"}},
@@ -169,6 +176,22 @@ TEST_P(Dialecto, TraduceYElMotorEmbebidoLoEjecuta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Dialecto, testing::ValuesIn(kCasos));
+
+// The joined text is the text SQL Server gives, and it compares as the text columns do (case
+// and trailing blanks ignored). Fault caught: + adding the pieces as numbers (0 + 9).
+TEST(DialectoTextoConCaracteresDeControl, DaElMismoTextoQueSQLServer) {
+  BaseTemporal base;
+  ConnectionPtr cn = Connection::Crear();
+  cn->Open(base.Cadena());
+  cn->Execute(QStringLiteral("CREATE TABLE T (A varchar(20))"));
+  cn->Execute(QStringLiteral("INSERT INTO T (A) VALUES ('Ven' + CHAR(9) + 'tas' + NCHAR(133))"));
+  RecordsetPtr rs = cn->Execute(
+      QStringLiteral("SELECT A, 'x' + CHAR(10) + CHAR(13) FROM T WHERE A = 'VEN' + CHAR(9) + "
+                     "'TAS' + NCHAR(133) + '  '"));
+  ASSERT_FALSE(rs->EOF());
+  EXPECT_EQ(rs->Fields(0).Value().ToString(), QStringLiteral("Ven\ttas") + QChar(0x85));
+  EXPECT_EQ(rs->Fields(1).Value().ToString(), QStringLiteral("x\n\r"));
+}
 
 // A statement cut short stays as written where its rewriting needs what is missing, and the
 // engine refuses it as SQL Server would; no rewriting reads past the end of the text.

@@ -111,5 +111,26 @@ TEST(Lexico, DoblarComillasDejaElValorEnUnSoloLiteral) {
   }
 }
 
+// A value with control characters is written without one in the statement's text (a NUL there
+// was a syntax error), each as CHAR(n) beside its quoted pieces; any other value is its literal.
+TEST(Lexico, TextoSqlSinCaracteresDeControlEnLaSentencia) {
+  struct Caso {
+    QString valor;
+    const char* sql;
+  } casos[] = {
+      {Q("O'Brien"), "'O''Brien'"},
+      {Q(""), "''"},
+      {Q("Ventas\t"), "'Ventas' + CHAR(9)"},
+      {Q("\r\nA'"), "'' + CHAR(13) + CHAR(10) + 'A'''"},
+      {Q("Nu") + QChar(0) + Q("la") + QChar(0x7F) + QChar(0x85),
+       "'Nu' + CHAR(0) + 'la' + CHAR(127) + NCHAR(133)"},
+      {Q("\x1f\u00a0"), "'' + CHAR(31) + '\u00a0'"},  // a no-break space is no control character
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TextoSql(c.valor), Q(c.sql)) << c.sql;
+    for (QChar ch : TextoSql(c.valor)) EXPECT_FALSE(EsDeControl(ch)) << c.sql;
+  }
+}
+
 }  // namespace
 }  // namespace ado::lexico
