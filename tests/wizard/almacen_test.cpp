@@ -644,15 +644,17 @@ TEST_F(Almacen, ConfirmacionFallidaDiceQueFueDeLaGrabacionODelBorrado) {
     EXPECT_EQ(fallos->Disparados(), c.lectura == Lectura::Hecha ? 1 : 2);
     EXPECT_EQ(r.fallo, c.fallo);
     EXPECT_EQ(r.mostrado, *c.mensaje != 0);
-    if (!c.hecha)
+    if (!c.hecha) {
       EXPECT_EQ(Guardadas(), antes);
-    else if (c.modo == ModoGrabacion::Borra)
+    } else if (c.modo == ModoGrabacion::Borra) {
       EXPECT_TRUE(De(Q("Vieja")).isEmpty());
-    else
+    } else {
       EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
+    }
     Reabrir();
-    if (almacen->Existe(Q("Vieja")))
+    if (almacen->Existe(Q("Vieja"))) {
       ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra).fallo);
+    }
   }
 }
 
