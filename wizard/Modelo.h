@@ -19,7 +19,8 @@ class CampoFijo {
  public:
   static constexpr int ancho = Ancho;
 
-  CampoFijo() : valor_(Ancho, QLatin1Char(' ')) {}
+  // Every blank field shares one padded text: an array grown by thousands of lines allocates none.
+  CampoFijo() : valor_(Blanco()) {}
   CampoFijo(const QString& texto) { *this = texto; }  // NOLINT: assigned like the text it holds
   CampoFijo& operator=(const QString& texto) {
     valor_ = texto.left(Ancho).leftJustified(Ancho, QLatin1Char(' '));
@@ -35,6 +36,10 @@ class CampoFijo {
   friend bool operator==(const CampoFijo& a, const CampoFijo& b) { return a.valor_ == b.valor_; }
 
  private:
+  static const QString& Blanco() {
+    static const QString blanco(Ancho, QLatin1Char(' '));
+    return blanco;
+  }
   QString valor_;
 };
 
