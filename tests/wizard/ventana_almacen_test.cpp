@@ -46,6 +46,18 @@ class VentanaAlmacen : public apoyo::PruebaWizard {
     QTest::keyClick(Caja(w, 0), Qt::Key_Return);
   }
   static void Tecla(FrmTA_Interfaces& w, Qt::Key tecla) { QTest::keyClick(w.txtFields[0], tecla); }
+  // The confirmation F4 asks first, answered Yes.
+  static void ConfirmarBaja(GuionPrueba& guion) {
+    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                         ui::vbYes);
+  }
+  // F4, confirmed.
+  static void Borrar(FrmTA_Interfaces& w) {
+    GuionPrueba guion;
+    ConfirmarBaja(guion);
+    Tecla(w, Qt::Key_F4);
+  }
 
   // The stored rows of every definition, all five tables, without the identity keys; on a
   // connection of the test's own, so that a test that broke the main one still reads them.
@@ -227,13 +239,7 @@ TEST_F(VentanaAlmacen, IdaYVueltaGuardaCargaModificaReportaYBorra) {
   EXPECT_EQ(De(Q("Completa")), modificada);
 
   // Deleted after the confirmation: the store is as it was before the first save.
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
-                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
-                         ui::vbYes);
-    Tecla(w, Qt::Key_F4);
-  }
+  Borrar(w);
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
   EXPECT_TRUE(w.bNuevo);
   EXPECT_FALSE(w.bModifica || w.bBorrar);
@@ -412,13 +418,7 @@ TEST_F(VentanaAlmacen, NombreConComillas) {
   Nombrar(w, nombre);
   EXPECT_TRUE(w.bModifica);
   EXPECT_EQ(asistente::UBound(w.aDetalle), 3);
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
-                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
-                         ui::vbYes);
-    Tecla(w, Qt::Key_F4);
-  }
+  Borrar(w);
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
 
@@ -623,13 +623,7 @@ TEST_F(VentanaAlmacen, NombreConCaracteresDeControlEsUnoEnCadaCamino) {
                   .contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
 
   Caja(w, 0)->setText(sucio);
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
-                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
-                         ui::vbYes);
-    Tecla(w, Qt::Key_F4);
-  }
+  Borrar(w);
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
 
@@ -679,13 +673,7 @@ TEST_F(VentanaAlmacen, GuardadaConTabuladorSeEligeCargaModificaYBorra) {
   ASSERT_EQ(abiertos.size(), 1);
   EXPECT_TRUE(vb::De1252(CarpetaPrueba::Contenido(abiertos[0]))
                   .contains(Q("<TR><TD>CAMBIADO<TD>Fecha<TD>DDMMAAAA<TD>8\r\n")));
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
-                         ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
-                         ui::vbYes);
-    Tecla(w, Qt::Key_F4);
-  }
+  Borrar(w);
   EXPECT_EQ(Guardadas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
 }
 
@@ -710,9 +698,7 @@ TEST_F(VentanaAlmacen, BorradoConEnlacePerdidoAlConfirmarDiceQueFueDelBorrado) {
     ado::InstalarGuion(*gDB_Dll().gCnn, fallos);
     {
       GuionPrueba guion;
-      guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
-                           ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
-                           ui::vbYes);
+      ConfirmarBaja(guion);
       guion->EsperarMsgBox(Q("Se perdió la conexión con la base de datos al confirmar el borrado. "
                              "La Interface ") +
                                (hecho ? Q("quedó") : Q("no quedó")) + Q(" borrada: Completa"),
