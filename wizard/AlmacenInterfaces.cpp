@@ -612,10 +612,6 @@ bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::Records
   return NombreAlmacenado(nombre, rs).has_value();
 }
 
-bool AlmacenInterfaces::Existe(const QString& nombre) {
-  return NombreAlmacenado(nombre).has_value();
-}
-
 void AlmacenInterfaces::GuardarModelosPredefinidos() {
   for (const ModeloPredefinido& m : ModelosPredefinidos()) {
     if (NombreGuardado(m.Nombre)) continue;

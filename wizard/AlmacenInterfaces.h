@@ -87,7 +87,6 @@ class AlmacenInterfaces {
   std::optional<QString> NombreAlmacenado(const QString& nombre, const ado::RecordsetPtr& rs = {});
   // Whether `nombre` reaches a stored definition (NombreAlmacenado).
   bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
-  bool Existe(const QString& nombre);
   // Every predefined header row that is not stored is inserted.
   void GuardarModelosPredefinidos();
   // Whether the filter table has the identity key ID: asked once per connection string in the

@@ -167,7 +167,7 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
     ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada) << n.toStdString();
     EXPECT_EQ(c.definicion.cabecera.Nombre, n);
     EXPECT_EQ(UBound(c.definicion.aDetalle), 3);
-    EXPECT_TRUE(almacen->Existe(n));
+    EXPECT_TRUE(almacen->NombreGuardado(n));
   }
   ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(nombres[0]), ModoGrabacion::Modifica).fallo);
   EXPECT_EQ(Guardadas(), todas);
@@ -177,7 +177,7 @@ TEST_F(Almacen, NombresConComillasSoloTocanLaSuya) {
       EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
     }
   }
-  EXPECT_FALSE(almacen->Existe(nombres[1]));
+  EXPECT_FALSE(almacen->NombreGuardado(nombres[1]));
   EXPECT_EQ(almacen->Cargar(nombres[1]).estado, ResultadoCarga::Estado::NoEncontrada);
 }
 
@@ -518,7 +518,7 @@ TEST_F(Almacen, NombreConCaracteresDeControlSeAlcanzaOtraVez) {
   ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(pegado), ModoGrabacion::Nuevo).fallo);
   EXPECT_EQ(De(Q("Nula")), Guardada(Q("Nula")));
   for (const QString& n : {pegado, Q("Nula")}) {
-    EXPECT_TRUE(almacen->Existe(n));
+    EXPECT_TRUE(almacen->NombreGuardado(n));
     const ResultadoCarga c = almacen->Cargar(n);
     ASSERT_EQ(c.estado, ResultadoCarga::Estado::Cargada);
     EXPECT_EQ(c.definicion.cabecera.Nombre, Q("Nula"));
@@ -652,7 +652,7 @@ TEST_F(Almacen, ConfirmacionFallidaDiceQueFueDeLaGrabacionODelBorrado) {
       EXPECT_EQ(De(Q("Vieja"))[0].section(u'|', 4, 4), Q("NUEVO.TXT"));
     }
     Reabrir();
-    if (almacen->Existe(Q("Vieja"))) {
+    if (almacen->NombreGuardado(Q("Vieja"))) {
       ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Vieja")), ModoGrabacion::Borra).fallo);
     }
   }
@@ -846,7 +846,7 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
               Guardada(c.guardado).join(u'\n').toStdString());
     const int cabeceras = Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size();
 
-    EXPECT_TRUE(almacen->Existe(limpio));
+    EXPECT_TRUE(almacen->NombreGuardado(limpio));
     EXPECT_EQ(almacen->NombreAlmacenado(Q(" ") + limpio.toUpper()), c.guardado);
     const ResultadoCarga carga = almacen->Cargar(limpio);
     ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
@@ -877,7 +877,7 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
 
     ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Borra).fallo);
     EXPECT_EQ(Guardadas(), antes);
-    EXPECT_FALSE(almacen->Existe(limpio));
+    EXPECT_FALSE(almacen->NombreGuardado(limpio));
   }
 }
 
