@@ -372,9 +372,15 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid1->verticalHeader()->hide();
-  MSFlexGrid1->horizontalHeader()->hide();
-  MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(ui::Twips(285));
+  // The heading row is drawn by the header, which stays in view while the rows scroll; like the
+  // heading cells, it takes no click and its columns keep their widths.
+  QHeaderView* cabeza = MSFlexGrid1->horizontalHeader();
+  cabeza->setStretchLastSection(true);
+  cabeza->setSectionsClickable(false);
+  cabeza->setSectionResizeMode(QHeaderView::Fixed);
+  cabeza->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  cabeza->setFixedHeight(ui::Twips(285));
   TxtEdit = new QLineEdit(p);
   TxtEdit->setObjectName(QStringLiteral("TxtEdit"));
   ui::LimitarTecleo(TxtEdit, 255);  // the filter's value column
