@@ -3,14 +3,17 @@
 // and mouse events on the shown window.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -393,6 +396,51 @@ TEST_F(EdicionVentana, EncabezadoDeLaRejillaQuedaFijo) {
                       "ORDER BY ID")
                         .arg(Q(c.nombre))),
               valores);
+  }
+}
+
+// Tab and Shift+Tab leave the two multi-line boxes and type nothing. A tab at the head of the
+// WHERE clause made it read back as a full statement, the clause box empty, and the clause was
+// lost at the next save.
+TEST_F(EdicionVentana, TabSaleDeLasCajasDeVariasLineas) {
+  struct Caso {
+    const char* nombre;
+    int paso;
+    bool avanzado;
+    const char* texto;
+    std::function<QWidget*(FrmTA_Interfaces&)> anterior;  // where Shift+Tab goes
+  };
+  for (const Caso& c :
+       {Caso{"Clausula", 5, false, "WHERE 1=1", [](FrmTA_Interfaces& w) { return w.MSFlexGrid1; }},
+        Caso{"Sentencia", 6, true, "SELECT * FROM V_MA_ARTICULOS",
+             [](FrmTA_Interfaces& w) { return w.SSTab1->tabBar(); }}}) {
+    SCOPED_TRACE(c.nombre);
+    FrmTA_Interfaces& w = Nombrada(0, c.nombre);
+    w.OptExporta[0]->setChecked(true);  // the clause's frame shows for an export
+    w.chkAvanzado->setChecked(c.avanzado);
+    w.SSTab1->setCurrentIndex(c.paso);
+    auto* caja = c.paso == 5 ? w.TXTAVANZADO : static_cast<QPlainTextEdit*>(w.txtFields[3]);
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_Tab);
+    EXPECT_EQ(Foco(), w.CmdAnterior);
+    QTest::keyClick(w.CmdAnterior, Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), caja);
+    QTest::keyClicks(caja, Q(c.texto));
+    QTest::keyClick(caja, Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), c.anterior(w));
+    EXPECT_EQ(caja->toPlainText(), Q(c.texto));
+
+    QTest::keyClick(Foco(), Qt::Key_F9);
+    EXPECT_EQ(
+        Filas(Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = '%1'").arg(Q(c.nombre))),
+        QStringList{Q(c.texto)});
+    // Loaded back as it was typed: a clause, or a statement in advanced mode.
+    auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+    nombre->setText(Q(c.nombre));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(w.chkAvanzado->isChecked(), c.avanzado);
+    EXPECT_EQ(caja->toPlainText(), Q(c.texto));
   }
 }
 
