@@ -74,6 +74,16 @@ QComboBox* ListaEnSitio(QWidget* p, const QString& nombre, const QStringList& it
   return c;
 }
 
+// A box of several lines: Tab and Shift+Tab move the focus on, as from every other box, and
+// type nothing. A tab typed at the head of a WHERE clause would be stored with it, and the
+// clause would load back as a full statement.
+QPlainTextEdit* CajaVariasLineas(QWidget* p, const QString& texto, int left, int top, int width,
+                                 int height) {
+  auto* e = Poner(new QPlainTextEdit(texto, p), left, top, width, height);
+  e->setTabChangesFocus(true);
+  return e;
+}
+
 QPushButton* Boton(QWidget* p, const QString& nombre, const QString& texto, int left, int top,
                    int width, int height = 375) {
   auto* b = Poner(new QPushButton(texto, p), left, top, width, height);
@@ -372,9 +382,15 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid1->verticalHeader()->hide();
-  MSFlexGrid1->horizontalHeader()->hide();
-  MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(ui::Twips(285));
+  // The heading row is drawn by the header, which stays in view while the rows scroll; like the
+  // heading cells, it takes no click and its columns keep their widths.
+  QHeaderView* cabeza = MSFlexGrid1->horizontalHeader();
+  cabeza->setStretchLastSection(true);
+  cabeza->setSectionsClickable(false);
+  cabeza->setSectionResizeMode(QHeaderView::Fixed);
+  cabeza->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  cabeza->setFixedHeight(ui::Twips(285));
   TxtEdit = new QLineEdit(p);
   TxtEdit->setObjectName(QStringLiteral("TxtEdit"));
   ui::LimitarTecleo(TxtEdit, 255);  // the filter's value column
@@ -389,15 +405,14 @@ void FrmTA_Interfaces::CrearPaso5(QWidget* p) {
           QStringLiteral("AVANZADO - Escriba la clausula de selecciòn para la sentencia SQL"), p),
       240, 3180, 10200, 2460);
   FrmAvanzado1->setObjectName(QStringLiteral("FrmAvanzado1"));
-  TXTAVANZADO =
-      Poner(new QPlainTextEdit(QStringLiteral("WHERE\n"), FrmAvanzado1), 120, 360, 9960, 1980);
+  TXTAVANZADO = CajaVariasLineas(FrmAvanzado1, QStringLiteral("WHERE\n"), 120, 360, 9960, 1980);
   TXTAVANZADO->setObjectName(QStringLiteral("TXTAVANZADO"));
 }
 
 void FrmTA_Interfaces::CrearPaso6(QWidget* p) {
   lblPaso[6] =
       Titulo(p, QStringLiteral("Ingresar una sentencia SQL para la creación de la Interface."));
-  auto* sql = Poner(new QPlainTextEdit(p), 240, 540, 10200, 3540);
+  auto* sql = CajaVariasLineas(p, {}, 240, 540, 10200, 3540);
   tarnelo::EnArreglo(sql, QStringLiteral("txtFields"), 3);
   tarnelo::EstablecerDataField(sql, QStringLiteral("SQLAvanzado"));
   tarnelo::EstablecerTag(sql, {});

@@ -25,11 +25,16 @@ void FrmTA_Interfaces::PonerFiltros(const std::vector<FilaFiltro>& filas) {
   MostrarRejilla();
 }
 
+// The grid's rows are numbered as the model's, the heading being row 0; that row is hidden among
+// the rows and shown by the header, which does not scroll with them.
 void FrmTA_Interfaces::MostrarRejilla() {
+  static_assert(RejillaFiltros::kFixedRows == 1, "the header shows one fixed row");
   const Redibujando redibujo(redibujando_);
   MSFlexGrid1->setColumnCount(RejillaFiltros::kCols);
   MSFlexGrid1->setRowCount(rejilla_.Rows());
   for (int f = 0; f < rejilla_.Rows(); ++f) {
+    const bool fija = f < RejillaFiltros::kFixedRows;
+    MSFlexGrid1->setRowHidden(f, fija);
     for (int c = 0; c < RejillaFiltros::kCols; ++c) {
       QTableWidgetItem* celda = MSFlexGrid1->item(f, c);
       if (!celda) {
@@ -37,11 +42,11 @@ void FrmTA_Interfaces::MostrarRejilla() {
         MSFlexGrid1->setItem(f, c, celda);
       }
       celda->setText(rejilla_.TextMatrix(f, c));
-      if (f < RejillaFiltros::kFixedRows) {
-        celda->setFlags(Qt::ItemIsEnabled);
-        celda->setBackground(MSFlexGrid1->palette().button());
-      } else {
-        celda->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      celda->setFlags(fija ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (fija) {
+        if (!MSFlexGrid1->horizontalHeaderItem(c))
+          MSFlexGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem);
+        MSFlexGrid1->horizontalHeaderItem(c)->setText(rejilla_.TextMatrix(f, c));
       }
     }
   }
@@ -87,8 +92,11 @@ void FrmTA_Interfaces::MsflexGridEdt(int KeyAscii) {
   const RejillaFiltros::Apertura a = rejilla_.AbrirEditor(KeyAscii, CamposArchivo(aDetalle, false));
   QWidget* editor = EditorFiltroWidget(a.editor);
   if (!editor) return;
-  const QRect celda =
-      MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(rejilla_.Row(), rejilla_.Col()));
+  // The cell edited is brought into view first: the wheel may have scrolled it away, and the
+  // editor would open outside the grid, over the step's other controls.
+  const QModelIndex indice = MSFlexGrid1->model()->index(rejilla_.Row(), rejilla_.Col());
+  MSFlexGrid1->scrollTo(indice);
+  const QRect celda = MSFlexGrid1->visualRect(indice);
   const QPoint esquina = MSFlexGrid1->viewport()->mapTo(editor->parentWidget(), celda.topLeft());
   if (auto* texto = qobject_cast<QLineEdit*>(editor)) {
     texto->setText(a.texto);

@@ -3,15 +3,21 @@
 // and mouse events on the shown window.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -319,6 +325,123 @@ TEST_F(EdicionVentana, ClicEnOtraCeldaConfirmaElValor) {
   EXPECT_EQ(g->item(1, 2)->text(), Q("ABC"));
   EXPECT_TRUE(w.TxtEdit->isHidden());
   EXPECT_EQ(g->currentColumn(), 0);
+}
+
+// The filter grid's heading is a fixed row: with 30 conditions scrolled to the end, by Down or
+// by the wheel, it still shows at the top, and Enter opens the value editor over the cell it
+// edits (brought into view when the wheel left it above), whose value reaches that row of the
+// grid and, saved, that row of the stored filters.
+TEST_F(EdicionVentana, EncabezadoDeLaRejillaQuedaFijo) {
+  enum class Via { Flechas, RuedaYClic, Rueda };
+  struct Caso {
+    const char* nombre;
+    Via via;
+    int fila;  // the row edited
+  };
+  for (const Caso& c : {Caso{"Down", Via::Flechas, 30}, Caso{"wheel, clicked", Via::RuedaYClic, 30},
+                        Caso{"wheel, cell left above", Via::Rueda, 1}}) {
+    SCOPED_TRACE(c.nombre);
+    FrmTA_Interfaces& w = Nombrada(5, c.nombre);
+    std::vector<asistente::FilaFiltro> filas;
+    QStringList valores;
+    for (int i = 1; i <= 30; ++i) {
+      valores << Q("V%1").arg(i);
+      filas.push_back(
+          {Q("C%1").arg(i), Q("="), valores.back(), Q(i < 30 ? "(Y)" : "(Fin Condición)")});
+    }
+    w.PonerFiltros(filas);
+    QTableWidget* g = w.MSFlexGrid1;
+    g->setFocus();
+    g->setCurrentCell(1, 2);
+    if (c.via == Via::Flechas) {
+      for (int i = 1; i < 30; ++i) QTest::keyClick(g, Qt::Key_Down);
+    } else {
+      const QPoint en = g->viewport()->rect().center();
+      for (int i = 0; i < 30; ++i) {
+        QWheelEvent rueda(en, g->viewport()->mapToGlobal(en), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->viewport(), &rueda);
+      }
+    }
+    ASSERT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
+    ASSERT_GT(g->rowAt(0), 1);
+    QHeaderView* cabeza = g->horizontalHeader();
+    EXPECT_TRUE(cabeza->isVisible());
+    EXPECT_EQ(cabeza->y(), g->frameWidth());
+    QStringList encabezado;
+    for (int col = 0; col < g->columnCount(); ++col)
+      encabezado << g->model()->headerData(col, Qt::Horizontal).toString();
+    EXPECT_EQ(encabezado,
+              (QStringList{Q("Campo"), Q("Operador"), Q("Valor"), Q("Operador Logico")}));
+
+    if (c.via == Via::RuedaYClic)
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                        g->visualRect(g->model()->index(c.fila, 2)).center());
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_EQ(Foco(), w.TxtEdit);
+    const QRect celda = g->visualRect(g->model()->index(c.fila, 2));
+    EXPECT_TRUE(g->viewport()->rect().contains(celda));
+    EXPECT_EQ(
+        w.TxtEdit->geometry(),
+        QRect(g->viewport()->mapTo(w.TxtEdit->parentWidget(), celda.topLeft()), celda.size()));
+    QTest::keyClicks(w.TxtEdit, Q("X"));
+    QTest::keyClick(w.TxtEdit, Qt::Key_Return);
+    valores[c.fila - 1] += u'X';
+    QStringList enRejilla;
+    for (const asistente::FilaFiltro& f : w.Rejilla().Filas()) enRejilla << f.Valor;
+    EXPECT_EQ(enRejilla, valores);
+
+    QTest::keyClick(g, Qt::Key_F9);
+    EXPECT_EQ(Filas(Q("SELECT Valor FROM V_TA_INTERFACES_FILTROS WHERE Nombre_INTERFACE = '%1' "
+                      "ORDER BY ID")
+                        .arg(Q(c.nombre))),
+              valores);
+  }
+}
+
+// Tab and Shift+Tab leave the two multi-line boxes and type nothing. A tab at the head of the
+// WHERE clause made it read back as a full statement, the clause box empty, and the clause was
+// lost at the next save.
+TEST_F(EdicionVentana, TabSaleDeLasCajasDeVariasLineas) {
+  struct Caso {
+    const char* nombre;
+    int paso;
+    bool avanzado;
+    const char* texto;
+    std::function<QWidget*(FrmTA_Interfaces&)> anterior;  // where Shift+Tab goes
+  };
+  for (const Caso& c :
+       {Caso{"Clausula", 5, false, "WHERE 1=1", [](FrmTA_Interfaces& w) { return w.MSFlexGrid1; }},
+        Caso{"Sentencia", 6, true, "SELECT * FROM V_MA_ARTICULOS",
+             [](FrmTA_Interfaces& w) { return w.SSTab1->tabBar(); }}}) {
+    SCOPED_TRACE(c.nombre);
+    FrmTA_Interfaces& w = Nombrada(0, c.nombre);
+    w.OptExporta[0]->setChecked(true);  // the clause's frame shows for an export
+    w.chkAvanzado->setChecked(c.avanzado);
+    w.SSTab1->setCurrentIndex(c.paso);
+    auto* caja = c.paso == 5 ? w.TXTAVANZADO : static_cast<QPlainTextEdit*>(w.txtFields[3]);
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_Tab);
+    EXPECT_EQ(Foco(), w.CmdAnterior);
+    QTest::keyClick(w.CmdAnterior, Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), caja);
+    QTest::keyClicks(caja, Q(c.texto));
+    QTest::keyClick(caja, Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), c.anterior(w));
+    EXPECT_EQ(caja->toPlainText(), Q(c.texto));
+
+    QTest::keyClick(Foco(), Qt::Key_F9);
+    EXPECT_EQ(
+        Filas(Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = '%1'").arg(Q(c.nombre))),
+        QStringList{Q(c.texto)});
+    // Loaded back as it was typed: a clause, or a statement in advanced mode.
+    auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+    nombre->setText(Q(c.nombre));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(w.chkAvanzado->isChecked(), c.avanzado);
+    EXPECT_EQ(caja->toPlainText(), Q(c.texto));
+  }
 }
 
 // The name box: empty is refused and keeps the focus; a new name sets new mode and enables the
