@@ -49,11 +49,17 @@ inline QStringList FilasTexto(const ado::RecordsetPtr& rs) {
   return filas;
 }
 
+// Opens a list's drop-down with the mouse.
+inline void AbrirConRaton(QComboBox* lista) {
+  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lista->view()->isVisible(); }));
+}
+
 // Opens a list's drop-down with the mouse and clicks item `i` of it.
 inline void ElegirConRaton(QComboBox* lista, int i) {
-  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
+  AbrirConRaton(lista);
+  if (::testing::Test::HasFatalFailure()) return;
   QAbstractItemView* vista = lista->view();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
   // A release right after the drop-down opened is taken as the end of the opening click.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QPoint centro = vista->visualRect(lista->model()->index(i, 0)).center();

@@ -1003,4 +1003,57 @@ TEST_F(EdicionVentana, TeclaDePaginaEnListaNoEscribe) {
   }
 }
 
+// A function key pressed while a list is dropped down closes the list without a pick and runs
+// its command as with the list closed: the window sees every key first. The open list kept the
+// keys to itself: F9 saved nothing, F11 dropped nothing; and F4, the drop-down's own key to close
+// it, deleted nothing.
+TEST_F(EdicionVentana, TeclaDeFuncionConLaListaDesplegada) {
+  struct Caso {
+    const char* camino;
+    int paso;
+    bool cargada;
+    int caja;  // whose list is opened with the mouse
+    Qt::Key tecla;
+    bool guardada;  // the definition is stored afterwards (else nothing of it is)
+  };
+  const Caso casos[] = {
+      {"F9 en la lista de tipos", 1, false, 1, Qt::Key_F9, true},
+      {"F9 en la lista de campos de una equivalencia", 3, false, 0, Qt::Key_F9, true},
+      {"F9 en la lista de campos de una asignación", 4, false, 0, Qt::Key_F9, true},
+      {"F11 en la lista de tipos", 1, false, 1, Qt::Key_F11, false},
+      {"F4 en la lista de formatos de una definición cargada", 1, true, 3, Qt::Key_F4, false},
+  };
+  const QStringList estructura = {Q("FECHA|Fecha|8|DDMMAA"), Q("CODIGO|Texto|5|")};
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    const QString nombre = Q("Desplegada %1").arg(++n);
+    FrmTA_Interfaces& w = Nombrada(0, nombre.toUtf8().constData());
+    PonerLineas(w, estructura);
+    if (c.cargada) GuardarYCargar(w);
+    w.SSTab1->setCurrentIndex(c.paso);
+    QTest::mouseClick(Cajas(w, c.paso)[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    auto* lista = qobject_cast<QComboBox*>(Foco());
+    ASSERT_NE(lista, nullptr);
+    apoyo::AbrirConRaton(lista);
+    QWidget* desplegada = QApplication::activePopupWidget();
+    ASSERT_NE(desplegada, nullptr);
+    // Keys reach the open list's own window, as the window system delivers them to it.
+    QTest::keyClick(desplegada->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(desplegada->windowHandle(), Qt::Key_Down);
+    GuionPrueba guion;
+    if (c.tecla == Qt::Key_F4)
+      guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                           ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                           ui::vbYes);
+    QTest::keyClick(desplegada->windowHandle(), c.tecla);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The command ran: the window starts again.
+    EXPECT_EQ(tarnelo::TextoControl(w.txtFields[0]), Q(""));
+    EXPECT_EQ(Texto(apoyo::Escritas(w, 1)), "");
+    EXPECT_EQ(De(nombre), Texto(c.guardada ? FilasDeNueva(nombre, estructura) : QStringList()));
+  }
+}
+
 }  // namespace
