@@ -118,12 +118,12 @@ class EditorLineas {
   // DblClick of the shown list: the box's Enter handling on the box's own text.
   static RespuestaLista DobleClicEnLista() { return {AccionLista::TeclaDeLaCaja, std::nullopt}; }
 
-  // Click of list `lista`: the operator picked `textoLista` in it (a click in its open list, or
-  // an arrow moving its item). The text goes into the box the list serves and is stored at once
-  // (silently), so that a pick is kept however the list is then left. Nothing is written
-  // (nullopt) when `lista` is not the list shown, when the box it was laid over shows another
-  // line now (`casillaAhora`: a page drawn since), or when the text names what the box holds
-  // (`textoCaja`) already, case and blanks aside: "TEXTO" is the type "Texto".
+  // Click of list `lista`: the operator picked `textoLista` in it (what a pick is: ui::AlElegir).
+  // The text goes into the box the list serves and is stored at once (silently), so that a pick
+  // is kept however the list is then left. Nothing is written (nullopt) when `lista` is not the
+  // list shown, when the box it was laid over shows another line now (`casillaAhora`: a page
+  // drawn since), or when the text names what the box holds (`textoCaja`) already, case and
+  // blanks aside: "TEXTO" is the type "Texto".
   std::optional<QString> ClicEnLista(ListaEnCaja lista, const CasillaLinea& casillaAhora,
                                      const QString& textoLista, const QString& textoCaja,
                                      bool bValidando);

@@ -204,7 +204,21 @@ void FrmTA_Interfaces::closeEvent(QCloseEvent* evento) {
   Guardia([&] { Form_Unload(); });
 }
 
-// The window previews every key pressed in it: the toolbar sees the key before the control.
+namespace {
+
+// The combo box whose dropped-down list `w` lies in (a window of its own), nullptr when none.
+QComboBox* ListaDesplegada(const QWidget* w) {
+  const QWidget* ventana = w->window();
+  return ventana->windowType() == Qt::Popup ? qobject_cast<QComboBox*>(ventana->parentWidget())
+                                            : nullptr;
+}
+
+}  // namespace
+
+// The window previews every key pressed in it, also in a list dropped down from one of its
+// controls: the toolbar sees the key before the control. A key the toolbar maps to a command,
+// pressed in a dropped-down list, closes the list without a pick and runs as with the list
+// closed; the list does not see it.
 // A key press that the control ignores climbs to its parents as the same event object, and the
 // filter sees it again at each of them: it is forwarded on its first receiver only. Event objects
 // are reused (the window system builds each on the stack), so an address alone does not tell a
@@ -218,7 +232,9 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
   }
   auto* w = qobject_cast<QWidget*>(objeto);
-  if (!w || w->window() != this) return false;
+  if (!w) return false;
+  QComboBox* desplegada = ListaDesplegada(w);
+  if ((desplegada ? desplegada->window() : w->window()) != this) return false;
   if (tipo == QEvent::ShortcutOverride) {
     teclaEnviada_ = nullptr;
     return false;
@@ -230,11 +246,13 @@ bool FrmTA_Interfaces::eventFilter(QObject* objeto, QEvent* evento) {
   const int codigo = ui::CodigoTecla(*tecla);
   const int shift = ui::MascaraShift(tecla->modifiers());
   const QPointer<QWidget> receptor(w);
+  const bool cierra = desplegada && !pradvel::Pradvel::ComandoDeTecla(codigo).isEmpty();
+  if (cierra) desplegada->hidePopup();
   Guardia([&] { Form_KeyDown(codigo, shift); });
   // Marked after the command ran: keys pressed in a loop the command spun are done by now.
   teclaEnviada_ = evento;
   receptorTecla_ = receptor;
-  return false;
+  return cierra;
 }
 
 void FrmTA_Interfaces::EstructuraModeloVtas() {

@@ -29,6 +29,7 @@
 #include "tests/support/CarpetaPrueba.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/support/ReinicioWizard.h"
+#include "wizard/CasillasLineas.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ReporteInterface.h"
 
@@ -48,11 +49,17 @@ inline QStringList FilasTexto(const ado::RecordsetPtr& rs) {
   return filas;
 }
 
+// Opens a list's drop-down with the mouse.
+inline void AbrirConRaton(QComboBox* lista) {
+  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lista->view()->isVisible(); }));
+}
+
 // Opens a list's drop-down with the mouse and clicks item `i` of it.
 inline void ElegirConRaton(QComboBox* lista, int i) {
-  QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 5, lista->height() / 2));
+  AbrirConRaton(lista);
+  if (::testing::Test::HasFatalFailure()) return;
   QAbstractItemView* vista = lista->view();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
   // A release right after the drop-down opened is taken as the end of the opening click.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QPoint centro = vista->visualRect(lista->model()->index(i, 0)).center();
@@ -67,6 +74,24 @@ inline QStringList FilasLista(lookup::Lib_FrmCons3& frm) {
   const lookup::ModeloConsulta& m = frm.Lista().Modelo();
   for (int f = 0; f < m.Filas(); ++f) filas << m.Texto(f, 0);
   return filas;
+}
+
+// The lines of the editor of step `paso` (1, 3 or 4) that hold anything, "n:text|text|..." as
+// its boxes show them.
+inline QStringList Escritas(const asistente::FrmTA_Interfaces& w, int paso) {
+  QStringList l;
+  const auto de = [&l](const auto& lineas) {
+    for (int r = 1; r <= asistente::UBound(lineas); ++r) {
+      QStringList textos;
+      for (const asistente::VistaCasilla& c : asistente::VistaDeLinea(lineas, r)) textos << c.texto;
+      if (!textos.join(QString()).trimmed().isEmpty())
+        l << QString::number(r) + u':' + textos.join(u'|');
+    }
+  };
+  if (paso == 1) de(w.aDetalle);
+  if (paso == 3) de(w.aEquivalencias);
+  if (paso == 4) de(w.aAsignaciones);
+  return l;
 }
 
 class PruebaWizard : public ::testing::Test {
@@ -113,6 +138,35 @@ class PruebaWizard : public ::testing::Test {
       filas << valores.join(u'|');
     }
     return filas;
+  }
+
+  // The stored rows of every definition, all five tables, without the identity keys; on a
+  // connection of the test's own, so that a test that broke the main one still reads them.
+  QStringList Guardadas() const {
+    ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(datos::CadenaConexionDemo(carpeta_.path(), Q(datos::kBasePrincipal)));
+    QStringList t;
+    for (const char* sql :
+         {"SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, CAST(EXPORTA AS "
+          "int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES ORDER BY NOMBRE",
+          "SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
+          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia",
+          "SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia FROM "
+          "V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia",
+          "SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, "
+          "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
+          "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
+          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
+      t << apoyo::FilasTexto(c->Execute(Q(sql)));
+    }
+    return t;
+  }
+  // The rows of one definition, one a line (as text gtest shows).
+  std::string De(const QString& nombre) const {
+    QStringList r;
+    for (const QString& f : Guardadas())
+      if (f.startsWith(nombre + u'|')) r << f;
+    return r.join(u'\n').toStdString();
   }
 
   // The window started as the program starts it.

@@ -62,6 +62,30 @@ class EdicionVentana : public apoyo::PruebaWizard {
     }
     return l;
   }
+  // Lines or rows one a line, as gtest shows text.
+  static std::string Texto(const QStringList& l) { return l.join(u'\n').toStdString(); }
+  // The rows a save stores for a new definition `nombre` holding the structure lines given (as
+  // PonerLineas takes them) and nothing else, header first, as De() shows them.
+  static QStringList FilasDeNueva(const QString& nombre, const QStringList& estructura) {
+    QStringList filas{nombre + Q("|F|\t|||0|||")};
+    for (int i = 0; i < estructura.size(); ++i)
+      filas << nombre + u'|' + estructura[i] + u'|' + QString::number(i + 1);
+    return filas;
+  }
+  // The boxes of line editor step `paso` (1, 3 or 4).
+  static const std::vector<QLineEdit*>& Cajas(const FrmTA_Interfaces& w, int paso) {
+    return paso == 1 ? w.brwtxt : paso == 3 ? w.EquivTxt : w.BrwAsignaCta;
+  }
+  // The definition named in the name box saved (F9), named again and loaded.
+  static void GuardarYCargar(FrmTA_Interfaces& w) {
+    auto* caja = static_cast<QLineEdit*>(w.txtFields[0]);
+    const QString nombre = caja->text();
+    QTest::keyClick(caja, Qt::Key_F9);
+    ASSERT_EQ(caja->text(), Q(""));
+    caja->setText(nombre);
+    QTest::keyClick(caja, Qt::Key_Return);
+    ASSERT_TRUE(w.bModifica);
+  }
   // The window on step `paso`, holding a new definition (edit state) named `nombre`.
   FrmTA_Interfaces& Nombrada(int paso, const char* nombre = "Nombrada") {
     FrmTA_Interfaces& w = Abrir(0);
@@ -971,10 +995,11 @@ TEST_F(EdicionVentana, EleccionEscribeEnLaCajaServida) {
   }
 }
 
-// A list laid over a box answers the page keys as its box does, in every editor: PageDown and
-// PageUp turn the page from each list, and PageDown pressed 110 times from wherever the focus
-// lands (a list, in the equivalences and assignments) stops on the last page, the one that
-// shows the editor's last line.
+// A list laid over a box answers the page keys as its box does, in every editor, and does
+// nothing else: PageDown and PageUp turn the page from each list, and PageDown pressed 110 times
+// from wherever the focus lands (a list, in the equivalences and assignments) stops on the last
+// page, the one that shows the editor's last line. No line changes on the way: the save stores
+// the lines as they were put.
 TEST_F(EdicionVentana, ListasPasanLaPagina) {
   struct Caso {
     const char* lista;
@@ -988,31 +1013,169 @@ TEST_F(EdicionVentana, ListasPasanLaPagina) {
       {"CmbCamposArchivo", 4, 0, true}, {"CmbCamposTablas", 4, 1, false},
       {"CmbOperador2", 4, 3, false},
   };
+  // A dated line on pages 1 and 2, whose type and format boxes take the focus.
+  const QStringList puestas = {Q("A|Fecha|8|DDMMAA"), Q("B|Texto|5|"), Q("C|Texto|5|"),
+                               Q("D|Texto|5|"),       Q("E|Texto|5|"), Q("F|Texto|5|"),
+                               Q("G|Fecha|8|DDMMAA")};
+  QStringList lineas;
+  for (int i = 0; i < puestas.size(); ++i) lineas << QString::number(i + 1) + u':' + puestas[i];
+  int n = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.lista);
-    FrmTA_Interfaces& w = Abrir(1);
-    // A dated line on pages 1 and 2, whose type and format boxes take the focus.
-    PonerLineas(w, {Q("A|Fecha|8|DDMMAA"), Q("B|||"), Q("C|||"), Q("D|||"), Q("E|||"), Q("F|||"),
-                    Q("G|Fecha|8|DDMMAA")});
+    const QString nombre = Q("Paginada %1").arg(++n);
+    FrmTA_Interfaces& w = Nombrada(1, nombre.toUtf8().constData());
+    PonerLineas(w, puestas);
     w.SSTab1->setCurrentIndex(c.paso);
-    const std::vector<QLineEdit*>& cajas = c.paso == 1   ? w.brwtxt
-                                           : c.paso == 3 ? w.EquivTxt
-                                                         : w.BrwAsignaCta;
+    const std::vector<QLineEdit*>& cajas = Cajas(w, c.paso);
     const asistente::Paginacion& pag = c.paso == 1   ? w.pagDetalle
                                        : c.paso == 3 ? w.pagEquiv
                                                      : w.pagAsign;
+    const auto sinCambios = [&] {
+      EXPECT_EQ(Texto(apoyo::Escritas(w, 1)), Texto(lineas));
+      EXPECT_EQ(Texto(apoyo::Escritas(w, 3)), "");
+      EXPECT_EQ(Texto(apoyo::Escritas(w, 4)), "");
+    };
     QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
     ASSERT_EQ(Foco()->objectName(), Q(c.lista));
     QTest::keyClick(Foco(), Qt::Key_PageDown);
     EXPECT_EQ(pag.iPagina, 2);
+    sinCambios();
     QTest::mouseClick(cajas[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
     ASSERT_EQ(Foco()->objectName(), Q(c.lista));
     QTest::keyClick(Foco(), Qt::Key_PageUp);
     EXPECT_EQ(pag.iPagina, 1);
-    if (!c.hastaLaUltima) continue;
-    for (int i = 0; i < 110; ++i) QTest::keyClick(Foco(), Qt::Key_PageDown);
-    EXPECT_EQ(pag.iPagina, pag.forma.Pagina(pag.forma.tope));
-    EXPECT_EQ(pag.iPagina, 100);
+    sinCambios();
+    if (c.hastaLaUltima) {
+      for (int i = 0; i < 110; ++i) QTest::keyClick(Foco(), Qt::Key_PageDown);
+      EXPECT_EQ(pag.iPagina, pag.forma.Pagina(pag.forma.tope));
+      EXPECT_EQ(pag.iPagina, 100);
+      sinCambios();
+    }
+    QTest::keyClick(Foco(), Qt::Key_F9);
+    ASSERT_EQ(tarnelo::TextoControl(w.txtFields[0]), Q(""));  // saved
+    EXPECT_EQ(De(nombre), Texto(FilasDeNueva(nombre, puestas)));
+  }
+}
+
+// A page key in a list turns the page and nothing else: no item of the list moves, no line
+// changes, and the save stores what the operator chose. Qt's list took the key after the box had
+// turned the page, moved its item one step and reported that as a pick: the item went into the
+// line the new page showed under the list (rows 9, 17 and 25 stored with no origin chosen), a
+// field picked on line 8 became the item before it, a "Fecha" line became "Texto".
+TEST_F(EdicionVentana, TeclaDePaginaEnListaNoEscribe) {
+  struct Caso {
+    const char* camino;
+    int paso;
+    bool cargada;  // saved and loaded again before the keys
+    QStringList estructura;
+    int caja;  // clicked first
+    std::vector<Qt::Key> teclas;
+    QStringList lineas;  // the step's lines holding anything, after the keys (Escritas)
+    QStringList filas;   // the rows the save stores besides the header and the structure
+  };
+  const QStringList alfaBeta = {Q("ALFA|Texto|5|"), Q("BETA|Texto|5|")};
+  const QStringList ab = {Q("A|Texto|5|"), Q("B|Texto|5|")};
+  const std::vector<Qt::Key> tresPaginas(3, Qt::Key_PageDown);
+  const std::vector<Qt::Key> eligeB = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_PageDown,
+                                       Qt::Key_PageUp};
+  const Caso casos[] = {
+      {"equivalencias, tres páginas", 3, false, alfaBeta, 0, tresPaginas, {}, {}},
+      {"asignaciones, tres páginas", 4, false, alfaBeta, 0, tresPaginas, {}, {}},
+      {"equivalencias cargadas, B en la línea 8",
+       3,
+       true,
+       ab,
+       35,
+       eligeB,
+       {Q("8:B||||")},
+       {Q("|B|||||8")}},
+      {"asignaciones cargadas, B en la línea 8",
+       4,
+       true,
+       ab,
+       35,
+       eligeB,
+       {Q("8:B||||")},
+       {Q("|B||||||8")}},
+      {"tipo Fecha en la página 1",
+       1,
+       false,
+       {Q("A|Fecha|8|DDMMAA")},
+       1,
+       {Qt::Key_PageUp},
+       {Q("1:A|Fecha|8|DDMMAA")},
+       {}},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    const QString nombre = Q("Paginas %1").arg(++n);
+    FrmTA_Interfaces& w = Nombrada(0, nombre.toUtf8().constData());
+    PonerLineas(w, c.estructura);
+    if (c.cargada) GuardarYCargar(w);
+    w.SSTab1->setCurrentIndex(c.paso);
+    QTest::mouseClick(Cajas(w, c.paso)[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    ASSERT_NE(qobject_cast<QComboBox*>(Foco()), nullptr);
+    for (const Qt::Key k : c.teclas) QTest::keyClick(Foco(), k);
+    EXPECT_EQ(Texto(apoyo::Escritas(w, c.paso)), Texto(c.lineas));
+    QTest::keyClick(Foco(), Qt::Key_F9);
+    ASSERT_EQ(tarnelo::TextoControl(w.txtFields[0]), Q(""));  // saved
+    QStringList filas = FilasDeNueva(nombre, c.estructura);
+    for (const QString& f : c.filas) filas << nombre + f;
+    EXPECT_EQ(De(nombre), Texto(filas));
+  }
+}
+
+// A function key pressed while a list is dropped down closes the list without a pick and runs
+// its command as with the list closed: the window sees every key first. The open list kept the
+// keys to itself: F9 saved nothing, F11 dropped nothing; and F4, the drop-down's own key to close
+// it, deleted nothing.
+TEST_F(EdicionVentana, TeclaDeFuncionConLaListaDesplegada) {
+  struct Caso {
+    const char* camino;
+    int paso;
+    bool cargada;
+    int caja;  // whose list is opened with the mouse
+    Qt::Key tecla;
+    bool guardada;  // the definition is stored afterwards (else nothing of it is)
+  };
+  const Caso casos[] = {
+      {"F9 en la lista de tipos", 1, false, 1, Qt::Key_F9, true},
+      {"F9 en la lista de campos de una equivalencia", 3, false, 0, Qt::Key_F9, true},
+      {"F9 en la lista de campos de una asignación", 4, false, 0, Qt::Key_F9, true},
+      {"F11 en la lista de tipos", 1, false, 1, Qt::Key_F11, false},
+      {"F4 en la lista de formatos de una definición cargada", 1, true, 3, Qt::Key_F4, false},
+  };
+  const QStringList estructura = {Q("FECHA|Fecha|8|DDMMAA"), Q("CODIGO|Texto|5|")};
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camino);
+    const QString nombre = Q("Desplegada %1").arg(++n);
+    FrmTA_Interfaces& w = Nombrada(0, nombre.toUtf8().constData());
+    PonerLineas(w, estructura);
+    if (c.cargada) GuardarYCargar(w);
+    w.SSTab1->setCurrentIndex(c.paso);
+    QTest::mouseClick(Cajas(w, c.paso)[static_cast<std::size_t>(c.caja)], Qt::LeftButton);
+    auto* lista = qobject_cast<QComboBox*>(Foco());
+    ASSERT_NE(lista, nullptr);
+    apoyo::AbrirConRaton(lista);
+    QWidget* desplegada = QApplication::activePopupWidget();
+    ASSERT_NE(desplegada, nullptr);
+    // Keys reach the open list's own window, as the window system delivers them to it.
+    QTest::keyClick(desplegada->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(desplegada->windowHandle(), Qt::Key_Down);
+    GuionPrueba guion;
+    if (c.tecla == Qt::Key_F4)
+      guion->EsperarMsgBox(Q("Confirma la baja de este registro?"),
+                           ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
+                           ui::vbYes);
+    QTest::keyClick(desplegada->windowHandle(), c.tecla);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The command ran: the window starts again.
+    EXPECT_EQ(tarnelo::TextoControl(w.txtFields[0]), Q(""));
+    EXPECT_EQ(Texto(apoyo::Escritas(w, 1)), "");
+    EXPECT_EQ(De(nombre), Texto(c.guardada ? FilasDeNueva(nombre, estructura) : QStringList()));
   }
 }
 

@@ -1,5 +1,6 @@
-// The operator's road, end to end: one definition typed, saved, the program ended, started again
-// as a new process, the definition picked, checked on every step, changed, saved, reported, given
+// The operator's road, end to end: one definition typed (a page of equivalences and one of
+// assignments looked at and left), saved, the program ended, started again as a new process, the
+// definition picked, checked on every step (those pages again), changed, saved, reported, given
 // a field whose missing type the save refuses, saved again and deleted. Driven only through key and
 // mouse events on the shown window (the scripted operator answers the message boxes), once with the
 // mouse and the keyboard together and once with the keyboard alone, the toolbar's commands through
@@ -315,6 +316,19 @@ class FaseRecorrido : public ::testing::Test {
     Tecla(Qt::Key_Return);
     EXPECT_EQ(g->item(fila, columna)->text(), Q(valor));
   }
+  // PageDown, then PageUp, from where the focus is on step `paso` (3 or 4): the page turns and
+  // comes back, and no line changes.
+  void PaginaYVuelta(int paso) {
+    const asistente::Paginacion& pag = paso == 3 ? w().pagEquiv : w().pagAsign;
+    const QStringList lineas = apoyo::Escritas(w(), paso);
+    ASSERT_EQ(pag.iPagina, 1);
+    Tecla(Qt::Key_PageDown);
+    EXPECT_EQ(pag.iPagina, 2);
+    Tecla(Qt::Key_PageUp);
+    EXPECT_EQ(pag.iPagina, 1);
+    EXPECT_EQ(apoyo::Escritas(w(), paso).join(u'\n').toStdString(),
+              lineas.join(u'\n').toStdString());
+  }
   // The item that shows `texto`, blanks aside.
   static int Indice(QComboBox* lista, const QString& texto) {
     for (int i = 0; i < lista->count(); ++i)
@@ -480,6 +494,9 @@ TEST_F(FaseRecorrido, Primera) {
   Linea(v.EquivTxt, 0, {"V_TA_Rubros.IdRubro", "GENERAL", "V_TA_Unidad.IdUnidad", "=", "UN"},
         false);
   Linea(v.EquivTxt, 5, {"V_TA_Unidad.IdUnidad", "KG", "V_TA_Rubros.Comision", "<>", "0"}, true);
+  // A look at the next page from the list over the third line, and back: nothing is written.
+  ASSERT_TRUE(Cubre(Foco(), 10));
+  PaginaYVuelta(3);
   Foto("1_paso3_equivalencias");
 
   // Step 4: the two assignments of the trimmed fields become others, and one more; the database
@@ -492,6 +509,8 @@ TEST_F(FaseRecorrido, Primera) {
         {"V_TA_Unidad.IdUnidad", "V_TA_Unidad.Descripcion", "V_TA_Rubros.Comision", "<>", "0"},
         false);
   Linea(v.BrwAsignaCta, 30, {"V_TA_Unidad.Decimales", "V_TA_Rubros.Comision"}, true);
+  ASSERT_TRUE(Cubre(Foco(), 32));
+  PaginaYVuelta(4);
   Foto("1_paso4_asignaciones");
 
   // Step 5: two filter rows, the last ending in the marker.
@@ -625,6 +644,9 @@ TEST_F(FaseRecorrido, Segunda) {
       Q("V_TA_Unidad.IdUnidad"), Q("KG"),      Q("V_TA_Rubros.Comision"), Q("<>"), Q("0")};
   for (int i = 0; i < equivalencias.size(); ++i)
     EXPECT_EQ(v.EquivTxt[static_cast<std::size_t>(i)]->text().trimmed(), equivalencias[i]) << i;
+  // The step starts in the list over the first line: a page turned from it and back.
+  ASSERT_TRUE(Cubre(Foco(), 0));
+  PaginaYVuelta(3);
   Pulsar(v.CmdSiguiente);
   ASSERT_EQ(v.SSTab1->currentIndex(), 4);
   for (const auto& [caja, texto] :
@@ -637,6 +659,8 @@ TEST_F(FaseRecorrido, Segunda) {
                                             {31, Q("V_TA_Rubros.Comision")},
                                             {35, Q("")}})
     EXPECT_EQ(v.BrwAsignaCta[static_cast<std::size_t>(caja)]->text().trimmed(), texto) << caja;
+  ASSERT_TRUE(Cubre(Foco(), 0));
+  PaginaYVuelta(4);
   Pulsar(v.CmdSiguiente);
   ASSERT_EQ(v.SSTab1->currentIndex(), 5);
   QTableWidget* g = v.MSFlexGrid1;

@@ -59,35 +59,6 @@ class VentanaAlmacen : public apoyo::PruebaWizard {
     Tecla(w, Qt::Key_F4);
   }
 
-  // The stored rows of every definition, all five tables, without the identity keys; on a
-  // connection of the test's own, so that a test that broke the main one still reads them.
-  QStringList Guardadas() const {
-    ado::ConnectionPtr c = ado::Connection::Crear();
-    c->Open(datos::CadenaConexionDemo(vb::CarpetaPrograma(), Q(datos::kBasePrincipal)));
-    QStringList t;
-    for (const char* sql :
-         {"SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, CAST(EXPORTA AS "
-          "int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES ORDER BY NOMBRE",
-          "SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
-          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia",
-          "SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia FROM "
-          "V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia",
-          "SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, "
-          "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
-          "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
-          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
-      t << apoyo::FilasTexto(c->Execute(Q(sql)));
-    }
-    return t;
-  }
-  // The rows of one definition, one a line (as text gtest shows).
-  std::string De(const QString& nombre) const {
-    QStringList r;
-    for (const QString& f : Guardadas())
-      if (f.startsWith(nombre + u'|')) r << f;
-    return r.join(u'\n').toStdString();
-  }
-
   // A delimited export with every step: free separator, qualifier, two tables, a structure with
   // a gap, an equivalence, assignments to "table.column", filters ending in the marker and a
   // WHERE clause.
