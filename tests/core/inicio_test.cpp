@@ -26,7 +26,9 @@ class DialogoGuion : public DialogoAcceso {
   bool acepta = false;
   DatosAcceso respuesta;
   std::vector<DatosAcceso> mostrados;
+  std::function<void()> alMostrar = [] {};
   bool MostrarModal(DatosAcceso& datos) override {
+    alMostrar();
     mostrados.push_back(datos);
     if (acepta) datos = respuesta;
     return acepta;
@@ -299,6 +301,49 @@ TEST_F(Inicio, ASecondStartUpKeepsTheConnectionAndRecordsAgain) {
   Iniciar(LineaDelMenu("SUPERVISOR"));
   EXPECT_EQ(gDB_Dll().gUsuario, Q("LfuoOec"));  // no new connection
   EXPECT_EQ(Entradas(), despues + 1);
+}
+
+// Where the progress sign stands while a dialog or a message of the start is shown.
+QString LugarDelCartel() {
+  const Lbf_CtrlDisplay* v = gDisplay().Ventana();
+  if (!v || !v->isVisible()) return Q("sin cartel");
+  return v->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? Q("en la banda superior")
+                                                             : Q("entre las ventanas");
+}
+
+TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) {
+  // Always on top, the sign covered the access dialog's boxes and the connection error's lines.
+  QStringList lugares;
+  {
+    // No login: the access dialog.
+    auto dialogo = std::make_shared<DialogoGuion>();
+    dialogo->alMostrar = [&] { lugares << LugarDelCartel(); };
+    EstablecerFabricaDialogoAcceso([dialogo] { return dialogo; });
+    GuionPrueba guion;
+    guion->EsperarFin();
+    EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+  }
+  {
+    // A server folder that does not exist: the connection error.
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    apoyo::AnotadorPrueba operador;
+    operador->responder = [&](const apoyo::OperadorAnotador::Caja&) {
+      lugares << LugarDelCartel();
+      return ui::vbNo;
+    };
+    operador->EsperarFin();
+    EXPECT_THROW(
+        Iniciar(ModGlobal::ArmarColaEtiquetas(Carpeta() + Q("/no_hay"), Q("TARNELO_DEMO"),
+                                              Q("LfuoOec"), Q("tormilo"), Q(""), Q(""), Q("1"))),
+        ui::ProgramaTerminado);
+    EXPECT_EQ(operador->cajas.size(), 1u);
+  }
+  EXPECT_EQ(lugares, QStringList({Q("entre las ventanas"), Q("entre las ventanas")}));
+  // Only the sign's own switch puts it there.
+  gDisplay().CartelInicio(Q("Procesando"), false);
+  gDisplay().Siempre_Visible(true);
+  EXPECT_EQ(LugarDelCartel(), Q("en la banda superior"));
 }
 
 // ---- The entry record on its own ----
