@@ -15,8 +15,47 @@ void decir(QString* motivo, const QString& texto) {
   if (motivo) *motivo = texto;
 }
 
-QString errorDelSistema() {
-  return QString::fromLocal8Bit(std::strerror(errno));
+// What is wrong with a file of this type; "" for a regular file.
+QString MotivoDelTipo(mode_t modo) {
+  if (S_ISREG(modo)) return {};
+  if (S_ISLNK(modo))
+    return QStringLiteral("es un enlace simbólico: no se escribe a través de un enlace");
+  if (S_ISFIFO(modo)) return QStringLiteral("es una tubería (FIFO), no un archivo normal");
+  if (S_ISCHR(modo) || S_ISBLK(modo))
+    return QStringLiteral("es un dispositivo, no un archivo normal");
+  if (S_ISDIR(modo)) return QStringLiteral("es una carpeta, no un archivo normal");
+  if (S_ISSOCK(modo)) return QStringLiteral("es un socket, no un archivo normal");
+  return QStringLiteral("no es un archivo normal");
+}
+
+// Why `open` refused the file, with the error it left.
+QString MotivoDeApertura(const QByteArray& nombre, Apertura modo, int error) {
+  // What stands at the path says more than the error: a FIFO without a reader answers ENXIO, a
+  // link opened for appending ELOOP, a folder EISDIR.
+  struct stat info {};
+  const bool existe = (modo == Apertura::Anexar ? ::lstat(nombre.constData(), &info)
+                                                : ::stat(nombre.constData(), &info)) == 0;
+  if (existe && !S_ISREG(info.st_mode)) return MotivoDelTipo(info.st_mode);
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      if (modo == Apertura::Leer)
+        return QStringLiteral("no se puede leer: permiso denegado a este usuario");
+      return existe ? QStringLiteral("no se puede escribir: permiso denegado a este usuario")
+                    : QStringLiteral(
+                          "no se puede crear: su carpeta no permite escribir a este usuario");
+    case ENOENT:
+      return modo == Apertura::Leer ? QStringLiteral("no existe")
+                                    : QStringLiteral("no se puede crear: su carpeta no existe");
+    case EROFS:
+      return QStringLiteral("no se puede escribir: está en un disco de solo lectura");
+    default:
+      return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+QString MotivoDelTamano() {
+  return QStringLiteral("es demasiado grande: pasa de %1 MB").arg(kTopeLectura / (1024 * 1024));
 }
 
 }  // namespace
@@ -26,18 +65,22 @@ int AbrirArchivoPropio(const QString& ruta, Apertura modo, QString* motivo) {
   const int flags =
       O_NONBLOCK | O_CLOEXEC |
       (modo == Apertura::Leer ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
-  const int fd = ::open(nombre.constData(), flags, 0600);
+  // A new file takes the mode the umask leaves of 0666, so that the next operator of the suite
+  // can use it as this one's settings allow.
+  const int fd = ::open(nombre.constData(), flags, 0666);
   if (fd < 0) {
-    // A FIFO opened for writing with nobody reading it answers ENXIO instead of waiting.
-    decir(motivo, errno == ENXIO || errno == ELOOP
-                      ? QStringLiteral("no es un archivo normal del usuario")
-                      : errorDelSistema());
+    decir(motivo, MotivoDeApertura(nombre, modo, errno));
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+  if (::fstat(fd, &info) != 0) {
+    decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
     ::close(fd);
-    decir(motivo, QStringLiteral("no es un archivo normal del usuario"));
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    decir(motivo, MotivoDelTipo(info.st_mode));
     return -1;
   }
   const int estado = ::fcntl(fd, F_GETFL);
@@ -48,14 +91,27 @@ int AbrirArchivoPropio(const QString& ruta, Apertura modo, QString* motivo) {
 std::optional<QByteArray> LeerArchivoPropio(const QString& ruta, QString* motivo) {
   const int fd = AbrirArchivoPropio(ruta, Apertura::Leer, motivo);
   if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > kTopeLectura) {
+    ::close(fd);
+    decir(motivo, MotivoDelTamano());
+    return std::nullopt;
+  }
   QByteArray contenido;
+  contenido.reserve(info.st_size);
   char bloque[65536];
   for (;;) {
     const ssize_t n = ::read(fd, bloque, sizeof bloque);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      decir(motivo, errorDelSistema());
+      decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
+      ::close(fd);
+      return std::nullopt;
+    }
+    // A file that grows while it is read is held to the same size.
+    if (contenido.size() + n > kTopeLectura) {
+      decir(motivo, MotivoDelTamano());
       ::close(fd);
       return std::nullopt;
     }
@@ -73,7 +129,7 @@ bool AnexarArchivoPropio(const QString& ruta, const QByteArray& bytes, QString* 
     const ssize_t n = ::write(fd, bytes.constData() + escrito, bytes.size() - escrito);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      decir(motivo, errorDelSistema());
+      decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
       break;
     }
     escrito += n;
