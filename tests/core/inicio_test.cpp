@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include "core/ModGlobal.h"
 #include "data/BaseDemo.h"
+#include "db/frmAcceso.h"
 #include "platform/vb/Archivo1252.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
@@ -344,6 +347,34 @@ TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) 
   gDisplay().CartelInicio(Q("Procesando"), false);
   gDisplay().Siempre_Visible(true);
   EXPECT_EQ(LugarDelCartel(), Q("en la banda superior"));
+}
+
+TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) {
+  // The list's reader failed into the utility library's generic dialog, and the log got nothing.
+  Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n");
+  RegistrarDialogoAcceso();
+  GuionPrueba guion;
+  guion
+      ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
+                      ui::vbAbortRetryIgnore + ui::vbCritical,
+                      vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
+                      ui::vbAbort)
+      .EsperarModal(Q("Control de Acceso"),
+                    [](QDialog& d) {
+                      auto& acceso = static_cast<frmAcceso&>(d);
+                      // Its only record is incomplete: nothing is listed.
+                      EXPECT_EQ(acceso.lstBases->count(), 0);
+                      acceso.bcCancelar->click();
+                      return int{QDialog::Rejected};
+                    })
+      .EsperarFin();
+  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+  ASSERT_EQ(lineas.size(), 1);
+  EXPECT_TRUE(
+      lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error (62) ") +
+                         vb::MensajeEstandar(62) + Q(" Respondió : Abortar")))
+      << lineas[0].toStdString();
 }
 
 // ---- The entry record on its own ----
