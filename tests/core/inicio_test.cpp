@@ -16,8 +16,10 @@
 #include "data/BaseDemo.h"
 #include "db/frmAcceso.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoPropio.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -375,6 +377,42 @@ TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) 
       lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error (62) ") +
                          vb::MensajeEstandar(62) + Q(" Respondió : Abortar")))
       << lineas[0].toStdString();
+}
+
+TEST_F(Inicio, ASettingsFileThatNeverEndsOrIsTooLargeLeavesTheDefaults) {
+  // A link to /dev/zero held the start on the progress sign while the memory grew by gigabytes.
+  const QString ini = Ruta("kr420mx.ini");
+  const QString fifo = Ruta("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  const std::function<void()> casos[] = {
+      [&] { ASSERT_TRUE(QFile::link(Q("/dev/zero"), ini)); },
+      [&] { ASSERT_TRUE(QFile::link(fifo, ini)); },
+      // Its own statistics login, which a file beyond what is read whole does not give.
+      [&] {
+        Escribir(ini, "[Estadisticas]\r\nUsuario=ESTAD\r\n");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(vb::kTopeLectura + 1));
+      },
+  };
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(i);
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    casos[i]();
+    GuionPrueba guion;
+    {
+      sin_bloqueo::TopeMemoria tope;
+      EXPECT_TRUE(sin_bloqueo::TerminaAtiempoEnEsteHilo(fifo, [&] { Iniciar(LineaDelMenu()); }));
+    }
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(gDB_DllEstadisticas().gOpenFlag);
+    EXPECT_EQ(gDB_DllEstadisticas().gUsuario, Q("QV_ESTADISTICAS"));
+    EXPECT_EQ(ModGlobal::gFlatToolbars, 1);
+    EXPECT_EQ(ModGlobal::Ajustes.TituloClientes, Q("Clientes"));
+    EXPECT_EQ(gDisplay().Ventana(), nullptr);
+    ASSERT_TRUE(QFile::remove(ini));
+  }
 }
 
 // ---- The entry record on its own ----
