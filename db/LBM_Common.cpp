@@ -5,7 +5,7 @@
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Archivo1252.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 
@@ -30,7 +30,7 @@ namespace {
 // True when the file holds something and its last line has no line end: a line appended to it
 // would otherwise be glued to that last line, spoiling both entries.
 bool TerminaSinFinDeLinea(const QString& ruta) {
-  const auto contenido = vb::LeerArchivoPropio(ruta);
+  const auto contenido = vb::LeerArchivoCompartido(ruta);
   if (!contenido || contenido->isEmpty()) return false;
   return !contenido->endsWith('\n') && !contenido->endsWith('\r');
 }
@@ -64,7 +64,8 @@ void RegistrarBase(const QString& clave, const QString& base, const QString& log
   bytes += vb::A1252(linea) + "\r\n";
   if (!QFileInfo(gRutaBases()).absoluteDir().exists()) vb::Raise(vb::err::RutaNoEncontrada);
   QString motivo;
-  if (!vb::AnexarArchivoPropio(gRutaBases(), bytes, &motivo)) RechazarArchivo(gRutaBases(), motivo);
+  if (!vb::AnexarArchivoCompartido(gRutaBases(), bytes, &motivo))
+    RechazarArchivo(gRutaBases(), motivo);
 }
 
 bool ExisteArchivo(const QString& ruta) {
@@ -78,7 +79,7 @@ bool ExisteArchivo(const QString& ruta) {
 LectorBases::LectorBases(const QString& ruta) {
   if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
   QString motivo;
-  const auto bytes = vb::LeerArchivoPropio(ruta, &motivo);
+  const auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
   if (!bytes) RechazarArchivo(ruta, motivo);
   texto_ = vb::De1252(*bytes);
 }

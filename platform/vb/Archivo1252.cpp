@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <array>
 
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Error.h"
 
 namespace vb {
@@ -62,7 +62,7 @@ QString De1252(const QByteArray& bytes) {
 }
 
 std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo) {
-  const auto contenido = LeerArchivoPropio(ruta, motivo);
+  const auto contenido = LeerArchivoCompartido(ruta, motivo);
   if (!contenido) return std::nullopt;
   const QByteArray& bytes = *contenido;
 

@@ -13,7 +13,7 @@ QByteArray A1252(const QString& texto);
 QString De1252(const QByteArray& bytes);
 
 // Every line of the file, without line ends; nullopt, with `motivo` saying why, when it cannot be
-// read. The file is read as LeerArchivoPropio reads it: a regular file, without blocking, up to
+// read. The file is read as LeerArchivoCompartido reads it: a regular file, without blocking, up to
 // kTopeLectura bytes.
 std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo = nullptr);
 

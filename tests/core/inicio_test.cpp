@@ -16,7 +16,7 @@
 #include "data/BaseDemo.h"
 #include "db/frmAcceso.h"
 #include "platform/vb/Archivo1252.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/support/SinBloqueo.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/tarnelo/Tarnelo.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
 #include "tests/support/SinBloqueo.h"
 

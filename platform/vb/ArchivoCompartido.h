@@ -25,13 +25,14 @@ inline constexpr qint64 kTopeLectura = 16 * 1024 * 1024;
 
 // An open descriptor in blocking mode again, or -1 with `motivo` saying what is wrong with the
 // file: a phrase that follows its name ("es una tubería (FIFO), no un archivo normal").
-int AbrirArchivoPropio(const QString& ruta, Apertura modo, QString* motivo = nullptr);
+int AbrirArchivoCompartido(const QString& ruta, Apertura modo, QString* motivo = nullptr);
 
 // The whole content of a regular file of at most kTopeLectura bytes; nullopt with `motivo`
 // otherwise.
-std::optional<QByteArray> LeerArchivoPropio(const QString& ruta, QString* motivo = nullptr);
+std::optional<QByteArray> LeerArchivoCompartido(const QString& ruta, QString* motivo = nullptr);
 
-// Appends `bytes` whole to the file, as AbrirArchivoPropio opens it; false with `motivo`.
-bool AnexarArchivoPropio(const QString& ruta, const QByteArray& bytes, QString* motivo = nullptr);
+// Appends `bytes` whole to the file, as AbrirArchivoCompartido opens it; false with `motivo`.
+bool AnexarArchivoCompartido(const QString& ruta, const QByteArray& bytes,
+                             QString* motivo = nullptr);
 
 }  // namespace vb

@@ -1,4 +1,4 @@
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,7 +60,7 @@ QString MotivoDelTamano() {
 
 }  // namespace
 
-int AbrirArchivoPropio(const QString& ruta, Apertura modo, QString* motivo) {
+int AbrirArchivoCompartido(const QString& ruta, Apertura modo, QString* motivo) {
   const QByteArray nombre = QFile::encodeName(ruta);
   const int flags =
       O_NONBLOCK | O_CLOEXEC |
@@ -88,8 +88,8 @@ int AbrirArchivoPropio(const QString& ruta, Apertura modo, QString* motivo) {
   return fd;
 }
 
-std::optional<QByteArray> LeerArchivoPropio(const QString& ruta, QString* motivo) {
-  const int fd = AbrirArchivoPropio(ruta, Apertura::Leer, motivo);
+std::optional<QByteArray> LeerArchivoCompartido(const QString& ruta, QString* motivo) {
+  const int fd = AbrirArchivoCompartido(ruta, Apertura::Leer, motivo);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && info.st_size > kTopeLectura) {
@@ -121,8 +121,8 @@ std::optional<QByteArray> LeerArchivoPropio(const QString& ruta, QString* motivo
   return contenido;
 }
 
-bool AnexarArchivoPropio(const QString& ruta, const QByteArray& bytes, QString* motivo) {
-  const int fd = AbrirArchivoPropio(ruta, Apertura::Anexar, motivo);
+bool AnexarArchivoCompartido(const QString& ruta, const QByteArray& bytes, QString* motivo) {
+  const int fd = AbrirArchivoCompartido(ruta, Apertura::Anexar, motivo);
   if (fd < 0) return false;
   qsizetype escrito = 0;
   while (escrito < bytes.size()) {

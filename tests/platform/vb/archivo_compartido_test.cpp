@@ -3,7 +3,7 @@
 // written through a link, nothing in a file's place can hold the program, and a refusal says what
 // is wrong with the file.
 
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-class ArchivoPropio : public ::testing::Test {
+class ArchivoCompartido : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
@@ -42,7 +42,7 @@ class ArchivoPropio : public ::testing::Test {
   QTemporaryDir carpeta_;
 };
 
-TEST_F(ArchivoPropio, LoQueNoEsUnArchivoNormalSeRechazaSinEsperarYSeDiceQueEs) {
+TEST_F(ArchivoCompartido, LoQueNoEsUnArchivoNormalSeRechazaSinEsperarYSeDiceQueEs) {
   const QString archivo = Ruta("archivo.txt");
   CarpetaPrueba::Escribir(archivo, "uno\r\n");
   const QString fifo = Ruta("fifo");
@@ -85,8 +85,8 @@ TEST_F(ArchivoPropio, LoQueNoEsUnArchivoNormalSeRechazaSinEsperarYSeDiceQueEs) {
     bool anexado = false;
     QString motivoLeer, motivoAnexar;
     EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(c.ruta, [&] {
-      leido = vb::LeerArchivoPropio(c.ruta, &motivoLeer);
-      anexado = vb::AnexarArchivoPropio(c.ruta, "dos\r\n", &motivoAnexar);
+      leido = vb::LeerArchivoCompartido(c.ruta, &motivoLeer);
+      anexado = vb::AnexarArchivoCompartido(c.ruta, "dos\r\n", &motivoAnexar);
     }));
     EXPECT_EQ(leido.has_value(), c.leer.isEmpty());
     EXPECT_EQ(anexado, c.anexar.isEmpty());
@@ -97,19 +97,19 @@ TEST_F(ArchivoPropio, LoQueNoEsUnArchivoNormalSeRechazaSinEsperarYSeDiceQueEs) {
   EXPECT_EQ(CarpetaPrueba::Contenido(Ruta("nuevo.log")), QByteArray("dos\r\n"));
 }
 
-TEST_F(ArchivoPropio, UnArchivoNuevoTomaElModoQueDaLaMascaraDelUsuario) {
+TEST_F(ArchivoCompartido, UnArchivoNuevoTomaElModoQueDaLaMascaraDelUsuario) {
   // Created readable by its owner only, the log and BASES.TXT were lost to the next operator.
   for (const mode_t mascara : {mode_t{022}, mode_t{002}, mode_t{077}}) {
     const QString ruta = Ruta(QStringLiteral("nuevo_%1.log").arg(mascara, 3, 8, QLatin1Char('0')));
     const mode_t anterior = ::umask(mascara);
-    const bool anexado = vb::AnexarArchivoPropio(ruta, "uno\r\n");
+    const bool anexado = vb::AnexarArchivoCompartido(ruta, "uno\r\n");
     ::umask(anterior);
     EXPECT_TRUE(anexado) << ruta.toStdString();
     EXPECT_EQ(Modo(ruta), 0666 & ~mascara) << ruta.toStdString();
   }
 }
 
-TEST_F(ArchivoPropio, LosPermisosDelArchivoDecidenNoSuDueno) {
+TEST_F(ArchivoCompartido, LosPermisosDelArchivoDecidenNoSuDueno) {
   // The files are this test's; the other user is the next operator of the suite.
   struct Caso {
     const char* nombre;
@@ -137,18 +137,19 @@ TEST_F(ArchivoPropio, LosPermisosDelArchivoDecidenNoSuDueno) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nombre);
       QString motivoLeer, motivoAnexar;
-      EXPECT_EQ(vb::LeerArchivoPropio(Ruta(c.nombre), &motivoLeer).has_value(), c.leer.isEmpty());
-      EXPECT_EQ(vb::AnexarArchivoPropio(Ruta(c.nombre), "dos\r\n", &motivoAnexar),
+      EXPECT_EQ(vb::LeerArchivoCompartido(Ruta(c.nombre), &motivoLeer).has_value(),
+                c.leer.isEmpty());
+      EXPECT_EQ(vb::AnexarArchivoCompartido(Ruta(c.nombre), "dos\r\n", &motivoAnexar),
                 c.anexar.isEmpty());
       EXPECT_TRUE(motivoLeer.contains(c.leer)) << motivoLeer.toStdString();
       EXPECT_TRUE(motivoAnexar.contains(c.anexar)) << motivoAnexar.toStdString();
     }
     // A folder it may not write: nothing is created, and the refusal says so.
     QString motivo;
-    EXPECT_FALSE(vb::AnexarArchivoPropio(Ruta("nuevo.log"), "uno\r\n", &motivo));
+    EXPECT_FALSE(vb::AnexarArchivoCompartido(Ruta("nuevo.log"), "uno\r\n", &motivo));
     EXPECT_TRUE(motivo.contains(QStringLiteral("no se puede crear: su carpeta no permite")))
         << motivo.toStdString();
-    EXPECT_TRUE(vb::AnexarArchivoPropio(comun + QStringLiteral("/QVERR.LOG"), "uno\r\n"));
+    EXPECT_TRUE(vb::AnexarArchivoCompartido(comun + QStringLiteral("/QVERR.LOG"), "uno\r\n"));
   });
   if (!hayOtro) GTEST_SKIP() << "this machine gives no second user";
 
