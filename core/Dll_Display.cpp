@@ -44,7 +44,9 @@ QPixmap DibujarImagen(int n) {
 }  // namespace
 
 Lbf_CtrlDisplay::Lbf_CtrlDisplay()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Not in the topmost band unless Siempre_Visible puts it there: the dialogs and messages
+    // shown while it is up (the access dialog, a connection error) come above it.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Lbf_CtrlDisplay"));
   setWindowTitle(QStringLiteral("Procesando Datos"));
   setAttribute(Qt::WA_ShowWithoutActivating);

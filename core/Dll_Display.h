@@ -1,8 +1,8 @@
 #pragma once
-// The progress sign: a small frameless, slightly transparent window above the others that tells
-// the operator a long operation is running, with a title, three text lines, a looping animation
-// and, when the operation allows it, a Cancel button. The operation learns of Cancel at its next
-// CartelMostrar.
+// The progress sign: a small frameless, slightly transparent window that tells the operator a long
+// operation is running, with a title, three text lines, a looping animation and, when the
+// operation allows it, a Cancel button. The operation learns of Cancel at its next CartelMostrar.
+// It stays above ordinary windows only once Siempre_Visible(true) asks it to.
 
 #include <QString>
 #include <QWidget>

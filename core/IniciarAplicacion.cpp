@@ -7,6 +7,7 @@
 #include "core/ModGlobal.h"
 #include "core/RegistroNucleo.h"
 #include "db/DB_Dll.h"
+#include "db/LBM_Common.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
@@ -161,6 +162,13 @@ void IniciarAplicacion(bool& PedirIni, const QString& LineaComando, QString& Cad
   QString linea;
   ValoresEtiquetas tags;
   bool yaConectada = false;
+
+  // From the first dialog of the start on, the access dialog's readers of BASES.TXT report
+  // through the core's error report, which also logs the failure.
+  LBM_Common::EstablecerReporteErrorBases(
+      [](const vb::Error& e, int botones, const QString& rutina) {
+        return ManejoError(e, botones, rutina);
+      });
 
   const auto informar = [](const vb::Error& e) {
     gDisplay().CartelCerrar();

@@ -12,7 +12,7 @@
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Formato.h"
 #include "platform/vb/Texto.h"
 
@@ -49,7 +49,7 @@ int Informar(long numero, const QString& descripcion, const QString& origen,
 
 RegistroAbierto::RegistroAbierto(const QString& ruta) {
   QString motivo;
-  fd_ = vb::AbrirArchivoPropio(ruta, vb::Apertura::Anexar, &motivo);
+  fd_ = vb::AbrirArchivoCompartido(ruta, vb::Apertura::Anexar, &motivo);
   // The report goes on without its line; the refusal is said where it cannot hold the dialog up.
   if (fd_ < 0) qWarning("No se anota el error en %s: %s", qPrintable(ruta), qPrintable(motivo));
 }

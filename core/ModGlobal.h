@@ -113,7 +113,8 @@ void ReiniciarModulo();
 // ("" takes the process's own command line) or, with `PedirIni` and an empty line, from the
 // suite's INI file; the main connection (access dialog when the server or the user is missing),
 // the statistics connection, time-out and isolation level, the lookup configuration and the
-// query-mask file, the settings, the entry record. When no main connection can be opened the
+// query-mask file, the settings, the entry record. The access dialog's readers of BASES.TXT report
+// through ManejoError from its start on. When no main connection can be opened the
 // program ends here (ui::End). Errors close the sign; error 5 goes on with the next step, any
 // other leaves start-up without a message.
 void IniciarAplicacion(bool& PedirIni, const QString& LineaComando, QString& CadenaConexion,

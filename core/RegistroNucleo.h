@@ -1,9 +1,9 @@
 #pragma once
-// The core's copy of the error log QVERR.LOG. It lies in TEMP, a folder other users write too, so
-// it is opened without blocking and without following a symbolic link, kept only when it is a
-// regular file of the user (a link, FIFO or device planted there could otherwise point the
-// program at a file of the user's own or hold it for ever) and created readable by its owner
-// only.
+// The core's copy of the error log QVERR.LOG. It lies in TEMP, a folder other users write too,
+// and the suite's programs and operators share it: it is appended wherever its permissions allow,
+// whoever owns it, and created with the mode the umask gives; it is opened without blocking and
+// without following a symbolic link, and kept only when it is a regular file (a link, FIFO or
+// device planted there could otherwise point the program at another file or hold it for ever).
 
 #include <QString>
 

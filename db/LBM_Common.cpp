@@ -1,13 +1,11 @@
 #include "db/LBM_Common.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Archivo1252.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
 
@@ -32,7 +30,7 @@ namespace {
 // True when the file holds something and its last line has no line end: a line appended to it
 // would otherwise be glued to that last line, spoiling both entries.
 bool TerminaSinFinDeLinea(const QString& ruta) {
-  const auto contenido = vb::LeerArchivoPropio(ruta);
+  const auto contenido = vb::LeerArchivoCompartido(ruta);
   if (!contenido || contenido->isEmpty()) return false;
   return !contenido->endsWith('\n') && !contenido->endsWith('\r');
 }
@@ -64,30 +62,24 @@ void RegistrarBase(const QString& clave, const QString& base, const QString& log
   QByteArray bytes;
   if (TerminaSinFinDeLinea(gRutaBases())) bytes += "\r\n";
   bytes += vb::A1252(linea) + "\r\n";
-  const QFileInfo info(gRutaBases());
-  if (info.isDir()) vb::Raise(vb::err::ErrorAccesoRuta);
-  if (!info.absoluteDir().exists()) vb::Raise(vb::err::RutaNoEncontrada);
+  if (!QFileInfo(gRutaBases()).absoluteDir().exists()) vb::Raise(vb::err::RutaNoEncontrada);
   QString motivo;
-  if (!vb::AnexarArchivoPropio(gRutaBases(), bytes, &motivo)) RechazarArchivo(gRutaBases(), motivo);
+  if (!vb::AnexarArchivoCompartido(gRutaBases(), bytes, &motivo))
+    RechazarArchivo(gRutaBases(), motivo);
 }
 
 bool ExisteArchivo(const QString& ruta) {
+  // Whatever is there but a folder counts: when it cannot be read (a FIFO, a device, a file whose
+  // permissions keep this user out), the reader refuses it and says what is wrong with it, rather
+  // than the list coming up empty without a word.
   const QFileInfo info(ruta);
-  if (ruta.isEmpty() || !info.exists() || info.isDir()) return false;
-  // Something that is no regular file of the user is there: the reader refuses it and says so,
-  // rather than the list coming up empty without a word.
-  if (!info.isFile() || info.ownerId() != ::geteuid()) return true;
-  const int fd = vb::AbrirArchivoPropio(ruta, vb::Apertura::Leer);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+  return !ruta.isEmpty() && info.exists() && !info.isDir();
 }
 
 LectorBases::LectorBases(const QString& ruta) {
   if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
-  if (QFileInfo(ruta).isDir()) vb::Raise(vb::err::ErrorAccesoRuta);
   QString motivo;
-  const auto bytes = vb::LeerArchivoPropio(ruta, &motivo);
+  const auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
   if (!bytes) RechazarArchivo(ruta, motivo);
   texto_ = vb::De1252(*bytes);
 }

@@ -23,12 +23,13 @@ QString RutaBasesPrograma();
 
 // Appends one connection. The password is stored encoded, never in clear. Oracle connections get
 // "#" in front of the server; a full server name or a port adds a suffix to the server field.
-// Raises the file's errors (75, 76).
+// Raises the file's errors: 76 when its folder is missing, 75 with a description that names the
+// file and says what is wrong with it (a link, a FIFO, a folder, its permissions).
 void RegistrarBase(const QString& clave, const QString& base, const QString& login,
                    const QString& password, const QString& servidor,
                    const QString& servidorCompleto, bool oracle);
 
-// True when the file can be opened for reading (a folder cannot).
+// True when something other than a folder is there; the reader then reads it or says why not.
 bool ExisteArchivo(const QString& ruta);
 
 // One record of the file: key, database, login, password (as stored), server.
@@ -40,7 +41,8 @@ using RegistroBase = std::array<QString, 5>;
 // next comma or line end is passed over.
 class LectorBases {
  public:
-  // Reads the whole file; raises 53 when it is missing, 75 when it cannot be read.
+  // Reads the whole file; raises 53 when it is missing, 75 when it cannot be read, its
+  // description naming the file and what is wrong with it.
   explicit LectorBases(const QString& ruta);
   // The text itself, for tests.
   static LectorBases DesdeTexto(const QString& texto);

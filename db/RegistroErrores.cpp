@@ -4,7 +4,7 @@
 
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
-#include "platform/vb/ArchivoPropio.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Texto.h"
 
 namespace db {
@@ -39,7 +39,7 @@ QString LineaRegistroErrores(const QDateTime& momento, const QString& rutina,
 
 bool AnexarRegistroErrores(const QString& ruta, const QString& linea) {
   QString motivo;
-  if (vb::AnexarArchivoPropio(ruta, vb::A1252(linea) + QByteArrayLiteral("\r\n"), &motivo))
+  if (vb::AnexarArchivoCompartido(ruta, vb::A1252(linea) + QByteArrayLiteral("\r\n"), &motivo))
     return true;
   // The line is lost but the refusal is said, where the operator's dialog cannot be held up.
   qWarning("No se anota el error en %s: %s", qPrintable(ruta), qPrintable(motivo));

@@ -16,10 +16,10 @@ QString PalabraRespuesta(int respuesta);
 QString LineaRegistroErrores(const QDateTime& momento, const QString& rutina,
                              const QString& mensaje, int respuesta);
 
-// Appends `linea` and CR LF to the file at `ruta`, creating it readable by its owner only. Only a
-// regular file of the user is written: a symbolic link, a FIFO or a device in its place is
-// refused without waiting, and the refusal goes to the program's diagnostic output. False when
-// nothing was written.
+// Appends `linea` and CR LF to the file at `ruta` where its permissions allow this user to,
+// creating it with the mode the umask gives. Only a regular file is written: a symbolic link, a
+// FIFO or a device in its place is refused without waiting, and the refusal goes to the program's
+// diagnostic output. False when nothing was written.
 bool AnexarRegistroErrores(const QString& ruta, const QString& linea);
 
 }  // namespace db

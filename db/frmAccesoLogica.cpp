@@ -400,10 +400,17 @@ Partes LogicaAcceso::CmdRegistrar_Click() {
       continue;
     }
     if (!dibujo_.empty()) co_yield Tomar();
-    ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + QStringLiteral("\r") +
-                   QStringLiteral("SQL-DMO error:  ") + ComoStr(fallo->Number()) +
-                   QStringLiteral(" ") + fallo->Description(),
-               ui::vbOKOnly);
+    if (paso == Anotar) {
+      // BASES.TXT refused the line: the description names the file and what is wrong with it,
+      // which no server start has to do with.
+      ui::MsgBox(QStringLiteral("No se pudo registrar la conexion. ") + fallo->Description(),
+                 ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR"));
+    } else {
+      ui::MsgBox(QStringLiteral("SQL Server start failed.  ") + QStringLiteral("\r") +
+                     QStringLiteral("SQL-DMO error:  ") + ComoStr(fallo->Number()) +
+                     QStringLiteral(" ") + fallo->Description(),
+                 ui::vbOKOnly);
+    }
     // Registering goes on with starting the ODBC set-up; a failure from there on goes on with
     // the next step, so that it cannot repeat itself without end.
     paso = paso < IniciarOdbc ? IniciarOdbc : paso + 1;

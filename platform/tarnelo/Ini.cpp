@@ -41,8 +41,15 @@ QString Ini::LeerIni(const QString& archivo, const QString& seccion, const QStri
                      const QString& defecto) const {
   const QString ruta = UbicarArchivo(archivo);
   if (ruta.isEmpty()) return defecto;
-  const auto lineas = vb::LeerLineas(ruta);
-  if (!lineas) return defecto;
+  QString motivo;
+  const auto lineas = vb::LeerLineas(ruta, &motivo);
+  if (!lineas) {
+    // The start goes on with the defaults; what is wrong with the file is said where it holds
+    // nobody up.
+    qWarning("No se lee %s, se toman los valores por defecto: %s", qPrintable(ruta),
+             qPrintable(motivo));
+    return defecto;
+  }
 
   const QString seccionBuscada = seccion.trimmed();
   const QString claveBuscada = clave.trimmed();

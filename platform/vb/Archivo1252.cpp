@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Error.h"
 
 namespace vb {
@@ -60,13 +61,10 @@ QString De1252(const QByteArray& bytes) {
   return texto;
 }
 
-std::optional<QStringList> LeerLineas(const QString& ruta) {
-  QFile archivo(ruta);
-  if (ruta.isEmpty() || QFileInfo(ruta).isDir() || !archivo.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  const QByteArray bytes = archivo.readAll();
-  if (archivo.error() != QFileDevice::NoError) return std::nullopt;
+std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo) {
+  const auto contenido = LeerArchivoCompartido(ruta, motivo);
+  if (!contenido) return std::nullopt;
+  const QByteArray& bytes = *contenido;
 
   // A line ends at CR LF, LF or a lone CR; a last line without an end is still a line.
   QStringList lineas;

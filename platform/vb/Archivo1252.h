@@ -12,8 +12,10 @@ namespace vb {
 QByteArray A1252(const QString& texto);
 QString De1252(const QByteArray& bytes);
 
-// Every line of the file, without line ends; nullopt when it cannot be read.
-std::optional<QStringList> LeerLineas(const QString& ruta);
+// Every line of the file, without line ends; nullopt, with `motivo` saying why, when it cannot be
+// read. The file is read as LeerArchivoCompartido reads it: a regular file, without blocking, up to
+// kTopeLectura bytes.
+std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo = nullptr);
 
 enum class Modo { Crear, Anexar };
 // Writes each line followed by CR LF. Anexar creates a missing file. Raises error 75 (path or file

@@ -27,7 +27,9 @@ TEST_F(Cartel, ShowsTitleAndLinesAndKeepsLinesNotGiven) {
   EXPECT_EQ(v->windowTitle(), Q("Conectando Base de Datos"));
   EXPECT_EQ(v->LblTitulo->text(), Q("Conectando Base de Datos"));
   EXPECT_TRUE(v->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(v->windowFlags() & Qt::WindowStaysOnTopHint);
+  // In the topmost band it covered the dialogs shown while it is up; only Siempre_Visible puts it
+  // there.
+  EXPECT_FALSE(v->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_NEAR(v->windowOpacity(), 200.0 / 255.0, 0.01);
 
   bool cancelado = true;

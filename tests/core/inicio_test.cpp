@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include "core/ModGlobal.h"
 #include "data/BaseDemo.h"
+#include "db/frmAcceso.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "tests/core/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -26,7 +31,9 @@ class DialogoGuion : public DialogoAcceso {
   bool acepta = false;
   DatosAcceso respuesta;
   std::vector<DatosAcceso> mostrados;
+  std::function<void()> alMostrar = [] {};
   bool MostrarModal(DatosAcceso& datos) override {
+    alMostrar();
     mostrados.push_back(datos);
     if (acepta) datos = respuesta;
     return acepta;
@@ -299,6 +306,113 @@ TEST_F(Inicio, ASecondStartUpKeepsTheConnectionAndRecordsAgain) {
   Iniciar(LineaDelMenu("SUPERVISOR"));
   EXPECT_EQ(gDB_Dll().gUsuario, Q("LfuoOec"));  // no new connection
   EXPECT_EQ(Entradas(), despues + 1);
+}
+
+// Where the progress sign stands while a dialog or a message of the start is shown.
+QString LugarDelCartel() {
+  const Lbf_CtrlDisplay* v = gDisplay().Ventana();
+  if (!v || !v->isVisible()) return Q("sin cartel");
+  return v->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? Q("en la banda superior")
+                                                             : Q("entre las ventanas");
+}
+
+TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) {
+  // Always on top, the sign covered the access dialog's boxes and the connection error's lines.
+  QStringList lugares;
+  {
+    // No login: the access dialog.
+    auto dialogo = std::make_shared<DialogoGuion>();
+    dialogo->alMostrar = [&] { lugares << LugarDelCartel(); };
+    EstablecerFabricaDialogoAcceso([dialogo] { return dialogo; });
+    GuionPrueba guion;
+    guion->EsperarFin();
+    EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+  }
+  {
+    // A server folder that does not exist: the connection error.
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    apoyo::AnotadorPrueba operador;
+    operador->responder = [&](const apoyo::OperadorAnotador::Caja&) {
+      lugares << LugarDelCartel();
+      return ui::vbNo;
+    };
+    operador->EsperarFin();
+    EXPECT_THROW(
+        Iniciar(ModGlobal::ArmarColaEtiquetas(Carpeta() + Q("/no_hay"), Q("TARNELO_DEMO"),
+                                              Q("LfuoOec"), Q("tormilo"), Q(""), Q(""), Q("1"))),
+        ui::ProgramaTerminado);
+    EXPECT_EQ(operador->cajas.size(), 1u);
+  }
+  EXPECT_EQ(lugares, QStringList({Q("entre las ventanas"), Q("entre las ventanas")}));
+  // Only the sign's own switch puts it there.
+  gDisplay().CartelInicio(Q("Procesando"), false);
+  gDisplay().Siempre_Visible(true);
+  EXPECT_EQ(LugarDelCartel(), Q("en la banda superior"));
+}
+
+TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) {
+  // The list's reader failed into the utility library's generic dialog, and the log got nothing.
+  Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n");
+  RegistrarDialogoAcceso();
+  GuionPrueba guion;
+  guion
+      ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
+                      ui::vbAbortRetryIgnore + ui::vbCritical,
+                      vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
+                      ui::vbAbort)
+      .EsperarModal(Q("Control de Acceso"),
+                    [](QDialog& d) {
+                      auto& acceso = static_cast<frmAcceso&>(d);
+                      // Its only record is incomplete: nothing is listed.
+                      EXPECT_EQ(acceso.lstBases->count(), 0);
+                      acceso.bcCancelar->click();
+                      return int{QDialog::Rejected};
+                    })
+      .EsperarFin();
+  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+  ASSERT_EQ(lineas.size(), 1);
+  EXPECT_TRUE(
+      lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error (62) ") +
+                         vb::MensajeEstandar(62) + Q(" Respondió : Abortar")))
+      << lineas[0].toStdString();
+}
+
+TEST_F(Inicio, ASettingsFileThatNeverEndsOrIsTooLargeLeavesTheDefaults) {
+  // A link to /dev/zero held the start on the progress sign while the memory grew by gigabytes.
+  const QString ini = Ruta("kr420mx.ini");
+  const QString fifo = Ruta("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  const std::function<void()> casos[] = {
+      [&] { ASSERT_TRUE(QFile::link(Q("/dev/zero"), ini)); },
+      [&] { ASSERT_TRUE(QFile::link(fifo, ini)); },
+      // Its own statistics login, which a file beyond what is read whole does not give.
+      [&] {
+        Escribir(ini, "[Estadisticas]\r\nUsuario=ESTAD\r\n");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(vb::kTopeLectura + 1));
+      },
+  };
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(i);
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    casos[i]();
+    GuionPrueba guion;
+    {
+      sin_bloqueo::TopeMemoria tope;
+      EXPECT_TRUE(sin_bloqueo::TerminaAtiempoEnEsteHilo(fifo, [&] { Iniciar(LineaDelMenu()); }));
+    }
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(gDB_DllEstadisticas().gOpenFlag);
+    EXPECT_EQ(gDB_DllEstadisticas().gUsuario, Q("QV_ESTADISTICAS"));
+    EXPECT_EQ(ModGlobal::gFlatToolbars, 1);
+    EXPECT_EQ(ModGlobal::Ajustes.TituloClientes, Q("Clientes"));
+    EXPECT_EQ(gDisplay().Ventana(), nullptr);
+    ASSERT_TRUE(QFile::remove(ini));
+  }
 }
 
 // ---- The entry record on its own ----

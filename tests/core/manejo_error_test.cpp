@@ -83,16 +83,41 @@ class OperadorQueMiraElRegistro : public ui::OperadorGuion {
   QString ruta_;
 };
 
-TEST_F(ManejoError, TheLogIsCreatedBeforeTheDialogAndReadableByItsOwnerOnly) {
+TEST_F(ManejoError, TheLogIsCreatedBeforeTheDialogWithTheModeTheUmaskGives) {
+  // Created readable by its owner only, the log was lost to the suite's other operators.
   auto operador = std::make_shared<OperadorQueMiraElRegistro>(RegistroErrores());
   const auto anterior = ui::EstablecerOperador(operador);
+  const mode_t mascara = ::umask(002);
   EXPECT_EQ(ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R")),
             ui::vbAbort);
+  ::umask(mascara);
   ui::EstablecerOperador(anterior);
   EXPECT_TRUE(operador->existiaDuranteElDialogo);
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(RegistroErrores()).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
+TEST_F(ManejoError, ALogOfAnotherOperatorThatAllMayWriteGetsTheLine) {
+  // Owned by another user, the log lost every line though anyone may write it.
+  Escribir(RegistroErrores(), "de otro\r\n");
+  const QByteArray ruta = QFile::encodeName(RegistroErrores());
+  if (::chown(ruta.constData(), 65534, 65534) != 0) GTEST_SKIP() << "no other owner here";
+  ASSERT_EQ(::chmod(ruta.constData(), 0666), 0);
+  GuionPrueba guion;
+  guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (5) x"), kBotonesDefecto,
+                       Q("s - R Aviso al operador!!! - 2 "), ui::vbIgnore);
+  ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R"));
+  ModGlobal::AnotarEnRegistro(vb::Error(75, Q("y"), Q("s")), Q("A"));
+  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+  ASSERT_EQ(lineas.size(), 3);
+  EXPECT_EQ(lineas[0], Q("de otro"));
+  EXPECT_TRUE(
+      lineas[1].endsWith(Q("Rutina: - R Mensaje Ha ocurrido el Siguiente Error (5) x "
+                           "Respondió : Ignorar")))
+      << lineas[1].toStdString();
+  EXPECT_TRUE(lineas[2].contains(Q("Rutina: - A Mensaje Ha ocurrido el Siguiente Error (75) y")))
+      << lineas[2].toStdString();
 }
 
 TEST_F(ManejoError, RefusesToWriteThroughASymbolicLink) {

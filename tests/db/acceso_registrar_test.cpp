@@ -182,9 +182,15 @@ TEST_F(Registrar, UnFalloAlAnotarOAlIniciarElOdbcSeAvisaUnaVezYSigue) {
   odbc.close();
 
   GuionPrueba guion;
-  const QString inicio = QStringLiteral("SQL Server start failed.  \rSQL-DMO error:   75 ");
-  guion->EsperarMsgBoxQueContiene(inicio, ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK)
-      .EsperarMsgBox(inicio + QStringLiteral("Error de acceso a la ruta o el archivo"),
+  // The file's refusal is told about the file; the failed start of the set-up as the platform's.
+  guion
+      ->EsperarMsgBox(
+          QStringLiteral("No se pudo registrar la conexion. Error de acceso a la ruta o "
+                         "el archivo: ") +
+              RutaBases() + QStringLiteral(" es una carpeta, no un archivo normal"),
+          ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR"), ui::vbOK)
+      .EsperarMsgBox(QStringLiteral("SQL Server start failed.  \rSQL-DMO error:   75 Error de "
+                                    "acceso a la ruta o el archivo"),
                      ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
   frmAcceso f;
   f.Cargar();
@@ -192,6 +198,36 @@ TEST_F(Registrar, UnFalloAlAnotarOAlIniciarElOdbcSeAvisaUnaVezYSigue) {
   f.CmdRegistrar->click();
   EXPECT_NE(gDB_Dll().gCnn->State(), ado::adStateOpen);
   EXPECT_EQ(f.lstBases->count(), 0);
+}
+
+TEST_F(Registrar, SobreUnEnlaceDiceQueElArchivoEsUnEnlaceYNoEscribeAtravesDeEl) {
+  // The refusal came as "SQL Server start failed. SQL-DMO error: 75", as if the server had failed.
+  const QString servidor = CrearServidor(QStringLiteral("srv"), {QStringLiteral("ventas")});
+  const QString otro = Ruta(QStringLiteral("otro.txt"));
+  const QByteArray registrada = "OTRA / S,otra,a," + Codificada("x") + ",s\r\n";
+  {
+    QFile f(otro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(registrada);
+  }
+  ASSERT_TRUE(QFile::link(otro, RutaBases()));
+
+  GuionPrueba guion;
+  guion->EsperarMsgBox(QStringLiteral("No se pudo registrar la conexion. Error de acceso a la ruta "
+                                      "o el archivo: ") +
+                           RutaBases() +
+                           QStringLiteral(" es un enlace simbólico: no se escribe a través de un "
+                                          "enlace"),
+                       ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR"), ui::vbOK);
+  frmAcceso f;
+  f.Cargar();
+  Escribir(f, QStringLiteral("ventas"), servidor);
+  f.CmdRegistrar->click();
+  QFile leido(otro);
+  ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(leido.readAll(), registrada);
+  // Read through the link, the list still shows what the file holds.
+  EXPECT_EQ(Entradas(f.lstBases), QStringList{QStringLiteral("OTRA / S")});
 }
 
 // Waits for a file that another process writes.

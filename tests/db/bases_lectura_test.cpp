@@ -2,6 +2,8 @@
 // writer appends.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QListWidget>
@@ -208,7 +210,7 @@ TEST_F(Bases, LaRutaDelEscritorSeFijaEnLaPrimeraEscrituraYSeConserva) {
   EXPECT_FALSE(QFile::exists(otra.filePath(QStringLiteral("BASES.TXT"))));
 }
 
-TEST_F(Bases, LoQueNoEsUnArchivoNormalDelUsuarioSeRechazaYSeInforma) {
+TEST_F(Bases, LoQueNoEsUnArchivoNormalSeRechazaYSeDiceQueEs) {
   // A FIFO in place of BASES.TXT held the access dialog for ever, reading or appending.
   ASSERT_TRUE(sin_bloqueo::CrearFifo(RutaBases()));
   EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RutaBases(), [&] {
@@ -218,7 +220,9 @@ TEST_F(Bases, LoQueNoEsUnArchivoNormalDelUsuarioSeRechazaYSeInforma) {
       ADD_FAILURE() << "read";
     } catch (const vb::Error& e) {
       EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
-      EXPECT_TRUE(e.Description().contains(QStringLiteral("no es un archivo normal del usuario")))
+      EXPECT_TRUE(
+          e.Description().contains(RutaBases() + QStringLiteral(" es una tubería (FIFO), no un "
+                                                                "archivo normal")))
           << e.Description().toStdString();
     }
     try {
@@ -232,12 +236,28 @@ TEST_F(Bases, LoQueNoEsUnArchivoNormalDelUsuarioSeRechazaYSeInforma) {
 
   // The access dialog reports the refusal and goes on with an empty list.
   GuionPrueba guion;
-  guion->EsperarMsgBoxQueContiene(QStringLiteral("no es un archivo normal del usuario"),
+  guion->EsperarMsgBoxQueContiene(QStringLiteral("es una tubería (FIFO), no un archivo normal"),
                                   ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
                                   ui::vbAbort);
   frmAcceso f;
   f.Cargar();
   EXPECT_EQ(Entradas(f.lstBases), QStringList());
+}
+
+TEST_F(Bases, ElArchivoDeOtroOperadorQueTodosLeenSeListaYSeBusca) {
+  // Owned by another user, the shared file gave an empty list at every start.
+  EscribirBases("V / S,uno,a," + Cod("1") + ",s1\r\nW / T,dos,b," + Cod("2") + ",s2:1500\r\n");
+  const QByteArray ruta = QFile::encodeName(RutaBases());
+  if (::chown(ruta.constData(), 65534, 65534) != 0) GTEST_SKIP() << "no other owner here";
+  ASSERT_EQ(::chmod(ruta.constData(), 0644), 0);
+
+  GuionPrueba guion;
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), QStringList({"V / S", "W / T"}));
+  f.Logica().DatosBase(QStringLiteral("W / T"));
+  EXPECT_EQ(f.Logica().ServidorBase(), QStringLiteral("s2:1500"));
+  EXPECT_EQ(f.Logica().PasswordBase(), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The database layer's global state put back (see ReinicioPlataforma.h): new shared instances,
-// synonyms off, no access dialog bound, no registered-connections file remembered.
+// synonyms off, no access dialog bound, no registered-connections file remembered and its readers
+// reporting through the utility library's dialog.
 
 #include "db/DB_Dll.h"
 #include "db/DialogoAcceso.h"
@@ -13,6 +14,7 @@ inline void ReiniciarDB() {
   ReiniciarInstanciasDB();
   gConfidencialidad() = false;
   EstablecerFabricaDialogoAcceso({});
+  LBM_Common::EstablecerReporteErrorBases({});
   LBM_Common::gRutaBases().clear();
   LBM_Common::gPuertoBase().clear();
   ReiniciarPlataforma();

@@ -1,18 +1,30 @@
 #pragma once
-// For files that could hold the program: a FIFO made in a test's folder, and a call run with a
-// deadline, so that a call that blocks fails its test instead of hanging the suite.
+// For files that could hold the program: a FIFO made in a test's folder, a call run with a
+// deadline, so that a call that blocks fails its test instead of hanging the suite, and a cap on
+// the memory, so that a read that never ends fails instead of taking the machine's memory.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SIN_BLOQUEO_SANITIZADA 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SIN_BLOQUEO_SANITIZADA 1
+#endif
+#endif
 
 namespace sin_bloqueo {
 
@@ -40,5 +52,63 @@ inline bool TerminaAtiempo(const QString& fifo, const std::function<void()>& f,
   fin.get();
   return atiempo;
 }
+
+// The same for a call that must run on this thread (one that shows windows): while it runs late,
+// a watcher opens the FIFO at `fifo` from both ends now and then, so that the call can end.
+inline bool TerminaAtiempoEnEsteHilo(const QString& fifo, const std::function<void()>& f,
+                                     std::chrono::milliseconds plazo = std::chrono::seconds(5)) {
+  std::atomic<bool> terminada{false};
+  std::atomic<bool> tarde{false};
+  std::thread vigia([&] {
+    const auto limite = std::chrono::steady_clock::now() + plazo;
+    while (!terminada) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (std::chrono::steady_clock::now() < limite) continue;
+      tarde = true;
+      const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+      if (fd >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(fd);
+      }
+    }
+  });
+  struct AlSalir {
+    std::atomic<bool>& terminada;
+    std::thread& vigia;
+    ~AlSalir() {
+      terminada = true;
+      vigia.join();
+    }
+  } alSalir{terminada, vigia};
+  f();
+  return !tarde;
+}
+
+// Caps the process's address space at what it uses now and one more gibibyte, for a scope: an
+// allocation beyond it fails with bad_alloc. No cap under AddressSanitizer, whose shadow memory
+// needs the whole address space.
+class TopeMemoria {
+ public:
+  TopeMemoria() {
+#ifndef SIN_BLOQUEO_SANITIZADA
+    unsigned long long paginas = 0;
+    std::ifstream("/proc/self/statm") >> paginas;
+    if (paginas == 0 || ::getrlimit(RLIMIT_AS, &anterior_) != 0) return;
+    rlimit tope = anterior_;
+    const rlim_t cuanto = paginas * ::sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+    if (tope.rlim_cur == RLIM_INFINITY || tope.rlim_cur > cuanto) tope.rlim_cur = cuanto;
+    puesto_ = ::setrlimit(RLIMIT_AS, &tope) == 0;
+#endif
+  }
+  ~TopeMemoria() {
+    if (puesto_) ::setrlimit(RLIMIT_AS, &anterior_);
+  }
+  TopeMemoria(const TopeMemoria&) = delete;
+  TopeMemoria& operator=(const TopeMemoria&) = delete;
+
+ private:
+  rlimit anterior_{};
+  bool puesto_ = false;
+};
 
 }  // namespace sin_bloqueo

@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 
 #include "platform/tarnelo/Tarnelo.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -92,6 +94,36 @@ TEST_F(LeerIni, AFolderWrittenWithBackslashesIsUnderstood) {
   EXPECT_EQ(tarnelo::gIni().LeerIni("config\\suite.INI", "a", "b", ""), "");  // folder case counts
   EXPECT_EQ(tarnelo::gIni().LeerIni("Config\\suite.INI", "a", "b", ""), "c");
   EXPECT_EQ(tarnelo::gIni().LeerIni(carpeta.filePath("Config/SUITE.ini"), "a", "b", ""), "c");
+}
+
+TEST_F(LeerIni, AFileThatNeverEndsIsNoRegularFileOrIsTooLargeGivesTheDefaultAtOnce) {
+  // A link to /dev/zero held the start on the progress sign while the memory grew by gigabytes.
+  ASSERT_TRUE(QFile::remove(carpeta.filePath("KR420MX.INI")));
+  const QString ruta = carpeta.filePath("kr420mx.ini");
+  const QString fifo = carpeta.filePath("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  const std::function<void()> casos[] = {
+      [&] { ASSERT_TRUE(QFile::link("/dev/zero", ruta)); },
+      [&] { ASSERT_TRUE(sin_bloqueo::CrearFifo(ruta)); },
+      [&] { ASSERT_TRUE(QFile::link(fifo, ruta)); },
+      // The key is there, but the file is beyond what is read whole.
+      [&] {
+        Escribir("kr420mx.ini", "[Estilos]\r\nStyles=4\r\n");
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(vb::kTopeLectura + 1));
+      },
+  };
+  sin_bloqueo::TopeMemoria tope;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(i);
+    casos[i]();
+    QString valor;
+    EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(
+        ruta, [&] { valor = tarnelo::gIni().LeerIni("KR420mx.INI", "Estilos", "Styles", "1"); }));
+    EXPECT_EQ(valor, "1");
+    ASSERT_TRUE(QFile::remove(ruta));
+  }
 }
 
 }  // namespace
