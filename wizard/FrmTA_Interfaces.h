@@ -371,7 +371,7 @@ class FrmTA_Interfaces : public QMainWindow {
   ValidacionCampos validacion_{
       aDetalle, aEquivalencias, aAsignaciones,
       [](const QString& nombre, const ado::RecordsetPtr& rs) {
-        return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
+        return AlmacenInterfaces(gDB_Dll(), ui::operador()).BuscarNombre(nombre, rs).Alcanzado();
       }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
