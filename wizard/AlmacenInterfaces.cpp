@@ -252,6 +252,15 @@ std::optional<QString> NombreBajoBloqueo(DB_Dll& db, const QString& limpio) {
       .nombre.guardado;
 }
 
+// The stored name of the definition a modification loaded, under the lock as above: the header
+// stored exactly under `cargada` (trimmed, as the database compares names), nothing when it is
+// gone. Whatever else the name now reaches is not looked for.
+std::optional<QString> CargadaBajoBloqueo(DB_Dll& db, const QString& cargada) {
+  const QStringList n = NombresLeidos(db, SentenciaNombreBloqueado(cargada));
+  if (n.isEmpty()) return std::nullopt;
+  return n.front();
+}
+
 // SQL Server's words for a value longer than its column, as every engine of the layer gives them.
 const QString kTextoTruncado = QStringLiteral("String or binary data would be truncated.");
 
@@ -495,7 +504,8 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
 
 }  // namespace
 
-ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
+ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo,
+                                             const QString& cargada) {
   ResultadoGrabacion r;
   DB_Dll& db = db_;
   ui::Operador& op = op_;
@@ -505,7 +515,11 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     Aviso(op, r, QStringLiteral("Debe informar un Nombre"));
     return r;
   }
-  if (modo != ModoGrabacion::Borra && LargoParaLaColumna(nombre) > kLargoNombre) {
+  // The name the rows go under unless the store holds them under another spelling: a
+  // modification's, the one its load read.
+  const QString destino =
+      modo == ModoGrabacion::Modifica && !vb::Trim(cargada).isEmpty() ? vb::Trim(cargada) : nombre;
+  if (modo != ModoGrabacion::Borra && LargoParaLaColumna(destino) > kLargoNombre) {
     // Refused as the database refuses any name too long for its column, before a statement is
     // built from it.
     const Posicion pos{TablasDefinicion()[kCabecera], QStringLiteral("NOMBRE"), -1,
@@ -540,18 +554,22 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
   };
   std::optional<ado::Transaccion> transaccion;
-  QString bajo = nombre;  // the name the rows are stored under
+  QString bajo = destino;  // the name the rows are stored under
   long numero = 0;
   bool fallida = false;
   try {
     transaccion.emplace(db.gCnn);
-    // New or modification is decided here, under the lock, not by a look-up made before: two
-    // operators saving one new name at once would both have found it free.
+    // Which stored definition is written is decided here, under the lock, not by a look-up made
+    // before: two operators saving one new name at once would both have found it free, and a
+    // name may reach another definition by now than the one a modification loaded.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const std::optional<QString> guardado = NombreBajoBloqueo(db, nombre);
+    const std::optional<QString> guardado = modo == ModoGrabacion::Modifica
+                                                ? CargadaBajoBloqueo(db, destino)
+                                                : NombreBajoBloqueo(db, nombre);
     const bool existe = guardado.has_value();
-    // A stored definition is replaced or removed under its name as stored, whatever it holds;
-    // only a new one is stored under the cleaned name.
+    // A stored definition is replaced or removed under its name as stored, whatever it holds; a
+    // new one is stored under the cleaned name, and a modification whose definition was deleted
+    // meanwhile is stored again under the name its load read.
     if (guardado) bajo = vb::Trim(*guardado);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
       transaccion->Rollback();

@@ -79,13 +79,18 @@ class AlmacenInterfaces {
  public:
   // On the caller's connection, telling the caller's operator of what goes wrong.
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
-  // Saves `d` as a new definition, replaces the stored one its name reaches, or deletes it, in
-  // one transaction on the connection's gCnn. A stored definition is replaced or removed under
-  // its name as stored; a new one is stored under the cleaned name. A name longer than the name
-  // column is refused naming the column, before any statement. A delete runs only its statements
-  // (the check of the name, the five removals, the commit). A failure is rolled back before its
-  // message is shown.
-  ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
+  // Saves `d` as a new definition, modifies the one a load read, or deletes the one its name
+  // reaches, in one transaction on the connection's gCnn; which stored definition that is, is
+  // decided inside the transaction. A modification replaces exactly the definition stored under
+  // `cargada` (the header's name as Cargar read it; by default the cleaned name itself), and
+  // stores it again under that name when it was deleted meanwhile: never another definition the
+  // name reaches by now. A delete removes the definition the name reaches, under its name as
+  // stored; a new one is stored under the cleaned name, and refused when the name reaches one. A
+  // name longer than the name column is refused naming the column, before any statement. A delete
+  // runs only its statements (the check of the name, the five removals, the commit). A failure is
+  // rolled back before its message is shown.
+  ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo,
+                            const QString& cargada = {});
   // Reads the definition the name reaches (BuscarNombre), its header's name as stored: lines
   // renumbered from 1 with one blank line after them, Campo_Base joined from table and column,
   // filter rows trimmed and in saved order.

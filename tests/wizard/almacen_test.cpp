@@ -881,7 +881,8 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
     DefinicionInterface m = carga.definicion;
     m.cabecera.Nombre = limpio;  // as the name box holds it
     m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
-    ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Modifica).fallo);
+    ASSERT_FALSE(
+        almacen->Grabar(m, ModoGrabacion::Modifica, carga.definicion.cabecera.Nombre).fallo);
     EXPECT_EQ(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size(), cabeceras);
     EXPECT_EQ(De(c.guardado).join(u'\n').toStdString(),
               Modificada(c.guardado).join(u'\n').toStdString());
@@ -957,4 +958,64 @@ TEST_F(Almacen, NombreVacioOMasLargoQueLaColumnaNoAlcanzaNinguna) {
     }
   }
   EXPECT_EQ(Guardadas(), antes);
+}
+
+// A modification replaces exactly the stored definition it loaded, under its name as stored,
+// whatever else the name reaches when it is saved; when that one was deleted meanwhile it is
+// stored again under that name. Before, the save replaced what the name reached at the save: a
+// clean "Ventas" another program stored after the load instead of the loaded "Ventas" + TAB, or,
+// the loaded "Ventas" deleted meanwhile, the "Ventas" + TAB the operator never saw.
+TEST_F(Almacen, LaModificacionReemplazaSoloLaQueCargo) {
+  // Another program's statement, on a connection of its own.
+  const auto otro = [&](const QStringList& sentencias) {
+    ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(datos::CadenaConexionDemo(Carpeta(), Q(datos::kBasePrincipal)));
+    for (const QString& s : sentencias) c->Execute(s);
+  };
+  const QStringList insertaVentas = {
+      Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")};
+  struct Caso {
+    const char* que;
+    QStringList guardadas;  // stored as these names before the load
+    const char* cargada;    // what the load of "Ventas" reaches
+    QStringList otro;       // what another program does before the save
+  } casos[] = {
+      {"a clean name stored after the load", {Q("Ventas\t")}, "Ventas\t", insertaVentas},
+      {"the loaded one deleted, another cleans to the name",
+       {Q("Ventas"), Q("Ventas\t")},
+       "Ventas",
+       SentenciasBorrado(Q("Ventas"))},
+      {"the loaded one deleted", {Q("Ventas")}, "Ventas", SentenciasBorrado(Q("Ventas"))},
+      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}},
+  };
+  const QStringList inicial = Guardadas();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    for (const QString& n : c.guardadas) {
+      ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Temporal")), ModoGrabacion::Nuevo).fallo);
+      Renombrar(Carpeta(), Q("Temporal"), n);
+    }
+    const ResultadoCarga carga = almacen->Cargar(Q("Ventas"));
+    ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
+    ASSERT_EQ(carga.definicion.cabecera.Nombre, Q(c.cargada));
+    otro(c.otro);
+    QStringList esperadas;
+    for (const QString& f : Guardadas())
+      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+    esperadas << Modificada(Q(c.cargada));
+
+    DefinicionInterface m = carga.definicion;
+    m.cabecera.Nombre = Q("Ventas");  // as the name box holds it
+    m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    ASSERT_FALSE(
+        almacen->Grabar(m, ModoGrabacion::Modifica, carga.definicion.cabecera.Nombre).fallo);
+    QStringList guardadas = Guardadas();
+    guardadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+
+    otro(SentenciasBorrado(Q("Ventas")) + SentenciasBorrado(Q("Ventas\t")) +
+         SentenciasBorrado(Q("Ventas\r\n")) + SentenciasBorrado(Q("Ventas 2")));
+    ASSERT_EQ(Guardadas(), inicial);
+  }
 }

@@ -741,6 +741,63 @@ void Renombrar(const QString& de, const QString& a) {
 
 }  // namespace
 
+// F9 replaces the definition the window loaded, under its name as stored, and no other: (a)
+// "Ventas" + TAB loaded by typing "Ventas", another program stores a clean "Ventas", F9 replaced
+// that one and left the loaded one as it was; (b) "Ventas" loaded beside a stored "Ventas" + TAB,
+// another operator deletes "Ventas", F9 replaced "Ventas" + TAB, never seen by this operator. The
+// loaded definition deleted meanwhile is stored again under its name.
+TEST_F(VentanaAlmacen, GrabarReemplazaLaDefinicionCargadaYNingunaOtra) {
+  struct Caso {
+    const char* que;
+    QStringList guardadas;  // SQL Server expressions of the stored names, saved in this order
+    const char* cargada;    // what Enter on "Ventas" loads
+    QStringList otro;
+  } casos[] = {
+      {"a",
+       {Q("'Ventas' + CHAR(9)")},
+       "Ventas\t",
+       {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")}},
+      {"b",
+       {Q("'Ventas'"), Q("'Ventas' + CHAR(9)")},
+       "Ventas",
+       asistente::SentenciasBorrado(Q("Ventas"))},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FrmTA_Interfaces& w = Cargar();
+    const QStringList antes = Guardadas();
+    for (const QString& n : c.guardadas) {
+      Nombrar(w, Q("Temporal"));
+      Completa(w);
+      Tecla(w, Qt::Key_F9);
+      Renombrar(Q("Temporal"), n);
+    }
+    Nombrar(w, Q("Ventas"));
+    ASSERT_TRUE(w.bModifica);
+    ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
+    OtroPrograma(c.otro);
+    QStringList esperadas;
+    for (const QString& f : Guardadas())
+      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+    for (QString f : kFilasCompleta) {
+      f.replace(Q("Completa|"), Q(c.cargada) + u'|');
+      f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
+      esperadas << f;
+    }
+
+    w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
+    Tecla(w, Qt::Key_F9);
+    EXPECT_FALSE(w.bErrorValidacion);
+    QStringList guardadas = Guardadas();
+    guardadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    OtroPrograma(asistente::SentenciasBorrado(Q("Ventas")) +
+                 asistente::SentenciasBorrado(Q("Ventas\t")));
+    ASSERT_EQ(Guardadas(), antes);
+  }
+}
+
 // A name that reaches no stored definition on every road of the window: one of 497 characters
 // set in the box (a pick, a program) is a new name at Enter, and F9 refuses it naming the column
 // NOMBRE, nothing written; with a definition loaded and the name box emptied, F7 writes and opens
