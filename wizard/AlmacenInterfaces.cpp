@@ -115,6 +115,54 @@ qsizetype LargoParaLaColumna(const QString& texto) {
   return caracteres;
 }
 
+// Whether a cleaned name may be the name of a stored definition: not empty, and no longer than the
+// name column. Only such a name is spliced into a statement, so that none grows with whatever
+// was typed or set in the name box (a look for names with control characters ORs two ranges per
+// character of the name: a few hundred characters passed the engine's expression depth).
+bool PuedeEstarGuardado(const QString& limpio) {
+  return !limpio.isEmpty() && LargoParaLaColumna(limpio) <= kLargoNombre;
+}
+
+// The resolver's two reads, in its order: the header stored exactly under the cleaned name, then
+// the ranges that hold the names with control characters that may clean to it.
+enum class Lectura { Exacta, ConControl };
+
+struct Resolucion {
+  NombreResuelto nombre;
+  Lectura lectura = Lectura::Exacta;  // the read that reached it
+  qsizetype fila = 0;                 // its row in that read
+};
+
+// The one order by which a name reaches its stored definition (AlmacenInterfaces::BuscarNombre),
+// whoever runs the reads: `leer(lectura, limpio)` answers the NOMBRE of each row it read, or
+// nothing when the read failed.
+template <typename Leer>
+Resolucion Resolver(const QString& nombre, Leer leer) {
+  Resolucion r;
+  const QString limpio = NombreInterface(nombre);
+  if (!PuedeEstarGuardado(limpio)) return r;
+  const std::optional<QStringList> exactos = leer(Lectura::Exacta, limpio);
+  if (!exactos) {
+    r.nombre.fallido = true;
+    return r;
+  }
+  if (!exactos->isEmpty()) {
+    r.nombre.guardado = exactos->front();
+    return r;
+  }
+  r.lectura = Lectura::ConControl;
+  const std::optional<QStringList> candidatos = leer(Lectura::ConControl, limpio);
+  if (!candidatos) {
+    r.nombre.fallido = true;
+    return r;
+  }
+  if (const auto i = NombreElegido(limpio, *candidatos)) {
+    r.nombre.guardado = (*candidatos)[*i];
+    r.fila = *i;
+  }
+  return r;
+}
+
 // A value as the comparison of written and stored rows sees it.
 QString TextoDe(const vb::Variant& v) {
   if (v.IsNull() || v.IsEmpty()) return QStringLiteral("<null>");
@@ -190,18 +238,31 @@ QStringList NombresLeidos(DB_Dll& db, const QString& sentencia) {
   return nombres;
 }
 
-// The stored name of the definition a name reaches, read inside the save's transaction so that
-// the answer holds until the commit: on SQL Server with update and range locks (no other save of
-// the name can slip in between the check and the insert), on the embedded engine under the write
-// lock the transaction took when it began. The same rule as AlmacenInterfaces::NombreAlmacenado.
-// A failure raises: the save fails with it.
+// The stored name of the definition a name reaches (Resolver), read inside the save's transaction
+// so that the answer holds until the commit: on SQL Server with update and range locks (no other
+// save of the name can slip in between the check and the insert), on the embedded engine under
+// the write lock the transaction took when it began. A failure raises: the save fails with it.
 std::optional<QString> NombreBajoBloqueo(DB_Dll& db, const QString& limpio) {
-  const QStringList exactos = NombresLeidos(db, SentenciaNombreBloqueado(limpio));
-  if (!exactos.isEmpty()) return exactos.front();
-  const QStringList candidatos = NombresLeidos(db, SentenciaNombresConControl(limpio, true));
-  if (const auto i = NombreElegido(limpio, candidatos)) return candidatos[*i];
-  return std::nullopt;
+  return Resolver(limpio,
+                  [&](Lectura l, const QString& n) -> std::optional<QStringList> {
+                    return NombresLeidos(db, l == Lectura::Exacta
+                                                 ? SentenciaNombreBloqueado(n)
+                                                 : SentenciaNombresConControl(n, true));
+                  })
+      .nombre.guardado;
 }
+
+// The stored name of the definition a modification loaded, under the lock as above: the header
+// stored exactly under `cargada` (trimmed, as the database compares names), nothing when it is
+// gone. Whatever else the name now reaches is not looked for.
+std::optional<QString> CargadaBajoBloqueo(DB_Dll& db, const QString& cargada) {
+  const QStringList n = NombresLeidos(db, SentenciaNombreBloqueado(cargada));
+  if (n.isEmpty()) return std::nullopt;
+  return n.front();
+}
+
+// SQL Server's words for a value longer than its column, as every engine of the layer gives them.
+const QString kTextoTruncado = QStringLiteral("String or binary data would be truncated.");
 
 enum class Comprobacion { Grabada, NoGrabada, Desconocida };
 
@@ -443,7 +504,8 @@ void InformarFallo(DB_Dll& db, ui::Operador& op, ResultadoGrabacion& r, const Fa
 
 }  // namespace
 
-ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo) {
+ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoGrabacion modo,
+                                             const QString& cargada) {
   ResultadoGrabacion r;
   DB_Dll& db = db_;
   ui::Operador& op = op_;
@@ -451,6 +513,18 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
 
   if (nombre.isEmpty()) {
     Aviso(op, r, QStringLiteral("Debe informar un Nombre"));
+    return r;
+  }
+  // The name the rows go under unless the store holds them under another spelling: a
+  // modification's, the one its load read.
+  const QString destino =
+      modo == ModoGrabacion::Modifica && !vb::Trim(cargada).isEmpty() ? vb::Trim(cargada) : nombre;
+  if (modo != ModoGrabacion::Borra && LargoParaLaColumna(destino) > kLargoNombre) {
+    // Refused as the database refuses any name too long for its column, before a statement is
+    // built from it.
+    const Posicion pos{TablasDefinicion()[kCabecera], QStringLiteral("NOMBRE"), -1,
+                       QStringLiteral("NOMBRE")};
+    InformarFallo(db, op, r, {vb::err::Hr(0x80040E57), 8152, kTextoTruncado}, pos, nombre);
     return r;
   }
 
@@ -480,18 +554,22 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     return Escritor(*rs[i], TablasDefinicion()[i], pos, escritas[i]);
   };
   std::optional<ado::Transaccion> transaccion;
-  QString bajo = nombre;  // the name the rows are stored under
+  QString bajo = destino;  // the name the rows are stored under
   long numero = 0;
   bool fallida = false;
   try {
     transaccion.emplace(db.gCnn);
-    // New or modification is decided here, under the lock, not by a look-up made before: two
-    // operators saving one new name at once would both have found it free.
+    // Which stored definition is written is decided here, under the lock, not by a look-up made
+    // before: two operators saving one new name at once would both have found it free, and a
+    // name may reach another definition by now than the one a modification loaded.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const std::optional<QString> guardado = NombreBajoBloqueo(db, nombre);
+    const std::optional<QString> guardado = modo == ModoGrabacion::Modifica
+                                                ? CargadaBajoBloqueo(db, destino)
+                                                : NombreBajoBloqueo(db, nombre);
     const bool existe = guardado.has_value();
-    // A stored definition is replaced or removed under its name as stored, whatever it holds;
-    // only a new one is stored under the cleaned name.
+    // A stored definition is replaced or removed under its name as stored, whatever it holds; a
+    // new one is stored under the cleaned name, and a modification whose definition was deleted
+    // meanwhile is stored again under the name its load read.
     if (guardado) bajo = vb::Trim(*guardado);
     if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
       transaccion->Rollback();
@@ -587,29 +665,40 @@ bool AlmacenInterfaces::FiltrosConClave() {
   }
 }
 
+NombreResuelto AlmacenInterfaces::BuscarNombre(const QString& nombre, const ado::RecordsetPtr& rs) {
+  ado::RecordsetPtr r = rs ? rs : ado::Recordset::Crear();
+  const auto abierto = [&] { return r->State() == ado::adStateOpen; };
+  const Resolucion res =
+      Resolver(nombre, [&](Lectura l, const QString& limpio) -> std::optional<QStringList> {
+        QStringList nombres;
+        if (l == Lectura::Exacta) {
+          if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, r, vb::Variant(8),
+                                CondicionNombre(limpio), true))
+            nombres << util_.ValorCampo(r->Fields("NOMBRE").Value());
+        } else {
+          QString sql = SentenciaNombresConControl(limpio, false);
+          db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
+          for (; abierto() && !r->EOF(); r->MoveNext())
+            nombres << util_.ValorCampo(r->Fields("NOMBRE").Value());
+        }
+        // A read that failed was told by the database class; it answers nothing more.
+        if (!abierto()) return std::nullopt;
+        return nombres;
+      });
+  if (res.nombre.guardado && res.lectura == Lectura::ConControl) {
+    r->MoveFirst();
+    for (qsizetype i = 0; i < res.fila; ++i) r->MoveNext();
+  }
+  return res.nombre;
+}
+
 std::optional<QString> AlmacenInterfaces::NombreAlmacenado(const QString& nombre,
                                                            const ado::RecordsetPtr& rs) {
-  const QString limpio = NombreInterface(nombre);
-  if (limpio.isEmpty()) return std::nullopt;
-  ado::RecordsetPtr r = rs ? rs : ado::Recordset::Crear();
-  if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, r, vb::Variant(8), CondicionNombre(limpio), true))
-    return util_.ValorCampo(r->Fields("NOMBRE").Value());
-  // A look-up that failed was told by the database class; it answers nothing more.
-  if (r->State() != ado::adStateOpen) return std::nullopt;
-  QString sql = SentenciaNombresConControl(limpio, false);
-  db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
-  if (r->State() != ado::adStateOpen) return std::nullopt;
-  QStringList candidatos;
-  for (; !r->EOF(); r->MoveNext()) candidatos << util_.ValorCampo(r->Fields("NOMBRE").Value());
-  const std::optional<qsizetype> elegido = NombreElegido(limpio, candidatos);
-  if (!elegido) return std::nullopt;
-  r->MoveFirst();
-  for (qsizetype i = 0; i < *elegido; ++i) r->MoveNext();
-  return candidatos[*elegido];
+  return BuscarNombre(nombre, rs).guardado;
 }
 
 bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
-  return NombreAlmacenado(nombre, rs).has_value();
+  return BuscarNombre(nombre, rs).guardado.has_value();
 }
 
 void AlmacenInterfaces::GuardarModelosPredefinidos() {
@@ -663,8 +752,9 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   const bool conClave = FiltrosConClave();
   try {
     // The header row is the one the name reaches, left current in `rs`.
-    const std::optional<QString> guardado = NombreAlmacenado(nombre, rs);
-    if (!guardado && rs->State() != ado::adStateOpen) vb::Raise(vb::err::AdoObjetoCerrado);
+    const NombreResuelto alcanzado = BuscarNombre(nombre, rs);
+    if (alcanzado.fallido) vb::Raise(vb::err::AdoObjetoCerrado);
+    const std::optional<QString>& guardado = alcanzado.guardado;
     if (!guardado) {
       db.CierraRecordset(rs);
       r.estado = ResultadoCarga::Estado::NoEncontrada;
@@ -682,22 +772,22 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
     c.Tablas_Que_Actualiza = valor("Tablas_Que_Actualiza");
 
     const QStringList s = SentenciasCarga(Recortado(*guardado), conClave);
-    LeerFilas<4>(db, util, rs, s[1], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
+    LeerFilas<4>(db, util, rs, s[0], {"Nombre_Campo", "Tipo_Dato", "Formato", "LONGITUD"},
                  [&](const auto& v) {
                    Agregar(d.aDetalle, {v[0], v[1], v[3], v[2]});
                  });
-    LeerFilas<5>(db, util, rs, s[2], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
+    LeerFilas<5>(db, util, rs, s[1], {"Campo_Origen", "Nuevo_Valor", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
                    Agregar(d.aEquivalencias, {v[0], v[1], v[2], v[3], v[4]});
                  });
-    LeerFilas<6>(db, util, rs, s[3],
+    LeerFilas<6>(db, util, rs, s[2],
                  {"Campo_Origen", "Tabla_Origen", "Campo_Tabla", "Campo", "Operador", "Valor"},
                  [&](const auto& v) {
                    Agregar(d.aAsignaciones,
                            {v[0], Recortado(v[1]) + u'.' + Recortado(v[2]), v[3], v[4], v[5]});
                  });
     LeerFilas<4>(
-        db, util, rs, s[4], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
+        db, util, rs, s[3], {"Campo", "Operador", "Valor", "Operador_Logico"}, [&](const auto& v) {
           d.filtros.push_back({Recortado(v[0]), Recortado(v[1]), Recortado(v[2]), Recortado(v[3])});
         });
     db.CierraRecordset(rs);

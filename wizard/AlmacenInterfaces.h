@@ -53,6 +53,18 @@ struct ResultadoGrabacion {
   QString cajaFoco;  // DataField of the header box that takes the focus; "" none
 };
 
+// What a name reaches: the name as stored of its definition, or none; a look-up that could not be
+// made reaches none and says so (the database class told the operator why).
+struct NombreResuelto {
+  std::optional<QString> guardado;
+  bool fallido = false;
+  // Whether a stored definition was reached; nothing when the look-up failed.
+  std::optional<bool> Alcanzado() const {
+    if (fallido) return std::nullopt;
+    return guardado.has_value();
+  }
+};
+
 struct ResultadoCarga {
   enum class Estado { Cargada, NoEncontrada, Fallo };
   Estado estado = Estado::NoEncontrada;
@@ -67,25 +79,34 @@ class AlmacenInterfaces {
  public:
   // On the caller's connection, telling the caller's operator of what goes wrong.
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
-  // Saves `d` as a new definition, replaces the stored one its name reaches, or deletes it, in
-  // one transaction on the connection's gCnn. A stored definition is replaced or removed under
-  // its name as stored; a new one is stored under the cleaned name. A delete runs only its
-  // statements (the check of the name, the five removals, the commit). A failure is rolled back
-  // before its message is shown.
-  ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo);
-  // Reads the definition the name reaches (NombreAlmacenado), its header's name as stored: lines
+  // Saves `d` as a new definition, modifies the one a load read, or deletes the one its name
+  // reaches, in one transaction on the connection's gCnn; which stored definition that is, is
+  // decided inside the transaction. A modification replaces exactly the definition stored under
+  // `cargada` (the header's name as Cargar read it; by default the cleaned name itself), and
+  // stores it again under that name when it was deleted meanwhile: never another definition the
+  // name reaches by now. A delete removes the definition the name reaches, under its name as
+  // stored; a new one is stored under the cleaned name, and refused when the name reaches one. A
+  // name longer than the name column is refused naming the column, before any statement. A delete
+  // runs only its statements (the check of the name, the five removals, the commit). A failure is
+  // rolled back before its message is shown.
+  ResultadoGrabacion Grabar(const DefinicionInterface& d, ModoGrabacion modo,
+                            const QString& cargada = {});
+  // Reads the definition the name reaches (BuscarNombre), its header's name as stored: lines
   // renumbered from 1 with one blank line after them, Campo_Base joined from table and column,
   // filter rows trimmed and in saved order.
   ResultadoCarga Cargar(const QString& nombre);
-  // The name as stored of the definition that `nombre`, cleaned (NombreInterface), reaches: the
-  // header whose trimmed name equals it, else one whose name holds control characters (written
-  // by an earlier version or another program) and cleans to it; nothing when none is stored.
-  // Exact first, so a header stored exactly under the name wins over one that only cleans to it.
-  // Each look is indexed, the miss of a new name too. Asked through the database class, which
-  // tells the operator of a failure and then answers nothing. With `rs` the header row is read
-  // into it and left current, where the caller keeps it.
+  // The one resolver of a name: the definition that `nombre`, cleaned (NombreInterface), reaches
+  // is the header whose trimmed name equals it, else one whose name holds control characters
+  // (written by an earlier version or another program) and cleans to it, the first in text order
+  // when several do. Exact first, so a header stored exactly under the name wins over one that
+  // only cleans to it. A name that cleans to nothing or is longer than the name column reaches
+  // none, and no statement is built from it. Each look is indexed, the miss of a new name too.
+  // Asked through the database class, which tells the operator of a failure. With `rs` the header
+  // row is read into it and left current, where the caller keeps it.
+  NombreResuelto BuscarNombre(const QString& nombre, const ado::RecordsetPtr& rs = {});
+  // The name as stored of the definition `nombre` reaches (BuscarNombre); nothing for none.
   std::optional<QString> NombreAlmacenado(const QString& nombre, const ado::RecordsetPtr& rs = {});
-  // Whether `nombre` reaches a stored definition (NombreAlmacenado).
+  // Whether `nombre` reaches a stored definition (BuscarNombre).
   bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
   // Every predefined header row that is not stored is inserted.
   void GuardarModelosPredefinidos();

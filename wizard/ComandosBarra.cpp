@@ -81,7 +81,8 @@ TipoEditor EditorDePaso(int paso) {
 }
 
 bool NombraLaCargada(const QString& nombre, const QString& nombreCargado) {
-  return !nombreCargado.isEmpty() && vb::Iguales(NombreInterface(nombre), nombreCargado);
+  return !nombreCargado.isEmpty() &&
+         vb::Iguales(NombreInterface(nombre), NombreInterface(nombreCargado));
 }
 
 TrasGrabacion TrasGrabar(const ResultadoGrabacion& r, ModoGrabacion modo) {

@@ -77,7 +77,7 @@ TipoEditor EditorDePaso(int paso);
 // ---- Save --------------------------------------------------------------------------------------
 
 // Whether the header's name (as typed) names the stored definition the window shows
-// (`nombreCargado`, "" when it shows none).
+// (`nombreCargado`, its name as stored; "" when it shows none): both cleaned, as every name.
 bool NombraLaCargada(const QString& nombre, const QString& nombreCargado);
 
 // What a save's outcome asks of the window.

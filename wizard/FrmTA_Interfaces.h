@@ -371,7 +371,7 @@ class FrmTA_Interfaces : public QMainWindow {
   ValidacionCampos validacion_{
       aDetalle, aEquivalencias, aAsignaciones,
       [](const QString& nombre, const ado::RecordsetPtr& rs) {
-        return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
+        return AlmacenInterfaces(gDB_Dll(), ui::operador()).BuscarNombre(nombre, rs).Alcanzado();
       }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
@@ -386,9 +386,10 @@ class FrmTA_Interfaces : public QMainWindow {
  private:
   RejillaFiltros rejilla_;
   int redibujando_ = 0;
-  // The name of the stored definition the window shows, "" when it shows none: only that
-  // definition is saved as a modification. The modes alone would let a name another operator
-  // stored after this one named it new be taken for a modification at the check before a save.
+  // The name as stored of the definition the window shows, "" when it shows none: only that
+  // definition is saved as a modification, and a modification replaces it and no other. The modes
+  // alone would let a name another operator stored after this one named it new be taken for a
+  // modification at the check before a save.
   QString nombreCargado_;
 };
 

@@ -260,7 +260,7 @@ void FrmTA_Interfaces::GrabarInterface() {
   const ModoGrabacion modo =
       estado_.ModoDeGrabacion(NombraLaCargada(d.cabecera.Nombre, nombreCargado_));
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo), modo);
+  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo, nombreCargado_), modo);
   bErrorValidacion = bErrorValidacion || t.fallo;
   if (!t.cajaFoco.isEmpty()) EnfocarCaja(t.cajaFoco);
   if (!t.reiniciar) return;
@@ -312,7 +312,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
     case ResultadoCarga::Estado::Cargada:
       try {
         MostrarDefinicion(carga.definicion);
-        nombreCargado_ = NombreInterface(carga.definicion.cabecera.Nombre);
+        nombreCargado_ = carga.definicion.cabecera.Nombre;
       } catch (const vb::Error& e) {
         return FalloDeCarga(TextoDeError(e.Number(), e.Description()));
       }

@@ -159,8 +159,8 @@ void FrmTA_Interfaces::CrearPaso0(QWidget* p) {
   lblNombre = Etiqueta(p, QStringLiteral("Nombre de la Interface:"), 240, 660, 2880);
   txtFields.assign(4, nullptr);
   // Each box bound to a stored column takes no more characters than the column holds.
-  QLineEdit* nombre =
-      Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600, 7260, 100);
+  QLineEdit* nombre = Caja(p, QStringLiteral("txtFields"), 0, QStringLiteral("nombre"), 3180, 600,
+                           7260, kLargoNombre);
   txtFields[0] = nombre;
   tarnelo::EstablecerTag(txtFields[0], QStringLiteral("MA_INTERFACES"));
   // A control character is dropped whatever put it in the name (typed, pasted, set by code, a

@@ -142,5 +142,8 @@ struct DefinicionInterface {
 
 // Names of the stored definition's tables.
 inline const QString kTablaInterfaces = QStringLiteral("V_TA_INTERFACES");
+// The characters the name columns of the five tables hold (NOMBRE and its twins, varchar(100)):
+// no stored definition has a longer name, and the name box takes no more.
+inline constexpr int kLargoNombre = 100;
 
 }  // namespace asistente

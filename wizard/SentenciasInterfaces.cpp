@@ -100,7 +100,6 @@ QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave) {
   // A blank before ORDER: the embedded engine refuses a literal glued to the keyword.
   const QString porSecuencia = QStringLiteral(" ORDER BY SECUENCIA");
   return {
-      desde + t[kCabecera] + PorColumna("NOMBRE", nombre),
       desde + t[kDetalle] + PorColumna("INTERFACE", nombre) + porSecuencia,
       desde + t[kEquivalencias] + PorColumna("INTERFACE", nombre) + porSecuencia,
       desde + t[kAsignaciones] + PorColumna("INTERFACE", nombre) + porSecuencia,

@@ -32,7 +32,8 @@ QString SentenciaNombreBloqueado(const QString& nombre);
 // The header rows whose name may hold control characters and clean (NombreInterface) to the
 // cleaned name `limpio`: ranges of the indexed trimmed name, so that the look costs the same
 // however many definitions are stored. It finds others too; the caller keeps those that clean
-// to the name. With `bloqueo` under update and range locks.
+// to the name. With `bloqueo` under update and range locks. Two ranges for each character of the
+// name: the caller gives no name longer than the name column (kLargoNombre).
 QString CondicionNombresConControl(const QString& limpio);
 QString SentenciaNombresConControl(const QString& limpio, bool bloqueo);
 
@@ -40,7 +41,8 @@ QString SentenciaNombresConControl(const QString& limpio, bool bloqueo);
 // order they run.
 QStringList SentenciasBorrado(const QString& nombre);
 
-// The five reads of one definition (header, detail, equivalences, assignments, filters). With
+// The four reads a load runs once the name has reached its header row (AlmacenInterfaces::
+// BuscarNombre), under the name as stored: detail, equivalences, assignments, filters. With
 // `filtrosConClave` the filter rows are read in the order of the table's identity key ID, which
 // is the order they were saved in.
 QStringList SentenciasCarga(const QString& nombre, bool filtrosConClave);

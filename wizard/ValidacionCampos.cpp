@@ -92,9 +92,10 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   if (!rsInterface) rsInterface = ado::Recordset::Crear();
   ResultadoValidacion r;
   ResultadoNombre nombre;
-  nombre.existe = buscar(valor, rsInterface);
+  const std::optional<bool> existe = buscar(valor, rsInterface);
+  nombre.existe = existe.value_or(false);
   nombre.soloTerminar = EsNombreSoloTerminar(valor);
-  nombre.fallo = !rsInterface || rsInterface->State() != ado::adStateOpen;
+  nombre.fallo = !existe;
   r.nombre = nombre;
   return r;
 }

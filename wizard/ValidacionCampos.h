@@ -51,9 +51,9 @@ struct ResultadoValidacion {
 bool EsNombreSoloTerminar(const QString& nombre);
 
 // Whether the name reaches a stored definition, its header row read into `rs`: the caller's
-// AlmacenInterfaces::NombreGuardado, on the caller's connection. A lookup that fails
-// answers "not stored" and leaves `rs` closed.
-using BuscaNombreGuardado = std::function<bool(const QString& nombre, const ado::RecordsetPtr& rs)>;
+// AlmacenInterfaces::BuscarNombre, on the caller's connection. Nothing when the lookup failed.
+using BuscaNombreGuardado =
+    std::function<std::optional<bool>(const QString& nombre, const ado::RecordsetPtr& rs)>;
 
 // The name box: its text becomes a name by the one rule of every road (NombreInterface: control
 // characters out, blanks trimmed). "" refuses with "Debe informar un Nombre"; otherwise whether

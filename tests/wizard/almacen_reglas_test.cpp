@@ -31,7 +31,6 @@ TEST(SentenciasAlmacen, NombreEntreComillasConSusComillasDobladas) {
     EXPECT_EQ(
         SentenciasCarga(Q("x' OR '1'='1"), clave),
         QStringList({
-            Q("SELECT * FROM V_TA_INTERFACES WHERE RTRIM(LTRIM(NOMBRE)) = '") + o + "'",
             Q("SELECT * FROM V_TA_INTERFACES_DETALLE WHERE RTRIM(LTRIM(INTERFACE)) = '") + o +
                 "' ORDER BY SECUENCIA",
             Q("SELECT * FROM V_TA_INTERFACES_EQUIVALENCIA WHERE RTRIM(LTRIM(INTERFACE)) = '") + o +
@@ -42,6 +41,13 @@ TEST(SentenciasAlmacen, NombreEntreComillasConSusComillasDobladas) {
                 o + "'" + (clave ? " ORDER BY ID" : ""),
         }));
   }
+  // The header row is reached by this condition (the look-up at Enter, the load, the report)
+  // and, inside a save, by this statement.
+  EXPECT_EQ(CondicionNombre(Q("x' OR '1'='1")), Q(" WHERE RTRIM(LTRIM(NOMBRE)) = '") + o + "'");
+  EXPECT_EQ(SentenciaNombreBloqueado(Q("x' OR '1'='1")),
+            Q("SELECT NOMBRE FROM V_TA_INTERFACES WITH (UPDLOCK, HOLDLOCK) WHERE "
+              "RTRIM(LTRIM(NOMBRE)) = '") +
+                o + "'");
 }
 
 TEST(CadenaDeTablas, BarrasAlrededorDeCadaNombreNoVacio) {

@@ -47,6 +47,18 @@ QStringList Guardada(const QString& n) {
   };
 }
 
+// Guardada(n) loaded, its file name changed to NUEVO.TXT and saved again: as any loaded
+// definition, its lines renumbered from 1 (lines 3 and 4 become 2 and 3).
+QStringList Modificada(const QString& n) {
+  QStringList m = Guardada(n);
+  m[0].replace(Q("C:\\DATOS\\VENTAS.TXT"), Q("NUEVO.TXT"));
+  m[2].chop(1);
+  m[2] += u'2';
+  m[6].chop(1);
+  m[6] += u'3';
+  return m;
+}
+
 class Almacen : public apoyo::PruebaAlmacen {
  protected:
   void SetUp() override {
@@ -668,6 +680,10 @@ TEST_F(Almacen, ValorMasLargoQueSuColumnaLoNombra) {
   } casos[] = {
       {"V_TA_INTERFACES", "NOMBRE",
        [](DefinicionInterface& d) { d.cabecera.Nombre = QString(101, u'N'); }},
+      // Long enough that a look for it among the stored names would pass the engine's
+      // expression depth: refused as any name too long, before any statement is built from it.
+      {"V_TA_INTERFACES", "NOMBRE",
+       [](DefinicionInterface& d) { d.cabecera.Nombre = QString(497, u'N'); }},
       {"V_TA_INTERFACES", "CALIFICADOR",
        [](DefinicionInterface& d) { d.cabecera.Calificador = Q("\"\"\"\"\"\""); }},
       {"V_TA_INTERFACES_FILTROS", "Valor",
@@ -767,6 +783,7 @@ TEST_F(Almacen, CadaSentenciaPorNombreBuscaPorIndice) {
       QStringList{db::SentenciaExisteEnTabla(kTablaInterfaces, {}, {}, vb::Variant(8),
                                              CondicionNombre(Q("Ventas D'Ana"))),
                   SentenciaNombreBloqueado(Q("Ventas D'Ana")),
+                  SentenciaNombreBloqueado(Q("Ventas\tD'Ana") + QChar(0x85)),
                   SentenciaNombresConControl(Q("Ventas D'Ana"), false),
                   SentenciaNombresConControl(Q("Ventas D'Ana"), true),
                   SentenciaNombresConControl(QString(100, u'x'), true)};
@@ -864,16 +881,11 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
     DefinicionInterface m = carga.definicion;
     m.cabecera.Nombre = limpio;  // as the name box holds it
     m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
-    ASSERT_FALSE(almacen->Grabar(m, ModoGrabacion::Modifica).fallo);
+    ASSERT_FALSE(
+        almacen->Grabar(m, ModoGrabacion::Modifica, carga.definicion.cabecera.Nombre).fallo);
     EXPECT_EQ(Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size(), cabeceras);
-    // As any loaded definition, its lines renumbered from 1 (lines 3 and 4 become 2 and 3).
-    QStringList modificada = Guardada(c.guardado);
-    modificada[0].replace(Q("C:\\DATOS\\VENTAS.TXT"), Q("NUEVO.TXT"));
-    modificada[2].chop(1);
-    modificada[2] += u'2';
-    modificada[6].chop(1);
-    modificada[6] += u'3';
-    EXPECT_EQ(De(c.guardado).join(u'\n').toStdString(), modificada.join(u'\n').toStdString());
+    EXPECT_EQ(De(c.guardado).join(u'\n').toStdString(),
+              Modificada(c.guardado).join(u'\n').toStdString());
 
     ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(limpio), ModoGrabacion::Borra).fallo);
     EXPECT_EQ(Guardadas(), antes);
@@ -892,4 +904,118 @@ TEST_F(Almacen, ElNombreExactoGanaAlQueTieneCaracteresDeControl) {
   EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas\t"));
   for (const char* n : {"Venta", "Ventas2", "entas"})
     EXPECT_EQ(almacen->NombreAlmacenado(Q(n)), std::nullopt) << n;
+}
+
+// A name that cleans to nothing, or that is longer than the name column, reaches no stored
+// definition, and no statement is built from it: the load answers "not found". Before, "" and
+// TAB CR LF failed the load with "object closed", and from 497 characters on the look for stored
+// names with control characters passed the engine's expression depth ("Expression tree is too
+// large"). A name as long as the column is still looked up, through that look too.
+TEST_F(Almacen, NombreVacioOMasLargoQueLaColumnaNoAlcanzaNinguna) {
+  const QString x99 = QString(99, u'x');
+  for (const QString& n : {Q("Ventas"), x99})
+    ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(n), ModoGrabacion::Nuevo).fallo);
+  Renombrar(Carpeta(), Q("Ventas"), Q("Ventas\t"));
+  Renombrar(Carpeta(), x99, x99 + Q("\r"));
+  const QStringList antes = Guardadas();
+  const QString cara = Q("\U0001F600");
+  struct Caso {
+    QString nombre;
+    std::optional<QString> guardado;
+    bool consulta;  // a statement may be built from the name
+  } casos[] = {
+      {Q(""), std::nullopt, false},
+      {Q(" \t\r\n "), std::nullopt, false},
+      {QString(QChar(0x85)), std::nullopt, false},
+      {QString(101, u'x'), std::nullopt, false},
+      {Q("Ventas") + QString(94, u' ') + Q("x"), std::nullopt, false},  // 101 with its blanks
+      {Q("Ventas") + QString(491, u'x'), std::nullopt, false},
+      {QString(5000, u'x'), std::nullopt, false},
+      {QString(50, u'x') + Q("\t") + QString(51, u'x'), std::nullopt, false},
+      // The cleaned name counts: 103 characters that clean to 100 are looked up.
+      {Q("\t") + QString(100, u'x') + Q("\r\n"), std::nullopt, true},
+      {Q("ventas"), Q("Ventas\t"), true},
+      {x99 + Q("\t"), x99 + Q("\r"), true},
+      {cara.repeated(100), std::nullopt, true},  // 100 characters in 200 UTF-16 units
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.nombre.size() << " " << c.nombre.left(8).toStdString());
+    auto cuenta = std::make_shared<ado::GuionFallos>();
+    ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
+    EXPECT_EQ(almacen->NombreAlmacenado(c.nombre), c.guardado);
+    const ResultadoCarga carga = almacen->Cargar(c.nombre);
+    ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
+    EXPECT_EQ(carga.estado,
+              c.guardado ? ResultadoCarga::Estado::Cargada : ResultadoCarga::Estado::NoEncontrada);
+    EXPECT_EQ(carga.mensaje, Q(""));
+    if (c.guardado) {
+      EXPECT_EQ(carga.definicion.cabecera.Nombre, *c.guardado);
+    }
+    if (!c.consulta) {
+      EXPECT_EQ(cuenta->Llamadas(ado::Operacion::AbrirRecordset) +
+                    cuenta->Llamadas(ado::Operacion::Ejecutar),
+                0);
+    }
+  }
+  EXPECT_EQ(Guardadas(), antes);
+}
+
+// A modification replaces exactly the stored definition it loaded, under its name as stored,
+// whatever else the name reaches when it is saved; when that one was deleted meanwhile it is
+// stored again under that name. Before, the save replaced what the name reached at the save: a
+// clean "Ventas" another program stored after the load instead of the loaded "Ventas" + TAB, or,
+// the loaded "Ventas" deleted meanwhile, the "Ventas" + TAB the operator never saw.
+TEST_F(Almacen, LaModificacionReemplazaSoloLaQueCargo) {
+  // Another program's statement, on a connection of its own.
+  const auto otro = [&](const QStringList& sentencias) {
+    ado::ConnectionPtr c = ado::Connection::Crear();
+    c->Open(datos::CadenaConexionDemo(Carpeta(), Q(datos::kBasePrincipal)));
+    for (const QString& s : sentencias) c->Execute(s);
+  };
+  const QStringList insertaVentas = {
+      Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")};
+  struct Caso {
+    const char* que;
+    QStringList guardadas;  // stored as these names before the load
+    const char* cargada;    // what the load of "Ventas" reaches
+    QStringList otro;       // what another program does before the save
+  } casos[] = {
+      {"a clean name stored after the load", {Q("Ventas\t")}, "Ventas\t", insertaVentas},
+      {"the loaded one deleted, another cleans to the name",
+       {Q("Ventas"), Q("Ventas\t")},
+       "Ventas",
+       SentenciasBorrado(Q("Ventas"))},
+      {"the loaded one deleted", {Q("Ventas")}, "Ventas", SentenciasBorrado(Q("Ventas"))},
+      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}},
+  };
+  const QStringList inicial = Guardadas();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    for (const QString& n : c.guardadas) {
+      ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Temporal")), ModoGrabacion::Nuevo).fallo);
+      Renombrar(Carpeta(), Q("Temporal"), n);
+    }
+    const ResultadoCarga carga = almacen->Cargar(Q("Ventas"));
+    ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
+    ASSERT_EQ(carga.definicion.cabecera.Nombre, Q(c.cargada));
+    otro(c.otro);
+    QStringList esperadas;
+    for (const QString& f : Guardadas())
+      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+    esperadas << Modificada(Q(c.cargada));
+
+    DefinicionInterface m = carga.definicion;
+    m.cabecera.Nombre = Q("Ventas");  // as the name box holds it
+    m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+    ASSERT_FALSE(
+        almacen->Grabar(m, ModoGrabacion::Modifica, carga.definicion.cabecera.Nombre).fallo);
+    QStringList guardadas = Guardadas();
+    guardadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+
+    otro(SentenciasBorrado(Q("Ventas")) + SentenciasBorrado(Q("Ventas\t")) +
+         SentenciasBorrado(Q("Ventas\r\n")) + SentenciasBorrado(Q("Ventas 2")));
+    ASSERT_EQ(Guardadas(), inicial);
+  }
 }

@@ -138,7 +138,8 @@ TEST(ComandosBarra, RechazoSQLAvanzado) {
   }
 }
 
-// Only the definition the window loaded is saved as a modification, under its name as stored.
+// Only the definition the window loaded is saved as a modification, under its name as stored
+// (which may hold control characters another program left in it).
 TEST(ComandosBarra, NombraLaCargada) {
   struct Caso {
     const char* nombre;
@@ -146,8 +147,14 @@ TEST(ComandosBarra, NombraLaCargada) {
     bool esperado;
   };
   const Caso casos[] = {
-      {"Stock", "Stock", true}, {" stock\t", "Stock", true}, {"Stock", "", false},
-      {"", "", false},          {"Stocks", "Stock", false},
+      {"Stock", "Stock", true},
+      {" stock\t", "Stock", true},
+      {"Stock", "", false},
+      {"", "", false},
+      {"Stocks", "Stock", false},
+      {"Ventas", "Ventas\t", true},
+      {"Ventas", "\r\nventas ", true},
+      {"Venta", "Ventas\t", false},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(NombraLaCargada(Q(c.nombre), Q(c.cargado)), c.esperado)

@@ -38,10 +38,11 @@ struct Lineas {
   asistente::ArregloLineas<asistente::TDetalleCampo> a;
   asistente::ArregloLineas<asistente::TEquivalencia> e{1};
   asistente::ArregloLineas<asistente::TAsignacionCampo> s{1};
-  asistente::ValidacionCampos v{
-      a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
-        return asistente::AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
-      }};
+  asistente::ValidacionCampos v{a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
+                                  return asistente::AlmacenInterfaces(gDB_Dll(), ui::operador())
+                                      .BuscarNombre(nombre, rs)
+                                      .Alcanzado();
+                                }};
 };
 
 }  // namespace edicion

@@ -128,6 +128,29 @@ TEST_F(Reporte, SinCabeceraSoloLasDiezLineasYSeAbre) {
   EXPECT_EQ(abiertos, QStringList({ruta}));
 }
 
+// A name that reaches no stored definition (empty, or longer than the name column) gives the
+// report of a definition never saved: the ten lines, written and opened, whatever the store holds
+// under names that begin like it. Before, the empty name failed the load ("object closed") and a
+// name of 497 characters the look for stored names with control characters (the engine's
+// expression depth): a message, and the report left unopened.
+TEST_F(Reporte, NombreQueNoAlcanzaNingunaDaElReporteSinCuerpo) {
+  Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
+  Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('x' + CHAR(9), 'D')"));
+  Ejecutar(Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('', 'F')"));
+  const QByteArray sinCabecera = Esperado("sin_cabecera.htm");
+  for (const QString& nombre : {Q(""), QString(497, u'x'), QString(101, u'x')}) {
+    SCOPED_TRACE(nombre.size());
+    abiertos.clear();
+    const QString ruta = Escribir(nombre);
+    EXPECT_EQ(ruta, Carpeta() + u'/' + NombreArchivoReporte(nombre));
+    QByteArray esperado = sinCabecera;
+    esperado.replace("No guardada", vb::A1252(nombre));
+    EXPECT_EQ(Escrito(ruta), esperado);
+    EXPECT_EQ(abiertos, QStringList({ruta}));
+  }
+  EXPECT_TRUE(QFile::exists(Carpeta() + Q("/Definición de .htm")));
+}
+
 // A name of characters that take several bytes ("€" three, an emoji four) gave a file name over
 // the 255 bytes a file name may hold, and the report failed: the name is cut, at a whole
 // character, so that the file name fits.

@@ -52,6 +52,15 @@ class VentanaAlmacen : public apoyo::PruebaWizard {
                          ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, Q("Atención!"),
                          ui::vbYes);
   }
+  // F9, refused with the message of a value longer than its column, which names them.
+  static void GrabarDemasiadoLargo(FrmTA_Interfaces& w, const char* columna, const char* tabla) {
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("El valor de la columna %1 de la tabla %2 es más largo de lo que "
+                           "admite: String or binary data would be truncated. Grabación abortada! ")
+                             .arg(Q(columna), Q(tabla)),
+                         ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+    Tecla(w, Qt::Key_F9);
+  }
   // F4, confirmed.
   static void Borrar(FrmTA_Interfaces& w) {
     GuionPrueba guion;
@@ -535,14 +544,7 @@ TEST_F(VentanaAlmacen, ValoresMasLargosQueSuColumna) {
   Completa(w);
   w.PonerFiltros({{Q("ZETA"), Q("="), QString(256, u'v'), Q("(Y)")},
                   {Q("ALFA"), Q(">"), Q("20240101"), Q("(fin condición)")}});
-  {
-    GuionPrueba guion;
-    guion->EsperarMsgBox(Q("El valor de la columna Valor de la tabla V_TA_INTERFACES_FILTROS es "
-                           "más largo de lo que admite: String or binary data would be truncated. "
-                           "Grabación abortada! "),
-                         ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
-    Tecla(w, Qt::Key_F9);
-  }
+  GrabarDemasiadoLargo(w, "Valor", "V_TA_INTERFACES_FILTROS");
   EXPECT_EQ(De(Q("Larga")), "");
   EXPECT_TRUE(w.bErrorValidacion);
   EXPECT_EQ(Texto(w.txtFields[0]), Q("Larga"));
@@ -683,4 +685,125 @@ TEST_F(VentanaAlmacen, BorradoConEnlacePerdidoAlConfirmarDiceQueFueDelBorrado) {
     EXPECT_EQ(asistente::UBound(w.aDetalle), hecho ? 0 : 3);
     EXPECT_EQ(w.bNuevo, hecho);
   }
+}
+
+namespace {
+
+// What another program does on the database while the window shows a definition: statements on
+// a connection of its own.
+void OtroPrograma(const QStringList& sentencias) {
+  ado::ConnectionPtr c = ado::Connection::Crear();
+  c->Open(datos::CadenaConexionDemo(vb::CarpetaPrograma(), Q(datos::kBasePrincipal)));
+  for (const QString& s : sentencias) c->Execute(s);
+}
+
+// The five tables' rows of `de` moved under `a` (an SQL Server expression), as another program
+// stores a name with control characters.
+void Renombrar(const QString& de, const QString& a) {
+  QStringList s;
+  for (auto [tabla, columna] : {std::pair{"", "NOMBRE"},
+                                {"_DETALLE", "INTERFACE"},
+                                {"_EQUIVALENCIA", "INTERFACE"},
+                                {"_ASIGNACIONCAMPOS", "INTERFACE"},
+                                {"_FILTROS", "NOMBRE_INTERFACE"}})
+    s << Q("UPDATE V_TA_INTERFACES%1 SET %2 = %3 WHERE %2 = '%4'").arg(Q(tabla), Q(columna), a, de);
+  OtroPrograma(s);
+}
+
+}  // namespace
+
+// F9 replaces the definition the window loaded, under its name as stored, and no other: (a)
+// "Ventas" + TAB loaded by typing "Ventas", another program stores a clean "Ventas", F9 replaced
+// that one and left the loaded one as it was; (b) "Ventas" loaded beside a stored "Ventas" + TAB,
+// another operator deletes "Ventas", F9 replaced "Ventas" + TAB, never seen by this operator. The
+// loaded definition deleted meanwhile is stored again under its name.
+TEST_F(VentanaAlmacen, GrabarReemplazaLaDefinicionCargadaYNingunaOtra) {
+  struct Caso {
+    const char* que;
+    QStringList guardadas;  // SQL Server expressions of the stored names, saved in this order
+    const char* cargada;    // what Enter on "Ventas" loads
+    QStringList otro;
+  } casos[] = {
+      {"a",
+       {Q("'Ventas' + CHAR(9)")},
+       "Ventas\t",
+       {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")}},
+      {"b",
+       {Q("'Ventas'"), Q("'Ventas' + CHAR(9)")},
+       "Ventas",
+       asistente::SentenciasBorrado(Q("Ventas"))},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FrmTA_Interfaces& w = Cargar();
+    const QStringList antes = Guardadas();
+    for (const QString& n : c.guardadas) {
+      Nombrar(w, Q("Temporal"));
+      Completa(w);
+      Tecla(w, Qt::Key_F9);
+      Renombrar(Q("Temporal"), n);
+    }
+    Nombrar(w, Q("Ventas"));
+    ASSERT_TRUE(w.bModifica);
+    ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
+    OtroPrograma(c.otro);
+    QStringList esperadas;
+    for (const QString& f : Guardadas())
+      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+    for (QString f : kFilasCompleta) {
+      f.replace(Q("Completa|"), Q(c.cargada) + u'|');
+      f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
+      esperadas << f;
+    }
+
+    w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
+    Tecla(w, Qt::Key_F9);
+    EXPECT_FALSE(w.bErrorValidacion);
+    QStringList guardadas = Guardadas();
+    guardadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    OtroPrograma(asistente::SentenciasBorrado(Q("Ventas")) +
+                 asistente::SentenciasBorrado(Q("Ventas\t")));
+    ASSERT_EQ(Guardadas(), antes);
+  }
+}
+
+// A name that reaches no stored definition on every road of the window: one of 497 characters
+// set in the box (a pick, a program) is a new name at Enter, and F9 refuses it naming the column
+// NOMBRE, nothing written; with a definition loaded and the name box emptied, F7 writes and opens
+// the report of a definition never saved. Before, the long name failed the look for stored names
+// with control characters ("Expression tree is too large", then "Error no especificado Grabación
+// abortada!"), and F7 said "No se permite realizar esta operación si el objeto está cerrado." and
+// opened nothing.
+TEST_F(VentanaAlmacen, NombreLargoOVacioNoAlcanzaNingunaDefinicion) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Ventas"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Renombrar(Q("Ventas"), Q("'Ventas' + CHAR(9)"));
+  const QStringList antes = Guardadas();
+
+  const QString largo = Q("Ventas") + QString(491, u'x');
+  Nombrar(w, largo);
+  EXPECT_TRUE(w.bNuevo);
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 0);
+  Completa(w);
+  GrabarDemasiadoLargo(w, "NOMBRE", "V_TA_INTERFACES");
+  EXPECT_TRUE(w.bErrorValidacion);
+  EXPECT_EQ(Guardadas(), antes);
+  EXPECT_EQ(Texto(w.txtFields[0]), largo);
+  EXPECT_EQ(asistente::UBound(w.aDetalle), 4);
+
+  Nombrar(w, Q("Ventas"));
+  ASSERT_TRUE(w.bModifica);
+  Caja(w, 0)->clear();
+  Tecla(w, Qt::Key_F7);
+  const QString ruta = QDir(vb::CarpetaPrograma()).filePath(Q("Definición de .htm"));
+  ASSERT_EQ(abiertos, QStringList{ruta});
+  const QStringList lineas = vb::De1252(CarpetaPrueba::Contenido(ruta)).split(Q("\r\n"));
+  ASSERT_EQ(lineas.size(), 11);  // ten lines, each ended by CR LF
+  EXPECT_EQ(lineas[6], Q("<H1 ALIGN = CENTER>Definición de: </H1>"));
+  EXPECT_EQ(lineas[9], Q("<br>"));
+  EXPECT_EQ(Guardadas(), antes);
 }
