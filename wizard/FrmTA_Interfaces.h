@@ -281,9 +281,9 @@ class FrmTA_Interfaces : public QMainWindow {
   // What the core's answers name, as this window's controls.
   vb::Paso PasoDeEntrada(EntradaPaso e, int paso);
   std::vector<QWidget*> ControlesDeFormato(ControlFormato c);
-  // The structure step's length column (its head and boxes) laid out for a delimited file
-  // (hidden, each type box over its length box) or a fixed-width one.
-  void ColumnaLongitud(bool delimitado);
+  // The structure step's length column (its head and boxes) hidden, each type box over its
+  // length box (a delimited file's, while no refused length is to be corrected), or shown.
+  void ColumnaLongitud(bool ocultas);
   std::vector<vb::Paso> PasosDeSeparador(const std::vector<PasoOtroSeparador>& orden);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
