@@ -229,6 +229,7 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaAsignacion columna, const Q
 }
 
 bool ValidacionCampos::NombreCampo_Repetido(const QString& nombre) const {
+  if (SinValor(nombre)) return false;
   const QString buscado = vb::Plegado(vb::Trim(nombre));
   int cuenta = 0;
   for (const TDetalleCampo& d : aDetalle_)

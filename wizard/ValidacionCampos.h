@@ -86,7 +86,8 @@ class ValidacionCampos {
   // validation.
   static ResultadoValidacion ComboFiltro(const QString& texto, bool bValidando);
 
-  // True when at least two structure lines carry the name (trimmed, case ignored).
+  // True when at least two structure lines carry the name (trimmed, case ignored). A name the
+  // blank test calls empty (CampoFijo::EnBlanco) is none and repeats nothing.
   bool NombreCampo_Repetido(const QString& nombre) const;
   // The first structure line from 1 whose name (trimmed, case ignored) a line before it already
   // carries, in one pass; 0 when no name is repeated. Lines without a name are not looked at.

@@ -154,6 +154,42 @@ TEST(RevisarLineas, RechazaLoQueRechazaElEditor) {
   }
 }
 
+// A line whose key the blank test calls empty (NUL, "ÿ", blanks around them) is no line of the
+// save, in each editor: the check passes it over whatever its other boxes hold, as the save
+// stores no row for it. A key holding any other character is a line and is judged.
+TEST(RevisarLineas, ClaveSinValorNoSeRevisa) {
+  const QString nul(QChar(0));
+  const struct Caso {
+    QString clave;
+    bool revisada;
+  } casos[] = {
+      {nul, false},    {Q("ÿ"), false},      {Q(" ÿ ÿ "), false}, {nul + Q("ÿ "), false},
+      {Q("ÿa"), true}, {nul + Q("x"), true}, {Q("\t"), true},
+  };
+  for (const Caso& c : casos) {
+    for (int paso : {1, 3, 4}) {
+      SCOPED_TRACE("paso " + std::to_string(paso) + " [" + c.clave.toStdString() + "]");
+      DefinicionInterface d = Lineas({"A:1"});
+      int linea = 0;
+      if (paso == 1) {
+        d.aDetalle.push_back({c.clave, Q(""), Q("x"), Q("")});
+        linea = UBound(d.aDetalle);
+      } else if (paso == 3) {
+        d.aEquivalencias.push_back({c.clave, Q(""), Q(""), Q(">"), Q("")});
+        linea = UBound(d.aEquivalencias);
+      } else {
+        d.aAsignaciones.push_back({c.clave, Q(""), Q(""), Q("=>"), Q("")});
+        linea = UBound(d.aAsignaciones);
+      }
+      const auto r = RevisarLineas(d, true);
+      ASSERT_EQ(r.has_value(), c.revisada);
+      if (!r) continue;
+      EXPECT_EQ(r->paso, paso);
+      EXPECT_EQ(r->linea, linea);
+    }
+  }
+}
+
 TEST(SQLAvanzado_Valido, LaPrimeraPalabraProhibidaEnSuOrden) {
   struct Caso {
     const char* texto;

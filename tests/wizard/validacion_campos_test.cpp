@@ -113,12 +113,18 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
   EXPECT_EQ(UBound(a), 600);
 }
 
+// A name the blank test calls empty ("ÿ" alone) is no name and repeats nothing: typed on a
+// second line, it is kept without a refusal, as the check before a save passes both lines over.
 TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
-  edicion::Lineas l(edicion::Estructura({"Número", "Otro", "NÚMERO "}));
+  edicion::Lineas l(edicion::Estructura({"Número", "Otro", "NÚMERO ", "ÿ", "ÿÿ"}));
   auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.NombreCampo_Repetido(Q(" número")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("Otro")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("nada")));
+  const ResultadoValidacion r =
+      v.Campo_Valida(Casilla(kEditorEstructura, 20, 1), Q("ÿ"), true, false);
+  EXPECT_FALSE(r.bErrorValidacion) << r.mensaje.toStdString();
+  EXPECT_EQ(Nombres(a), (QStringList{"Número", "Otro", "NÚMERO", "ÿ", "ÿÿ", "ÿ"}));
 }
 
 // The whole definition's check finds the first line that repeats an earlier name in one pass,
@@ -145,6 +151,7 @@ TEST(ValidacionEstructura, PrimerNombreRepetidoEnUnaPasada) {
       {{"A", "B", "C"}, 0},
       {{"Número", "Otro", " NÚMERO "}, 3},
       {{"A", "", "  ", "B", "a"}, 5},  // blank lines are not names
+      {{"ÿ", "A", "ÿ"}, 0},            // nor is "ÿ" alone, which the blank test calls empty
       {{"straße", "STRASSE", "Straße"}, 3},
       {{"X", "Y", "y", "x"}, 3},  // the first repeat, not the first repeated name
       {{}, 0},
