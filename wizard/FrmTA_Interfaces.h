@@ -295,6 +295,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void FalloDeCarga(const QString& mensaje);
   void EnfocarCaja(const QString& dataField);
   bool LineasValidas();
+  // The file type the option shows: fixed-width, else delimited.
+  bool AnchoFijo() const { return OptTipoDatos[1]->isChecked(); }
   // The advanced SQL text checked; a refusal is shown, its word selected, its box focused.
   std::optional<RechazoSQL> RechazarSQL();
   void MostrarLinea(int paso, int linea, int columna);
@@ -372,7 +374,8 @@ class FrmTA_Interfaces : public QMainWindow {
       aDetalle, aEquivalencias, aAsignaciones,
       [](const QString& nombre, const ado::RecordsetPtr& rs) {
         return AlmacenInterfaces(gDB_Dll(), ui::operador()).NombreGuardado(nombre, rs);
-      }};
+      },
+      [this] { return AnchoFijo(); }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
 

@@ -607,6 +607,28 @@ TEST_F(EdicionVentana, LongitudMostradaParaCorregirSeOcultaAlReiniciar) {
   EXPECT_GE(w.brwtxt[1]->geometry().right(), longitud->geometry().left());
 }
 
+// A delimited file uses no lengths, also in the length box a refusal showed: emptied there, Enter
+// takes it without a warning and moves on, and the save stores the line with no length. It
+// catches the editor judging the box as in a fixed-width file ("Debe informar la longitud").
+TEST_F(EdicionVentana, LongitudVaciadaEnArchivoDelimitadoSeGuardaSinLongitud) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  QLineEdit* longitud = LongitudOcultaRechazada(w);
+  ASSERT_EQ(Foco(), longitud);
+  QTest::keyClick(longitud, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(longitud, Qt::Key_Delete);
+  QTest::keyClick(longitud, Qt::Key_Return);
+  EXPECT_NE(Foco(), longitud);
+  EXPECT_FALSE(w.bErrorValidacion);
+  EXPECT_TRUE(w.aDetalle[1].Longitud.EnBlanco());
+  QTest::keyClick(Foco(), Qt::Key_F9);
+  EXPECT_EQ(nombre->text(), Q(""));
+  EXPECT_TRUE(longitud->isHidden());
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, Tipo_Dato, LONGITUD, Secuencia FROM "
+                    "V_TA_INTERFACES_DETALLE WHERE INTERFACE = 'Oculta'")),
+            QStringList{Q("CODIGO|Texto||1")});
+}
+
 // A structure name the blank test calls empty (the keyboard's "ÿ", character 255, or a NUL set
 // in the line) is no name: its line shows its type, length and format boxes disabled, and the
 // save neither refuses it for the type the operator cannot type nor stores a row for it. The

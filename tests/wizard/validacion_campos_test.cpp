@@ -23,8 +23,9 @@ QStringList Nombres(const ArregloLineas<TDetalleCampo>& a) {
 
 }  // namespace
 
-// Each structure column: what is refused, with which text, and what the line keeps. Line 2 starts
-// as "B", "Texto", "10", "" next to line 1 "A".
+// Each structure column: what is refused, with which text, and what the line keeps, in a
+// fixed-width file unless a case says the file is delimited. Line 2 starts as "B", "Texto", "10",
+// "" next to line 1 "A".
 TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
   using enum ColumnaEstructura;
   struct Caso {
@@ -32,6 +33,7 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
     QString valor;
     QString mensaje;  // "" when accepted
     QString guardado;
+    bool anchoFijo = true;
   };
   const Caso casos[] = {
       {Nombre, Q("Importe"), {}, Q("Importe")},
@@ -54,11 +56,22 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
       {Longitud, Q("32767"), aviso::kLongitudMayor, Q("32767")},
       {Longitud, Q("99999999"), aviso::kLongitudMayor, Q("99999999")},
       {Formato, Q("DDMMAAAA"), {}, Q("DDMMAAAA")},
+      // A delimited file uses no lengths: whatever its stored column holds is taken, an emptied
+      // one included; a longer one is refused as in a fixed-width file, so that the save cannot
+      // cut it.
+      {Longitud, Q(""), {}, Q(""), false},
+      {Longitud, Q("8"), {}, Q("8"), false},
+      {Longitud, Q("0"), {}, Q("0"), false},
+      {Longitud, Q("x9"), {}, Q("x9"), false},
+      {Longitud, Q("12abc"), aviso::kLongitudCero, Q("12abc"), false},
+      {Longitud, Q("12345"), aviso::kLongitudMayor, Q("12345"), false},
+      {Tipo, Q("   "), aviso::kTipoDato, Q("Texto"), false},
   };
   for (const Caso& c : casos) {
     const int k = static_cast<int>(c.columna);
-    SCOPED_TRACE(std::to_string(k) + " " + c.valor.toStdString());
-    edicion::Lineas l(edicion::Estructura({"A", "B"}));
+    SCOPED_TRACE(std::to_string(k) + " " + c.valor.toStdString() +
+                 (c.anchoFijo ? "" : " (delimitado)"));
+    edicion::Lineas l(edicion::Estructura({"A", "B"}), c.anchoFijo);
     auto& [a, e, s, v] = l;
     a[2].Tipo_Dato = Q("Texto");
     a[2].Longitud = Q("10");
@@ -347,10 +360,12 @@ TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
   ArregloLineas<TEquivalencia> e{1};
   ArregloLineas<TAsignacionCampo> s{1};
   int consultas = 0;
-  ValidacionCampos v{a, e, s, [&](const QString&, const ado::RecordsetPtr&) {
+  ValidacionCampos v{a, e, s,
+                     [&](const QString&, const ado::RecordsetPtr&) {
                        ++consultas;
                        return true;
-                     }};
+                     },
+                     [] { return true; }};
   GuionPrueba sinAvisos;
   ado::RecordsetPtr rs;
   for (const char* vacio : {"   ", " \t\r\n "}) {
