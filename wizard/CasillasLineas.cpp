@@ -1,6 +1,5 @@
 #include "wizard/CasillasLineas.h"
 
-#include "platform/tarnelo/Utilidades.h"
 #include "platform/vb/Texto.h"
 
 namespace asistente {
@@ -48,14 +47,12 @@ VistaLinea Textos(std::initializer_list<QString> textos) {
 VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
   const TDetalleCampo* d = LineaDe(a, registro);
   if (!d) return {};
-  const tarnelo::Utilidades util;
   VistaLinea v = Textos({d->Nombre_Campo.Recortado(), d->Tipo_Dato.Recortado(),
                          d->Longitud.Recortado(), d->Formato.Recortado()});
-  const bool sinNombre = d->Nombre_Campo.EnBlanco() || util.EsVacio(d->Nombre_Campo.Texto());
-  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !sinNombre;
+  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !d->Nombre_Campo.EnBlanco();
   const QString tipo = d->Tipo_Dato.Recortado();
   VistaCasilla& formato = v[3];
-  if (util.EsVacio(tipo)) return v;
+  if (SinValor(tipo)) return v;
   if (tipo.compare(QStringLiteral("texto"), Qt::CaseInsensitive) == 0) {
     formato = {QString(), false};
   } else if (tipo.compare(QStringLiteral("fecha"), Qt::CaseInsensitive) == 0 ||

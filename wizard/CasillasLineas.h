@@ -54,8 +54,9 @@ struct VistaCasilla {
 using VistaLinea = std::vector<VistaCasilla>;
 
 // The boxes of line `registro` of an editor's array, in column order; none for a line the array
-// does not hold. A structure line without a name takes no type, length or format; then a text
-// line takes no format and shows none, a date or number line takes one.
+// does not hold. A structure line without a name (its name EnBlanco, the rule the check and the
+// save follow) takes no type, length or format; then a text line takes no format and shows none,
+// a date or number line takes one.
 VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro);
 VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro);
 VistaLinea VistaDeLinea(const ArregloLineas<TAsignacionCampo>& a, int registro);

@@ -281,9 +281,9 @@ class FrmTA_Interfaces : public QMainWindow {
   // What the core's answers name, as this window's controls.
   vb::Paso PasoDeEntrada(EntradaPaso e, int paso);
   std::vector<QWidget*> ControlesDeFormato(ControlFormato c);
-  // The structure step's length column (its head and boxes) laid out for a delimited file
-  // (hidden, each type box over its length box) or a fixed-width one.
-  void ColumnaLongitud(bool delimitado);
+  // The structure step's length column (its head and boxes) hidden, each type box over its
+  // length box (a delimited file's, while no refused length is to be corrected), or shown.
+  void ColumnaLongitud(bool ocultas);
   std::vector<vb::Paso> PasosDeSeparador(const std::vector<PasoOtroSeparador>& orden);
   // The six page buttons enabled as their grids' pages allow.
   void BotonesPagina();
@@ -295,6 +295,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void FalloDeCarga(const QString& mensaje);
   void EnfocarCaja(const QString& dataField);
   bool LineasValidas();
+  // The file type the option shows: fixed-width, else delimited.
+  bool AnchoFijo() const { return OptTipoDatos[1]->isChecked(); }
   // The advanced SQL text checked; a refusal is shown, its word selected, its box focused.
   std::optional<RechazoSQL> RechazarSQL();
   void MostrarLinea(int paso, int linea, int columna);
@@ -372,7 +374,8 @@ class FrmTA_Interfaces : public QMainWindow {
       aDetalle, aEquivalencias, aAsignaciones,
       [](const QString& nombre, const ado::RecordsetPtr& rs) {
         return AlmacenInterfaces(gDB_Dll(), ui::operador()).BuscarNombre(nombre, rs).Alcanzado();
-      }};
+      },
+      [this] { return AnchoFijo(); }};
   // The paged editors, indexed by TipoEditor.
   std::array<EditorPaginado, 3> editores_ = Editores();
 

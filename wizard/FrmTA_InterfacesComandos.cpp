@@ -160,7 +160,7 @@ bool FrmTA_Interfaces::LineasValidas() {
   lineas.aDetalle = aDetalle;
   lineas.aEquivalencias = aEquivalencias;
   lineas.aAsignaciones = aAsignaciones;
-  const bool anchoFijo = OptTipoDatos[1]->isChecked();
+  const bool anchoFijo = AnchoFijo();
   const auto r = RevisarLineas(lineas, anchoFijo);
   ColumnaLongitud(LongitudesOcultas(anchoFijo, r));
   if (!r) return true;

@@ -109,13 +109,13 @@ void FrmTA_Interfaces::OptTipoDatos_Click(int) {
   ColumnaLongitud(delimitado);
 }
 
-void FrmTA_Interfaces::ColumnaLongitud(bool delimitado) {
-  lblTitulo[7]->setVisible(VistaDeTipoArchivo(delimitado).tituloLongitud);
+void FrmTA_Interfaces::ColumnaLongitud(bool ocultas) {
+  lblTitulo[7]->setVisible(!ocultas);
   for (const TipoYLongitud& c : CajasTipoYLongitud()) {
     QLineEdit* tipo = brwtxt[static_cast<std::size_t>(c.tipo)];
     QLineEdit* longitud = brwtxt[static_cast<std::size_t>(c.longitud)];
     const auto a =
-        AjusteDeLongitud(delimitado, !longitud->isHidden(), tipo->width(), longitud->width());
+        AjusteDeLongitud(ocultas, !longitud->isHidden(), tipo->width(), longitud->width());
     if (!a) continue;
     tipo->resize(a->anchoTipo, tipo->height());
     longitud->setVisible(a->longitudVisible);

@@ -1,2 +1,11 @@
-// The model is header-only; this unit makes sure the header stands on its own.
 #include "wizard/Modelo.h"
+
+#include "platform/tarnelo/Utilidades.h"
+
+namespace asistente {
+
+bool SinValor(const QString& texto) {
+  return tarnelo::Utilidades().EsVacio(texto);
+}
+
+}  // namespace asistente

@@ -12,6 +12,10 @@
 
 namespace asistente {
 
+// The suite's blank test (the maker's EsVacio): the text holds no character but blanks and the
+// fill characters 0 and 255.
+bool SinValor(const QString& texto);
+
 // A member of fixed width: it holds exactly `Ancho` characters, the value left-aligned, padded
 // with blanks and cut at the width. A member never written holds blanks only.
 template <int Ancho>
@@ -31,7 +35,10 @@ class CampoFijo {
   const QString& Texto() const { return valor_; }
   // The value as readers take it: blanks at both ends removed.
   QString Recortado() const { return vb::Trim(valor_); }
-  bool EnBlanco() const { return Recortado().isEmpty(); }
+  // Holds no value by the blank test (SinValor), so a NUL or a "ÿ" alone is blank as well: one
+  // rule for a line's key wherever it is asked (the boxes a structure line enables, the file
+  // fields offered, the check before a save and the save, which pass such a line over).
+  bool EnBlanco() const { return SinValor(valor_); }
 
   friend bool operator==(const CampoFijo& a, const CampoFijo& b) { return a.valor_ == b.valor_; }
 

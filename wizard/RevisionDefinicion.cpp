@@ -10,16 +10,15 @@ namespace asistente {
 namespace {
 
 // The first box of saved line `registro` that its editor refuses, each box holding what it shows
-// of the line; `revisada(columna, texto)` says whether the box is judged. The column and the
+// of the line and judged by `aviso(columna, texto)`, its column's rule. The column and the
 // refusal's text.
-template <typename Columna, typename Linea, typename Revisada>
+template <typename Columna, typename Linea, typename Aviso>
 std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Linea>& a,
-                                                         int registro, Revisada revisada) {
+                                                         int registro, Aviso aviso) {
   const VistaLinea cajas = VistaDeLinea(a, registro);
   for (std::size_t c = 0; c < cajas.size(); ++c) {
     const auto columna = static_cast<Columna>(c);
-    if (!revisada(columna, cajas[c].texto)) continue;
-    const QString m = AvisoDeColumna(columna, cajas[c].texto);
+    const QString m = aviso(columna, cajas[c].texto);
     if (!m.isEmpty()) return std::pair{columna, m};
   }
   return std::nullopt;
@@ -28,22 +27,21 @@ std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Lin
 template <typename Columna, typename Linea>
 std::optional<std::pair<Columna, QString>> CajaRechazada(const ArregloLineas<Linea>& a,
                                                          int registro) {
-  return CajaRechazada<Columna>(a, registro, [](Columna, const QString&) { return true; });
+  return CajaRechazada<Columna>(
+      a, registro, [](Columna c, const QString& texto) { return AvisoDeColumna(c, texto); });
 }
 
 }  // namespace
 
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo) {
-  // A delimited file hides its length boxes and has no lengths: what they hold is not judged,
-  // except a length its stored column cannot hold (typed while the file was fixed-width).
-  const auto revisada = [anchoFijo](ColumnaEstructura c, const QString& texto) {
-    return anchoFijo || c != ColumnaEstructura::Longitud || texto.size() > kDigitosLongitud;
+  const auto estructura = [anchoFijo](ColumnaEstructura c, const QString& texto) {
+    return AvisoDeColumna(c, texto, anchoFijo);
   };
   const int repetido = ValidacionCampos::PrimerNombreRepetido(d.aDetalle);
   for (int i = 1; i <= UBound(d.aDetalle); ++i) {
     if (d.aDetalle[static_cast<std::size_t>(i)].Nombre_Campo.EnBlanco()) continue;
     if (i == repetido) return RechazoLinea{1, i, 0, aviso::kNombreRepetido};
-    if (const auto r = CajaRechazada<ColumnaEstructura>(d.aDetalle, i, revisada))
+    if (const auto r = CajaRechazada<ColumnaEstructura>(d.aDetalle, i, estructura))
       return RechazoLinea{1, i, static_cast<int>(r->first), r->second};
   }
   for (int i = 1; i <= UBound(d.aEquivalencias); ++i) {

@@ -18,13 +18,12 @@ struct RechazoLinea {
   QString mensaje;  // shown with style 48 under aviso::kTitulo
 };
 
-// The lines that are saved (a blank key leaves a line out) against the rules their editors apply
-// to a typed value: each box of each line, in the order structure, equivalences, assignments and
-// within a line in the order of its boxes, is judged by its column's rule (AvisoDeColumna) on
-// what it shows; the length boxes a delimited file hides only when the stored column cannot hold
-// what they hold. The first refusal found, nullopt when the lines may be saved. A name is refused
-// on the later of its lines, as the editor finds it when that line is typed. Nothing in `d`
-// changes.
+// The lines that are saved (a key the blank test calls empty, CampoFijo::EnBlanco, leaves a line
+// out) against the rules their editors apply to a typed value: each box of each line, in the
+// order structure, equivalences, assignments and within a line in the order of its boxes, is
+// judged by its column's rule (AvisoDeColumna, a length by the file's type) on what it shows. The
+// first refusal found, nullopt when the lines may be saved. A name is refused on the later of its
+// lines, as the editor finds it when that line is typed. Nothing in `d` changes.
 std::optional<RechazoLinea> RevisarLineas(const DefinicionInterface& d, bool anchoFijo);
 
 // Whether the structure step hides its length column after the check `r` of a file that is

@@ -100,12 +100,13 @@ ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetP
   return r;
 }
 
-QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor) {
+QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor, bool anchoFijo) {
   const QString v = vb::Trim(valor);
   switch (columna) {
     case ColumnaEstructura::Tipo:
       return v.isEmpty() ? aviso::kTipoDato : QString();
     case ColumnaEstructura::Longitud: {
+      if (!anchoFijo && v.size() <= kDigitosLongitud) return {};
       if (v.isEmpty()) return aviso::kLongitud;
       long long n = 0;
       for (QChar c : v) {
@@ -176,7 +177,7 @@ ResultadoValidacion ValidacionCampos::Campo_Valida(const CasillaLinea& casilla,
 ResultadoValidacion ValidacionCampos::Guardar(ColumnaEstructura columna, const QString& valor,
                                               int linea, bool /*validar*/, bool bValidando) {
   TDetalleCampo& d = aDetalle_[static_cast<std::size_t>(linea)];
-  const QString m = AvisoDeColumna(columna, valor);
+  const QString m = AvisoDeColumna(columna, valor, anchoFijo_());
   switch (columna) {
     case ColumnaEstructura::Nombre:
       d.Nombre_Campo = valor;
@@ -230,6 +231,7 @@ ResultadoValidacion ValidacionCampos::Guardar(ColumnaAsignacion columna, const Q
 }
 
 bool ValidacionCampos::NombreCampo_Repetido(const QString& nombre) const {
+  if (SinValor(nombre)) return false;
   const QString buscado = vb::Plegado(vb::Trim(nombre));
   int cuenta = 0;
   for (const TDetalleCampo& d : aDetalle_)

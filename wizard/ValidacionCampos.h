@@ -63,16 +63,23 @@ using BuscaNombreGuardado =
 ResultadoValidacion ValidarNombreInterface(const QString& texto, ado::RecordsetPtr& rsInterface,
                                            const BuscaNombreGuardado& buscar);
 
+// Whether the definition's file is fixed-width (else delimited), asked each time a length is
+// judged: the file type may change between two boxes.
+using AnchoFijoDelArchivo = std::function<bool()>;
+
 class ValidacionCampos {
  public:
-  // `buscar` answers the name box's lookup on the caller's connection.
+  // `buscar` answers the name box's lookup on the caller's connection; `anchoFijo` the file type
+  // the length rule judges by.
   ValidacionCampos(ArregloLineas<TDetalleCampo>& aDetalle,
                    ArregloLineas<TEquivalencia>& aEquivalencias,
-                   ArregloLineas<TAsignacionCampo>& aAsignaciones, BuscaNombreGuardado buscar)
+                   ArregloLineas<TAsignacionCampo>& aAsignaciones, BuscaNombreGuardado buscar,
+                   AnchoFijoDelArchivo anchoFijo)
       : aDetalle_(aDetalle),
         aEquivalencias_(aEquivalencias),
         aAsignaciones_(aAsignaciones),
-        buscar_(std::move(buscar)) {}
+        buscar_(std::move(buscar)),
+        anchoFijo_(std::move(anchoFijo)) {}
 
   // Checks `valor` (trimmed) for the box `casilla` and stores it into its line, which the arrays
   // grow to first. `validar` says the operator's key (or a save) validates the box and will see
@@ -86,7 +93,8 @@ class ValidacionCampos {
   // validation.
   static ResultadoValidacion ComboFiltro(const QString& texto, bool bValidando);
 
-  // True when at least two structure lines carry the name (trimmed, case ignored).
+  // True when at least two structure lines carry the name (trimmed, case ignored). A name the
+  // blank test calls empty (CampoFijo::EnBlanco) is none and repeats nothing.
   bool NombreCampo_Repetido(const QString& nombre) const;
   // The first structure line from 1 whose name (trimmed, case ignored) a line before it already
   // carries, in one pass; 0 when no name is repeated. Lines without a name are not looked at.
@@ -108,19 +116,22 @@ class ValidacionCampos {
   ArregloLineas<TEquivalencia>& aEquivalencias_;
   ArregloLineas<TAsignacionCampo>& aAsignaciones_;
   BuscaNombreGuardado buscar_;
+  AnchoFijoDelArchivo anchoFijo_;
 };
 
 // The rule a line editor's box applies to a value of its column before it takes it, on Enter as
 // when it is left, and the whole check before a save to every column of every saved line: the
 // refusal's text for `valor` (trimmed), "" when the box takes it. Only these decide that a value
 // is refused; whether a name repeats another line's is NombreCampo_Repetido's.
-// Structure: an empty type is refused (kTipoDato); a length is a whole number of one to four
-// digits greater than zero: kLongitud when empty, kLongitudMayor for more than four digits,
-// kLongitudCero for anything else (zero, a sign, a letter). Equivalences: the operator, judged as
-// stored (its first four characters, trimmed), is "=", "<>" or none, else kOperador. The
-// assignment editor refuses nothing: it offers its operators in a list (an operator outside it,
-// from a stored row, is refused by the check before a save alone).
-QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor);
+// Structure: an empty type is refused (kTipoDato); in a fixed-width file (`anchoFijo`) a length
+// is a whole number of one to four digits greater than zero: kLongitud when empty,
+// kLongitudMayor for more than four digits, kLongitudCero for anything else (zero, a sign, a
+// letter). A delimited file uses no lengths: any length its stored column holds (four characters
+// at most, none included) is taken as it is; a longer one is judged as in a fixed-width file.
+// Equivalences: the operator, judged as stored (its first four characters, trimmed), is "=", "<>"
+// or none, else kOperador. The assignment editor refuses nothing: it offers its operators in a
+// list (an operator outside it, from a stored row, is refused by the check before a save alone).
+QString AvisoDeColumna(ColumnaEstructura columna, const QString& valor, bool anchoFijo);
 QString AvisoDeColumna(ColumnaEquivalencia columna, const QString& valor);
 QString AvisoDeColumna(ColumnaAsignacion columna, const QString& valor);
 

@@ -17,8 +17,7 @@ QString EtiquetaArchivo(bool exporta) {
 
 VistaTipoArchivo VistaDeTipoArchivo(bool delimitado) {
   return {delimitado,
-          delimitado ? QStringLiteral("&Delimitado por:") : QStringLiteral("&Delimitado"),
-          !delimitado};
+          delimitado ? QStringLiteral("&Delimitado por:") : QStringLiteral("&Delimitado")};
 }
 
 std::vector<TipoYLongitud> CajasTipoYLongitud() {
@@ -32,10 +31,10 @@ std::vector<TipoYLongitud> CajasTipoYLongitud() {
   return cajas;
 }
 
-std::optional<AjusteLongitud> AjusteDeLongitud(bool delimitado, bool longitudVisible, int anchoTipo,
+std::optional<AjusteLongitud> AjusteDeLongitud(bool ocultas, bool longitudVisible, int anchoTipo,
                                                int anchoLongitud) {
-  if (delimitado == !longitudVisible) return std::nullopt;
-  if (delimitado) return AjusteLongitud{anchoTipo + anchoLongitud, false};
+  if (ocultas == !longitudVisible) return std::nullopt;
+  if (ocultas) return AjusteLongitud{anchoTipo + anchoLongitud, false};
   return AjusteLongitud{anchoTipo - anchoLongitud, true};
 }
 

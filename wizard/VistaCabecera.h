@@ -15,11 +15,11 @@ QString EtiquetaArchivo(bool exporta);
 // ---- File type ---------------------------------------------------------------------------------
 
 // What a file type shows, told in this order: the separators frame, the delimited option's
-// caption, the head of the structure step's length column.
+// caption. The structure step's length column follows the file type and a refused length
+// (LongitudesOcultas), laid out by AjusteDeLongitud.
 struct VistaTipoArchivo {
   bool separadores = false;
   QString tituloDelimitado;
-  bool tituloLongitud = false;
   bool operator==(const VistaTipoArchivo&) const = default;
 };
 VistaTipoArchivo VistaDeTipoArchivo(bool delimitado);
@@ -32,15 +32,15 @@ struct TipoYLongitud {
 };
 std::vector<TipoYLongitud> CajasTipoYLongitud();
 
-// A delimited file has no lengths: its length boxes hide and each type box takes the room of the
-// length box beside it; a fixed-width file gives that room back. What a line's boxes become
-// (the type box resized first, then the length box shown or hidden); nullopt when they stay.
+// Length boxes hidden (a delimited file's, LongitudesOcultas) give their room to the type box
+// beside them; shown again, they take it back. What a line's boxes become (the type box resized
+// first, then the length box shown or hidden); nullopt when they stay.
 struct AjusteLongitud {
   int anchoTipo;
   bool longitudVisible;
   bool operator==(const AjusteLongitud&) const = default;
 };
-std::optional<AjusteLongitud> AjusteDeLongitud(bool delimitado, bool longitudVisible, int anchoTipo,
+std::optional<AjusteLongitud> AjusteDeLongitud(bool ocultas, bool longitudVisible, int anchoTipo,
                                                int anchoLongitud);
 
 // ---- Separator ---------------------------------------------------------------------------------

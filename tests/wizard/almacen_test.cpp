@@ -223,6 +223,38 @@ TEST_F(Almacen, CaracterCeroDeTodasLasColumnasY255SoloDeLasSuyas) {
   EXPECT_EQ(De(Q("Sucia")), esperadas);
 }
 
+// A line whose key the blank test calls empty (NUL, "ÿ", blanks around them) stores no row, in
+// each of the three line tables, whatever else it holds; the lines around it keep their numbers.
+// Stored, such a key lost its NUL and "ÿ" on the way and left a row with an empty key.
+TEST_F(Almacen, ClaveSinValorNoGuardaFila) {
+  const QString nul(QChar(0));
+  const QStringList sinValor{nul, Q("ÿ"), Q(" ÿ ÿ "), nul + Q("ÿ")};
+  DefinicionInterface d;
+  d.cabecera.Nombre = Q("Claves");
+  d.cabecera.Tipo_Archivo = Q("F");
+  Linea(d.aDetalle, 1, {Q("CODIGO"), Q("Texto"), Q("5"), Q("")});
+  Linea(d.aEquivalencias, 1, {Q("CODIGO"), Q("X"), Q(""), Q(""), Q("")});
+  Linea(d.aAsignaciones, 1, {Q("CODIGO"), Q("T.C"), Q(""), Q(""), Q("")});
+  for (int i = 0; i < sinValor.size(); ++i) {
+    Linea(d.aDetalle, i + 2, {sinValor[i], Q("Texto"), Q("3"), Q("")});
+    Linea(d.aEquivalencias, i + 2, {sinValor[i], Q("Y"), Q(""), Q("="), Q("")});
+    Linea(d.aAsignaciones, i + 2, {sinValor[i], Q("T.D"), Q(""), Q(""), Q("")});
+  }
+  Linea(d.aDetalle, 6, {Q("ÿA"), Q("Texto"), Q("4"), Q("")});
+  Linea(d.aEquivalencias, 6, {Q("A") + nul, Q("Z"), Q(""), Q(""), Q("")});
+  Linea(d.aAsignaciones, 6, {Q("ÿA"), Q("T.E"), Q(""), Q(""), Q("")});
+  ASSERT_FALSE(almacen->Grabar(d, ModoGrabacion::Nuevo).fallo);
+  EXPECT_EQ(De(Q("Claves")), (QStringList{
+                                 Q("Claves|F||||0||"),
+                                 Q("Claves|CODIGO|Texto|5||1"),
+                                 Q("Claves|ÿA|Texto|4||6"),
+                                 Q("Claves|CODIGO|X||||1"),
+                                 Q("Claves|A|Z||||6"),
+                                 Q("Claves|CODIGO|C|T||||1"),
+                                 Q("Claves|ÿA|E|T||||6"),
+                             }));
+}
+
 TEST_F(Almacen, BorrarSinNombreOSinDefinicionNoBorraNada) {
   const QStringList antes = Guardadas();
   {

@@ -30,19 +30,21 @@ inline asistente::ArregloLineas<asistente::TDetalleCampo> Estructura(
   return a;
 }
 
-// The three line arrays of a definition and the validation that stores into them, looking names
-// up on the main connection as the window does.
+// The three line arrays of a definition of a fixed-width file, or a delimited one, and the
+// validation that stores into them, looking names up on the main connection as the window does.
 struct Lineas {
-  explicit Lineas(asistente::ArregloLineas<asistente::TDetalleCampo> detalle = {{}})
-      : a(std::move(detalle)) {}
+  explicit Lineas(asistente::ArregloLineas<asistente::TDetalleCampo> detalle = {{}},
+                  bool anchoFijo = true)
+      : a(std::move(detalle)), v(a, e, s, NombreGuardado, [anchoFijo] { return anchoFijo; }) {}
+  static std::optional<bool> NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
+    return asistente::AlmacenInterfaces(gDB_Dll(), ui::operador())
+        .BuscarNombre(nombre, rs)
+        .Alcanzado();
+  }
   asistente::ArregloLineas<asistente::TDetalleCampo> a;
   asistente::ArregloLineas<asistente::TEquivalencia> e{1};
   asistente::ArregloLineas<asistente::TAsignacionCampo> s{1};
-  asistente::ValidacionCampos v{a, e, s, [](const QString& nombre, const ado::RecordsetPtr& rs) {
-                                  return asistente::AlmacenInterfaces(gDB_Dll(), ui::operador())
-                                      .BuscarNombre(nombre, rs)
-                                      .Alcanzado();
-                                }};
+  asistente::ValidacionCampos v;
 };
 
 }  // namespace edicion

@@ -754,6 +754,51 @@ TEST_F(EdicionVentana, LongitudMostradaParaCorregirSeOcultaAlReiniciar) {
   EXPECT_GE(w.brwtxt[1]->geometry().right(), longitud->geometry().left());
 }
 
+// A delimited file uses no lengths, also in the length box a refusal showed: emptied there, Enter
+// takes it without a warning and moves on, and the save stores the line with no length. It
+// catches the editor judging the box as in a fixed-width file ("Debe informar la longitud").
+TEST_F(EdicionVentana, LongitudVaciadaEnArchivoDelimitadoSeGuardaSinLongitud) {
+  FrmTA_Interfaces& w = Abrir(0);
+  QLineEdit* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  QLineEdit* longitud = LongitudOcultaRechazada(w);
+  ASSERT_EQ(Foco(), longitud);
+  QTest::keyClick(longitud, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(longitud, Qt::Key_Delete);
+  QTest::keyClick(longitud, Qt::Key_Return);
+  EXPECT_NE(Foco(), longitud);
+  EXPECT_FALSE(w.bErrorValidacion);
+  EXPECT_TRUE(w.aDetalle[1].Longitud.EnBlanco());
+  QTest::keyClick(Foco(), Qt::Key_F9);
+  EXPECT_EQ(nombre->text(), Q(""));
+  EXPECT_TRUE(longitud->isHidden());
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, Tipo_Dato, LONGITUD, Secuencia FROM "
+                    "V_TA_INTERFACES_DETALLE WHERE INTERFACE = 'Oculta'")),
+            QStringList{Q("CODIGO|Texto||1")});
+}
+
+// A structure name the blank test calls empty (the keyboard's "ÿ", character 255, or a NUL set
+// in the line) is no name: its line shows its type, length and format boxes disabled, and the
+// save neither refuses it for the type the operator cannot type nor stores a row for it. The
+// lines around it are stored under their own numbers.
+TEST_F(EdicionVentana, NombreQueLaPruebaDeVacioLlamaVacioNoSeGuarda) {
+  FrmTA_Interfaces& w = Nombrada(1, "Blancos");
+  w.OptTipoDatos[1]->setChecked(true);
+  PonerLineas(w, {Q("CODIGO|Texto|5|"), Q("|||"), Q("|Texto|3|"), Q("FECHA|Fecha|8|DDMMAAAA")});
+  w.aDetalle[3].Nombre_Campo = QString(QChar(0));
+  w.Brw_DisplayLineas();
+  QLineEdit* caja = w.brwtxt[4];
+  QTest::mouseClick(caja, Qt::LeftButton);
+  QTest::keyClicks(caja, Q("ÿ"));
+  QTest::keyClick(caja, Qt::Key_Return);
+  EXPECT_EQ(w.aDetalle[2].Nombre_Campo.Recortado(), Q("ÿ"));
+  for (int k : {5, 6, 7, 9, 10, 11}) EXPECT_FALSE(w.brwtxt[k]->isEnabled()) << "box " << k;
+  QTest::keyClick(Foco(), Qt::Key_F9);
+  EXPECT_EQ(static_cast<QLineEdit*>(w.txtFields[0])->text(), Q(""));  // saved
+  EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
+                    "V_TA_INTERFACES_DETALLE WHERE INTERFACE = 'Blancos' ORDER BY Secuencia")),
+            (QStringList{Q("CODIGO|Texto|5||1"), Q("FECHA|Fecha|8|DDMMAAAA|4")}));
+}
+
 // A new name after a loaded definition starts with no lines and no filter rows: the save cannot
 // store under it what the screen no longer shows.
 TEST_F(EdicionVentana, NombreNuevoTrasUnaCargaEmpiezaVacio) {

@@ -10,11 +10,14 @@
 using namespace asistente;
 using edicion::Q;
 
-// Items follow the structure lines, blank names left out, repeated names kept; element 0 counts
+// Items follow the structure lines, blank names left out (those the blank test calls empty, a
+// NUL or "ÿ" alone, as well: their lines are not saved), repeated names kept; element 0 counts
 // like any other element.
 TEST(CamposArchivo, NombresDeLasLineasEnOrden) {
-  ArregloLineas<TDetalleCampo> a = edicion::Estructura({"", "FECHA", "   ", "importe", "FECHA"});
+  ArregloLineas<TDetalleCampo> a =
+      edicion::Estructura({"", "FECHA", "   ", "ÿ", "importe", "FECHA", " ÿ ÿ"});
   a[0].Nombre_Campo = Q(" CERO ");
+  a[1].Nombre_Campo = QString(QChar(0));
   EXPECT_EQ(CamposArchivo(a, true),
             (QStringList{"            ", "CERO", "FECHA", "importe", "FECHA"}));
   EXPECT_EQ(CamposArchivo(a, false), (QStringList{"CERO", "FECHA", "importe", "FECHA"}));

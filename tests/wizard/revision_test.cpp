@@ -109,20 +109,24 @@ TEST(RevisarLineas, PasoLineaColumnaYMensajeDelPrimerRechazo) {
 }
 
 // One rule on both roads: a saved line is refused by the save exactly where its editor's Enter
-// refuses the box holding the same value, with the editor's message. Line 2 of a fixed-width
-// definition takes each value in one column; line 1 is valid. It catches a column the editor
-// checks and the save does not (a type left empty by Tab out of its list was saved).
+// refuses the box holding the same value, with the editor's message, for a fixed-width file and a
+// delimited one alike. Line 2 takes each value in one column; line 1 is valid. It catches a
+// column the editor checks and the save does not (a type left empty by Tab out of its list was
+// saved), and a length the editor judges as if every file were fixed-width (an emptied length of
+// a delimited file was refused on Enter and then saved).
 TEST(RevisarLineas, RechazaLoQueRechazaElEditor) {
   const char* const valores[] = {"",      "   ", "a",    "B",     "x",     "0", "-5",
                                  "12abc", "10",  "9999", "12345", "Texto", "=", " =",
-                                 "<>",    "<",   ">=",   "<>==",  "=   x"};
+                                 "<>",    "<",   ">=",   "<>==",  "=   x", "ÿ"};
   const auto comparar = [](const DefinicionInterface& d, const CasillaLinea& casilla,
-                           const QString& valor, int paso) {
+                           const QString& valor, int paso, bool anchoFijo) {
     DefinicionInterface editada = d;
-    ValidacionCampos editor(editada.aDetalle, editada.aEquivalencias, editada.aAsignaciones,
-                            [](const QString&, const ado::RecordsetPtr&) { return false; });
+    ValidacionCampos editor(
+        editada.aDetalle, editada.aEquivalencias, editada.aAsignaciones,
+        [](const QString&, const ado::RecordsetPtr&) { return false; },
+        [anchoFijo] { return anchoFijo; });
     const ResultadoValidacion enter = editor.Campo_Valida(casilla, valor, true, false);
-    const auto r = RevisarLineas(d, true);
+    const auto r = RevisarLineas(d, anchoFijo);
     ASSERT_EQ(r.has_value(), enter.bErrorValidacion) << (r ? r->mensaje.toStdString() : "");
     if (!r) return;
     EXPECT_EQ(r->mensaje, enter.mensaje);
@@ -132,14 +136,18 @@ TEST(RevisarLineas, RechazaLoQueRechazaElEditor) {
   };
   for (const char* v : valores) {
     for (int c = 0; c < 4; ++c) {
-      const auto columna = static_cast<ColumnaEstructura>(c);
-      SCOPED_TRACE("estructura " + std::to_string(c) + " [" + v + "]");
-      QStringList t{"B", "Texto", "10", ""};
-      t[c] = Q(v);
-      DefinicionInterface d = Lineas({"A:10", "B:10"});
-      d.aDetalle[2] = {t[0], t[1], t[2], t[3]};
-      // The box shows what the line holds, as its member keeps it.
-      comparar(d, {columna, 2}, VistaDeLinea(d.aDetalle, 2)[static_cast<std::size_t>(c)].texto, 1);
+      for (bool anchoFijo : {true, false}) {
+        const auto columna = static_cast<ColumnaEstructura>(c);
+        SCOPED_TRACE("estructura " + std::to_string(c) + " [" + v + "]" +
+                     (anchoFijo ? " ancho fijo" : " delimitado"));
+        QStringList t{"B", "Texto", "10", ""};
+        t[c] = Q(v);
+        DefinicionInterface d = Lineas({"A:10", "B:10"});
+        d.aDetalle[2] = {t[0], t[1], t[2], t[3]};
+        // The box shows what the line holds, as its member keeps it.
+        comparar(d, {columna, 2}, VistaDeLinea(d.aDetalle, 2)[static_cast<std::size_t>(c)].texto, 1,
+                 anchoFijo);
+      }
     }
     for (int c = 0; c < 5; ++c) {
       const auto columna = static_cast<ColumnaEquivalencia>(c);
@@ -149,7 +157,43 @@ TEST(RevisarLineas, RechazaLoQueRechazaElEditor) {
       DefinicionInterface d = Lineas({"A:10"}, {"A:="});
       d.aEquivalencias.push_back({t[0], t[1], t[2], t[3], t[4]});
       comparar(d, {columna, 2},
-               VistaDeLinea(d.aEquivalencias, 2)[static_cast<std::size_t>(c)].texto, 3);
+               VistaDeLinea(d.aEquivalencias, 2)[static_cast<std::size_t>(c)].texto, 3, true);
+    }
+  }
+}
+
+// A line whose key the blank test calls empty (NUL, "ÿ", blanks around them) is no line of the
+// save, in each editor: the check passes it over whatever its other boxes hold, as the save
+// stores no row for it. A key holding any other character is a line and is judged.
+TEST(RevisarLineas, ClaveSinValorNoSeRevisa) {
+  const QString nul(QChar(0));
+  const struct Caso {
+    QString clave;
+    bool revisada;
+  } casos[] = {
+      {nul, false},    {Q("ÿ"), false},      {Q(" ÿ ÿ "), false}, {nul + Q("ÿ "), false},
+      {Q("ÿa"), true}, {nul + Q("x"), true}, {Q("\t"), true},
+  };
+  for (const Caso& c : casos) {
+    for (int paso : {1, 3, 4}) {
+      SCOPED_TRACE("paso " + std::to_string(paso) + " [" + c.clave.toStdString() + "]");
+      DefinicionInterface d = Lineas({"A:1"});
+      int linea = 0;
+      if (paso == 1) {
+        d.aDetalle.push_back({c.clave, Q(""), Q("x"), Q("")});
+        linea = UBound(d.aDetalle);
+      } else if (paso == 3) {
+        d.aEquivalencias.push_back({c.clave, Q(""), Q(""), Q(">"), Q("")});
+        linea = UBound(d.aEquivalencias);
+      } else {
+        d.aAsignaciones.push_back({c.clave, Q(""), Q(""), Q("=>"), Q("")});
+        linea = UBound(d.aAsignaciones);
+      }
+      const auto r = RevisarLineas(d, true);
+      ASSERT_EQ(r.has_value(), c.revisada);
+      if (!r) continue;
+      EXPECT_EQ(r->paso, paso);
+      EXPECT_EQ(r->linea, linea);
     }
   }
 }

@@ -23,8 +23,9 @@ QStringList Nombres(const ArregloLineas<TDetalleCampo>& a) {
 
 }  // namespace
 
-// Each structure column: what is refused, with which text, and what the line keeps. Line 2 starts
-// as "B", "Texto", "10", "" next to line 1 "A".
+// Each structure column: what is refused, with which text, and what the line keeps, in a
+// fixed-width file unless a case says the file is delimited. Line 2 starts as "B", "Texto", "10",
+// "" next to line 1 "A".
 TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
   using enum ColumnaEstructura;
   struct Caso {
@@ -32,6 +33,7 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
     QString valor;
     QString mensaje;  // "" when accepted
     QString guardado;
+    bool anchoFijo = true;
   };
   const Caso casos[] = {
       {Nombre, Q("Importe"), {}, Q("Importe")},
@@ -54,11 +56,22 @@ TEST(ValidacionEstructura, ColumnasComprobadasYGuardadas) {
       {Longitud, Q("32767"), aviso::kLongitudMayor, Q("32767")},
       {Longitud, Q("99999999"), aviso::kLongitudMayor, Q("99999999")},
       {Formato, Q("DDMMAAAA"), {}, Q("DDMMAAAA")},
+      // A delimited file uses no lengths: whatever its stored column holds is taken, an emptied
+      // one included; a longer one is refused as in a fixed-width file, so that the save cannot
+      // cut it.
+      {Longitud, Q(""), {}, Q(""), false},
+      {Longitud, Q("8"), {}, Q("8"), false},
+      {Longitud, Q("0"), {}, Q("0"), false},
+      {Longitud, Q("x9"), {}, Q("x9"), false},
+      {Longitud, Q("12abc"), aviso::kLongitudCero, Q("12abc"), false},
+      {Longitud, Q("12345"), aviso::kLongitudMayor, Q("12345"), false},
+      {Tipo, Q("   "), aviso::kTipoDato, Q("Texto"), false},
   };
   for (const Caso& c : casos) {
     const int k = static_cast<int>(c.columna);
-    SCOPED_TRACE(std::to_string(k) + " " + c.valor.toStdString());
-    edicion::Lineas l(edicion::Estructura({"A", "B"}));
+    SCOPED_TRACE(std::to_string(k) + " " + c.valor.toStdString() +
+                 (c.anchoFijo ? "" : " (delimitado)"));
+    edicion::Lineas l(edicion::Estructura({"A", "B"}), c.anchoFijo);
     auto& [a, e, s, v] = l;
     a[2].Tipo_Dato = Q("Texto");
     a[2].Longitud = Q("10");
@@ -113,12 +126,18 @@ TEST(ValidacionEstructura, LineaMasAllaDelArregloLoExtiende) {
   EXPECT_EQ(UBound(a), 600);
 }
 
+// A name the blank test calls empty ("ÿ" alone) is no name and repeats nothing: typed on a
+// second line, it is kept without a refusal, as the check before a save passes both lines over.
 TEST(ValidacionEstructura, NombreRepetidoIgnoraMayusculasYAcentos) {
-  edicion::Lineas l(edicion::Estructura({"Número", "Otro", "NÚMERO "}));
+  edicion::Lineas l(edicion::Estructura({"Número", "Otro", "NÚMERO ", "ÿ", "ÿÿ"}));
   auto& [a, e, s, v] = l;
   EXPECT_TRUE(v.NombreCampo_Repetido(Q(" número")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("Otro")));
   EXPECT_FALSE(v.NombreCampo_Repetido(Q("nada")));
+  const ResultadoValidacion r =
+      v.Campo_Valida(Casilla(kEditorEstructura, 20, 1), Q("ÿ"), true, false);
+  EXPECT_FALSE(r.bErrorValidacion) << r.mensaje.toStdString();
+  EXPECT_EQ(Nombres(a), (QStringList{"Número", "Otro", "NÚMERO", "ÿ", "ÿÿ", "ÿ"}));
 }
 
 // The whole definition's check finds the first line that repeats an earlier name in one pass,
@@ -145,6 +164,7 @@ TEST(ValidacionEstructura, PrimerNombreRepetidoEnUnaPasada) {
       {{"A", "B", "C"}, 0},
       {{"Número", "Otro", " NÚMERO "}, 3},
       {{"A", "", "  ", "B", "a"}, 5},  // blank lines are not names
+      {{"ÿ", "A", "ÿ"}, 0},            // nor is "ÿ" alone, which the blank test calls empty
       {{"straße", "STRASSE", "Straße"}, 3},
       {{"X", "Y", "y", "x"}, 3},  // the first repeat, not the first repeated name
       {{}, 0},
@@ -340,10 +360,12 @@ TEST_F(ValidacionNombre, NombreVacioRechazadoSinConsultar) {
   ArregloLineas<TEquivalencia> e{1};
   ArregloLineas<TAsignacionCampo> s{1};
   int consultas = 0;
-  ValidacionCampos v{a, e, s, [&](const QString&, const ado::RecordsetPtr&) {
+  ValidacionCampos v{a, e, s,
+                     [&](const QString&, const ado::RecordsetPtr&) {
                        ++consultas;
                        return true;
-                     }};
+                     },
+                     [] { return true; }};
   GuionPrueba sinAvisos;
   ado::RecordsetPtr rs;
   for (const char* vacio : {"   ", " \t\r\n "}) {

@@ -12,10 +12,8 @@ using namespace asistente;
 TEST(VistaCabecera, DireccionYTipoDeArchivo) {
   EXPECT_EQ(EtiquetaArchivo(true), QStringLiteral("Nombre del archivo Destino:"));
   EXPECT_EQ(EtiquetaArchivo(false), QStringLiteral("Nombre del archivo Origen:"));
-  EXPECT_EQ(VistaDeTipoArchivo(true),
-            (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:"), false}));
-  EXPECT_EQ(VistaDeTipoArchivo(false),
-            (VistaTipoArchivo{false, QStringLiteral("&Delimitado"), true}));
+  EXPECT_EQ(VistaDeTipoArchivo(true), (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:")}));
+  EXPECT_EQ(VistaDeTipoArchivo(false), (VistaTipoArchivo{false, QStringLiteral("&Delimitado")}));
 }
 
 // Each structure line's type box and the length box beside it, on all six lines.
@@ -28,7 +26,7 @@ TEST(VistaCabecera, CajasTipoYLongitudDeCadaLinea) {
 // same type must not widen or narrow it again.
 TEST(VistaCabecera, AjusteDeLongitud) {
   struct Caso {
-    bool delimitado, longitudVisible;
+    bool ocultas, longitudVisible;
     std::optional<AjusteLongitud> esperado;
   };
   const Caso casos[] = {
@@ -38,10 +36,10 @@ TEST(VistaCabecera, AjusteDeLongitud) {
       {false, true, std::nullopt},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.delimitado ? "delimited" : "fixed") +
+    SCOPED_TRACE(std::string(c.ocultas ? "to hide" : "to show") +
                  (c.longitudVisible ? ", length shown" : ", length hidden"));
     const int tipo = c.longitudVisible ? 100 : 150;  // a type box beside a length box of 50
-    EXPECT_EQ(AjusteDeLongitud(c.delimitado, c.longitudVisible, tipo, 50), c.esperado);
+    EXPECT_EQ(AjusteDeLongitud(c.ocultas, c.longitudVisible, tipo, 50), c.esperado);
   }
 }
 
