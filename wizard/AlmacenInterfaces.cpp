@@ -515,10 +515,10 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     Aviso(op, r, QStringLiteral("Debe informar un Nombre"));
     return r;
   }
-  // The name the rows go under unless the store holds them under another spelling: a
-  // modification's, the one its load read.
-  const QString destino =
-      modo == ModoGrabacion::Modifica && !vb::Trim(cargada).isEmpty() ? vb::Trim(cargada) : nombre;
+  // A modification or a delete of the definition a load read works on that one alone, under the
+  // name its load read; otherwise on what the name reaches.
+  const bool deLaCargada = modo != ModoGrabacion::Nuevo && !vb::Trim(cargada).isEmpty();
+  const QString destino = deLaCargada ? vb::Trim(cargada) : nombre;
   if (modo != ModoGrabacion::Borra && LargoParaLaColumna(destino) > kLargoNombre) {
     // Refused as the database refuses any name too long for its column, before a statement is
     // built from it.
@@ -563,9 +563,8 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     // before: two operators saving one new name at once would both have found it free, and a
     // name may reach another definition by now than the one a modification loaded.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const std::optional<QString> guardado = modo == ModoGrabacion::Modifica
-                                                ? CargadaBajoBloqueo(db, destino)
-                                                : NombreBajoBloqueo(db, nombre);
+    const std::optional<QString> guardado =
+        deLaCargada ? CargadaBajoBloqueo(db, destino) : NombreBajoBloqueo(db, nombre);
     const bool existe = guardado.has_value();
     // A stored definition is replaced or removed under its name as stored, whatever it holds; a
     // new one is stored under the cleaned name, and a modification whose definition was deleted

@@ -79,13 +79,14 @@ class AlmacenInterfaces {
  public:
   // On the caller's connection, telling the caller's operator of what goes wrong.
   AlmacenInterfaces(DB_Dll& db, ui::Operador& op) : db_(db), op_(op) {}
-  // Saves `d` as a new definition, modifies the one a load read, or deletes the one its name
-  // reaches, in one transaction on the connection's gCnn; which stored definition that is, is
-  // decided inside the transaction. A modification replaces exactly the definition stored under
-  // `cargada` (the header's name as Cargar read it; by default the cleaned name itself), and
-  // stores it again under that name when it was deleted meanwhile: never another definition the
-  // name reaches by now. A delete removes the definition the name reaches, under its name as
-  // stored; a new one is stored under the cleaned name, and refused when the name reaches one. A
+  // Saves `d` as a new definition, modifies the one a load read, or deletes one, in one
+  // transaction on the connection's gCnn; which stored definition that is, is decided inside the
+  // transaction. A modification replaces exactly the definition stored under `cargada` (the
+  // header's name as Cargar read it; by default the cleaned name itself), and stores it again
+  // under that name when it was deleted meanwhile. A delete given `cargada` removes exactly that
+  // definition, and finds none when it was deleted meanwhile; without it, the one the name
+  // reaches, under its name as stored. Neither touches another definition the name reaches by
+  // now. A new one is stored under the cleaned name, and refused when the name reaches one. A
   // name longer than the name column is refused naming the column, before any statement. A delete
   // runs only its statements (the check of the name, the five removals, the commit). A failure is
   // rolled back before its message is shown.

@@ -257,10 +257,11 @@ void FrmTA_Interfaces::EnfocarCaja(const QString& dataField) {
 
 void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
-  const ModoGrabacion modo =
-      estado_.ModoDeGrabacion(NombraLaCargada(d.cabecera.Nombre, nombreCargado_));
+  const bool laCargada = NombraLaCargada(d.cabecera.Nombre, nombreCargado_);
+  const ModoGrabacion modo = estado_.ModoDeGrabacion(laCargada);
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo, nombreCargado_), modo);
+  const TrasGrabacion t =
+      TrasGrabar(almacen.Grabar(d, modo, laCargada ? nombreCargado_ : QString()), modo);
   bErrorValidacion = bErrorValidacion || t.fallo;
   if (!t.cajaFoco.isEmpty()) EnfocarCaja(t.cajaFoco);
   if (!t.reiniciar) return;

@@ -884,6 +884,8 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
       {QChar(0x7F) + Q("Ajuste"), "Ajuste"},
       {Q("Cierre ") + QChar(0x90) + Q("Mes"), "Cierre Mes"},  // after a blank of the name
       {Q("Resumen ") + QChar(0x85), "Resumen"},               // after a blank past the name
+      {Q("Caf\u00e9 \U0001F600\t\U0001F600"),
+       "Caf\u00e9 \U0001F600\U0001F600"},  // two units a character
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.limpio);
@@ -997,7 +999,7 @@ TEST_F(Almacen, NombreVacioOMasLargoQueLaColumnaNoAlcanzaNinguna) {
 // stored again under that name. Before, the save replaced what the name reached at the save: a
 // clean "Ventas" another program stored after the load instead of the loaded "Ventas" + TAB, or,
 // the loaded "Ventas" deleted meanwhile, the "Ventas" + TAB the operator never saw.
-TEST_F(Almacen, LaModificacionReemplazaSoloLaQueCargo) {
+TEST_F(Almacen, LaModificacionYElBorradoAlcanzanSoloLaQueCargo) {
   // Another program's statement, on a connection of its own.
   const auto otro = [&](const QStringList& sentencias) {
     ado::ConnectionPtr c = ado::Connection::Crear();
@@ -1011,43 +1013,57 @@ TEST_F(Almacen, LaModificacionReemplazaSoloLaQueCargo) {
     QStringList guardadas;  // stored as these names before the load
     const char* cargada;    // what the load of "Ventas" reaches
     QStringList otro;       // what another program does before the save
+    bool sigue;             // whether the loaded one is still stored at the save
   } casos[] = {
-      {"a clean name stored after the load", {Q("Ventas\t")}, "Ventas\t", insertaVentas},
+      {"a clean name stored after the load", {Q("Ventas\t")}, "Ventas\t", insertaVentas, true},
       {"the loaded one deleted, another cleans to the name",
        {Q("Ventas"), Q("Ventas\t")},
        "Ventas",
-       SentenciasBorrado(Q("Ventas"))},
-      {"the loaded one deleted", {Q("Ventas")}, "Ventas", SentenciasBorrado(Q("Ventas"))},
-      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}},
+       SentenciasBorrado(Q("Ventas")),
+       false},
+      {"the loaded one deleted", {Q("Ventas")}, "Ventas", SentenciasBorrado(Q("Ventas")), false},
+      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}, true},
   };
   const QStringList inicial = Guardadas();
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    for (const QString& n : c.guardadas) {
-      ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Temporal")), ModoGrabacion::Nuevo).fallo);
-      Renombrar(Carpeta(), Q("Temporal"), n);
+  for (const ModoGrabacion modo : {ModoGrabacion::Modifica, ModoGrabacion::Borra}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + (modo == ModoGrabacion::Borra ? ", deleted" : ", saved"));
+      for (const QString& n : c.guardadas) {
+        ASSERT_FALSE(
+            almacen->Grabar(DefinicionCompleta(Q("Temporal")), ModoGrabacion::Nuevo).fallo);
+        Renombrar(Carpeta(), Q("Temporal"), n);
+      }
+      const ResultadoCarga carga = almacen->Cargar(Q("Ventas"));
+      ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
+      ASSERT_EQ(carga.definicion.cabecera.Nombre, Q(c.cargada));
+      otro(c.otro);
+      // Only the loaded definition's rows change: replaced, or gone; a delete of one deleted
+      // meanwhile finds none and says so.
+      QStringList esperadas;
+      for (const QString& f : Guardadas())
+        if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+      if (modo == ModoGrabacion::Modifica) esperadas << Modificada(Q(c.cargada));
+
+      DefinicionInterface m = carga.definicion;
+      m.cabecera.Nombre = Q("Ventas");  // as the name box holds it
+      m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
+      GuionPrueba guion;
+      const bool noHay = modo == ModoGrabacion::Borra && !c.sigue;
+      if (noHay)
+        guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Ventas"),
+                             ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+      EXPECT_EQ(AlmacenInterfaces(gDB_Dll(), *guion)
+                    .Grabar(m, modo, carga.definicion.cabecera.Nombre)
+                    .fallo,
+                noHay);
+      QStringList guardadas = Guardadas();
+      guardadas.sort();
+      esperadas.sort();
+      EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+
+      otro(SentenciasBorrado(Q("Ventas")) + SentenciasBorrado(Q("Ventas\t")) +
+           SentenciasBorrado(Q("Ventas\r\n")) + SentenciasBorrado(Q("Ventas 2")));
+      ASSERT_EQ(Guardadas(), inicial);
     }
-    const ResultadoCarga carga = almacen->Cargar(Q("Ventas"));
-    ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
-    ASSERT_EQ(carga.definicion.cabecera.Nombre, Q(c.cargada));
-    otro(c.otro);
-    QStringList esperadas;
-    for (const QString& f : Guardadas())
-      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
-    esperadas << Modificada(Q(c.cargada));
-
-    DefinicionInterface m = carga.definicion;
-    m.cabecera.Nombre = Q("Ventas");  // as the name box holds it
-    m.cabecera.Nombre_Archivo = Q("NUEVO.TXT");
-    ASSERT_FALSE(
-        almacen->Grabar(m, ModoGrabacion::Modifica, carga.definicion.cabecera.Nombre).fallo);
-    QStringList guardadas = Guardadas();
-    guardadas.sort();
-    esperadas.sort();
-    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
-
-    otro(SentenciasBorrado(Q("Ventas")) + SentenciasBorrado(Q("Ventas\t")) +
-         SentenciasBorrado(Q("Ventas\r\n")) + SentenciasBorrado(Q("Ventas 2")));
-    ASSERT_EQ(Guardadas(), inicial);
   }
 }

@@ -717,55 +717,72 @@ void Renombrar(const QString& de, const QString& a) {
 // that one and left the loaded one as it was; (b) "Ventas" loaded beside a stored "Ventas" + TAB,
 // another operator deletes "Ventas", F9 replaced "Ventas" + TAB, never seen by this operator. The
 // loaded definition deleted meanwhile is stored again under its name.
-TEST_F(VentanaAlmacen, GrabarReemplazaLaDefinicionCargadaYNingunaOtra) {
+TEST_F(VentanaAlmacen, GrabarYBorrarAlcanzanLaDefinicionCargadaYNingunaOtra) {
   struct Caso {
     const char* que;
     QStringList guardadas;  // SQL Server expressions of the stored names, saved in this order
     const char* cargada;    // what Enter on "Ventas" loads
     QStringList otro;
+    bool sigue;  // whether the loaded one is still stored at F9 or F4
   } casos[] = {
       {"a",
        {Q("'Ventas' + CHAR(9)")},
        "Ventas\t",
-       {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")}},
+       {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")},
+       true},
       {"b",
        {Q("'Ventas'"), Q("'Ventas' + CHAR(9)")},
        "Ventas",
-       asistente::SentenciasBorrado(Q("Ventas"))},
+       asistente::SentenciasBorrado(Q("Ventas")),
+       false},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    FrmTA_Interfaces& w = Cargar();
-    const QStringList antes = Guardadas();
-    for (const QString& n : c.guardadas) {
-      Nombrar(w, Q("Temporal"));
-      Completa(w);
-      Tecla(w, Qt::Key_F9);
-      Renombrar(Q("Temporal"), n);
-    }
-    Nombrar(w, Q("Ventas"));
-    ASSERT_TRUE(w.bModifica);
-    ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
-    OtroPrograma(c.otro);
-    QStringList esperadas;
-    for (const QString& f : Guardadas())
-      if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
-    for (QString f : kFilasCompleta) {
-      f.replace(Q("Completa|"), Q(c.cargada) + u'|');
-      f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
-      esperadas << f;
-    }
+  for (const bool borrar : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + (borrar ? ", F4" : ", F9"));
+      FrmTA_Interfaces& w = Cargar();
+      const QStringList antes = Guardadas();
+      for (const QString& n : c.guardadas) {
+        Nombrar(w, Q("Temporal"));
+        Completa(w);
+        Tecla(w, Qt::Key_F9);
+        Renombrar(Q("Temporal"), n);
+      }
+      Nombrar(w, Q("Ventas"));
+      ASSERT_TRUE(w.bModifica);
+      ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
+      OtroPrograma(c.otro);
+      QStringList esperadas;
+      for (const QString& f : Guardadas())
+        if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
 
-    w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
-    Tecla(w, Qt::Key_F9);
-    EXPECT_FALSE(w.bErrorValidacion);
-    QStringList guardadas = Guardadas();
-    guardadas.sort();
-    esperadas.sort();
-    EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
-    OtroPrograma(asistente::SentenciasBorrado(Q("Ventas")) +
-                 asistente::SentenciasBorrado(Q("Ventas\t")));
-    ASSERT_EQ(Guardadas(), antes);
+      if (borrar) {
+        // The loaded definition goes, or, deleted meanwhile, nothing does: never the other one
+        // the name reaches by now.
+        GuionPrueba guion;
+        ConfirmarBaja(guion);
+        if (!c.sigue)
+          guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Ventas"),
+                               ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
+        Tecla(w, Qt::Key_F4);
+        EXPECT_EQ(w.bErrorValidacion, !c.sigue);
+      } else {
+        for (QString f : kFilasCompleta) {
+          f.replace(Q("Completa|"), Q(c.cargada) + u'|');
+          f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
+          esperadas << f;
+        }
+        w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
+        Tecla(w, Qt::Key_F9);
+        EXPECT_FALSE(w.bErrorValidacion);
+      }
+      QStringList guardadas = Guardadas();
+      guardadas.sort();
+      esperadas.sort();
+      EXPECT_EQ(guardadas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+      OtroPrograma(asistente::SentenciasBorrado(Q("Ventas")) +
+                   asistente::SentenciasBorrado(Q("Ventas\t")));
+      ASSERT_EQ(Guardadas(), antes);
+    }
   }
 }
 
