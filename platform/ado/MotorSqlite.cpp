@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -29,6 +30,12 @@ namespace ado {
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// SQLite calls the progress handler once every this many steps of a statement.
+constexpr int kPasosPorAviso = 1000;
+
+// MedirTiempoEnPasos; 0, the clock.
+std::atomic<long> gPasosPorSegundo{0};
 
 const QString& Fuente() {
   static const QString f = QStringLiteral("Motor embebido (SQLite)");
@@ -636,7 +643,7 @@ class MotorSqlite final : public Motor {
   void Enganchar() {
     sqlite3_set_authorizer(db_, &MotorSqlite::Autorizar, this);
     sqlite3_rollback_hook(db_, &MotorSqlite::Deshecha, this);
-    sqlite3_progress_handler(db_, 1000, &MotorSqlite::Progreso, this);
+    sqlite3_progress_handler(db_, kPasosPorAviso, &MotorSqlite::Progreso, this);
   }
 
   static int Autorizar(void* p, int accion, const char* detalle, const char*, const char*,
@@ -656,7 +663,11 @@ class MotorSqlite final : public Motor {
    public:
     Plazo(MotorSqlite* m, long segundos) : m_(m) {
       m_->conLimite_ = segundos > 0;
-      if (m_->conLimite_) m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
+      if (m_->conLimite_) {
+        m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
+        m_->avisosRestantes_ =
+            static_cast<std::int64_t>(segundos) * (gPasosPorSegundo / kPasosPorAviso);
+      }
       // Kept for the transaction calls, which get no time-out of their own.
       m_->esperaMs_ = segundos > 0
                           ? static_cast<int>(std::min<long>(segundos, INT_MAX / 1000) * 1000)
@@ -671,7 +682,9 @@ class MotorSqlite final : public Motor {
 
   static int Progreso(void* p) {
     auto* m = static_cast<MotorSqlite*>(p);
-    return m->conLimite_ && Reloj::now() > m->limite_ ? 1 : 0;
+    if (!m->conLimite_) return 0;
+    if (gPasosPorSegundo > 0) return --m->avisosRestantes_ < 0 ? 1 : 0;
+    return Reloj::now() > m->limite_ ? 1 : 0;
   }
 
   void Comprobar() const {
@@ -1405,12 +1418,17 @@ class MotorSqlite final : public Motor {
   bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
+  std::int64_t avisosRestantes_ = 0;  // of the progress handler, with MedirTiempoEnPasos
   // How long a call waits for another connection's lock, the open's reads included: the command
   // time-out of the last statement, ADO's default of 30 seconds before the first.
   int esperaMs_ = 30000;
 };
 
 }  // namespace
+
+void MedirTiempoEnPasos(long pasosPorSegundo) {
+  gPasosPorSegundo = std::max(pasosPorSegundo, 0L);
+}
 
 std::unique_ptr<Motor> CrearMotorEmbebido() {
   return std::make_unique<MotorSqlite>();

@@ -30,6 +30,13 @@ namespace ado {
 
 std::unique_ptr<Motor> CrearMotorEmbebido();
 
+// For a run that must go the same way on any machine and under any load (the fuzz targets'
+// replay): from this call on, a command time-out of the embedded engine is counted in SQLite's
+// steps instead of the clock, each of its seconds allowing `pasosPorSegundo` steps of a statement
+// (counted by the thousand). 0 gives the clock back. The wait for another connection's lock is
+// still timed. The program never calls it.
+void MedirTiempoEnPasos(long pasosPorSegundo);
+
 // Creates the empty database file `ruta` (its folder must exist); nothing when it exists.
 // Raises &H80004005 when it cannot be made.
 void CrearBaseEmbebida(const QString& ruta);

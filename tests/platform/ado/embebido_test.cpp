@@ -954,6 +954,27 @@ TEST_F(Embebido, SentenciaQueExcedeElTiempoSeCorta) {
   EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM N")).ToLong(), 0);
 }
 
+// Counted in SQLite's steps, a command time-out stops a statement by the steps it takes, whatever
+// the clock says: one of more steps than its time-out allows stops long before that time-out
+// would on the clock, one of fewer runs to its end; 0 gives the clock back. Fault caught: a fuzz
+// replay whose long statements stop where the machine's load says, and reach other code.
+TEST_F(Embebido, TiempoContadoEnPasosNoMiraElReloj) {
+  struct Reloj {
+    ~Reloj() { MedirTiempoEnPasos(0); }
+  } reloj;
+  const QString contar = QStringLiteral(
+      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < %1) "
+      "SELECT COUNT(*) FROM c");
+  cn_->SetCommandTimeout(30);
+  MedirTiempoEnPasos(10'000);  // 300,000 steps for the 30 seconds
+  EXPECT_EQ(Uno(contar.arg(1000)).ToLong(), 1000);
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(Fallo(contar.arg(100'000'000)), vb::err::AdoTiempoAgotado);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+  MedirTiempoEnPasos(0);
+  EXPECT_EQ(Uno(contar.arg(100'000)).ToLong(), 100'000);
+}
+
 // --- opening -----------------------------------------------------------------------------
 
 TEST(EmbebidoApertura, BaseInexistenteFallaComoSqlServerSinMostrarLaClave) {
