@@ -1,8 +1,9 @@
 // The embedded engine behind the dialect step, on a fresh copy of a small database each time.
-// Any batch: it ends (the run's time-out catches a hang), raises nothing but the runtime's error
-// and creates no file outside the database's folder. A typed value placed by the database
-// class's lookups inside quotes: the lookup runs and changes nothing. A database name given to
-// SetDefaultDatabase: it never leaves the folder of the connection.
+// Any batch: it ends (the command time-out stops a long statement, the run's time-out catches a
+// hang), raises nothing but the runtime's error and creates no file outside the database's
+// folder. A typed value placed by the database class's lookups inside quotes: the lookup runs and
+// changes nothing. A database name given to SetDefaultDatabase: it never leaves the folder of the
+// connection.
 // Fields: a batch, a value, a database name.
 
 #include <QDir>
@@ -41,8 +42,15 @@ void Crear(const QString& ruta, std::initializer_list<const char*> sentencias) {
   c->Close();
 }
 
+// The command time-out of each connection, and the steps of SQLite it allows a second: counted in
+// steps, where a long statement stops, and with it the code a run reaches, is the same on every
+// machine and under any load (about what one second of the clock allowed here).
+constexpr long kTiempoDeEspera = 2;
+constexpr long kPasosPorSegundo = 50'000'000;
+
 const Bases& Preparar() {
   static const Bases b = [] {
+    ado::MedirTiempoEnPasos(kPasosPorSegundo);
     Bases b;
     const QDir raiz(fuzz::Carpeta());
     for (const char* sub : {"base", "otra", "fuera"}) raiz.mkpath(QString::fromLatin1(sub));
@@ -74,7 +82,7 @@ ado::ConnectionPtr Abrir(const Bases& b) {
                "la base se copia");
   f.close();
   ado::ConnectionPtr c = ado::Connection::Crear();
-  c->SetCommandTimeout(2);
+  c->SetCommandTimeout(kTiempoDeEspera);
   fuzz::Exigir(
       fuzz::Correr([&] {
         c->Open(db::CadenaSqlServer(QStringLiteral("SQLOLEDB"), b.carpeta, QStringLiteral("FZ"),

@@ -9,8 +9,9 @@
 #                                                 (30 by default) from a random start
 #   bash scripts/fuzz.sh --replay [subject...]    what CI runs: every input of the corpus replayed,
 #                                                 then a fixed number of mutations from a fixed
-#                                                 seed; the same commit gives the same verdict and
-#                                                 the same execution counts every time
+#                                                 seed; the same commit gives the same verdict, the
+#                                                 same execution counts and the same coverage
+#                                                 every time
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
@@ -72,7 +73,14 @@ for s in "${sujetos[@]}"; do
     # from comparisons (addresses, temporary paths) feed the mutations; -use_counters=0, new
     # code reached counts, not how often a loop ran (over a random temporary name, a timeout).
     # The preset also builds without the stack-depth feature: the depth is measured from where
-    # the stack starts, which moves with the size of the environment and the arguments.
+    # the stack starts, which moves with the size of the environment and the arguments. And
+    # without UBSan's check of dynamic types (vptr): it keeps a small cache indexed by the
+    # addresses of virtual tables, which move from run to run, and whether a call finds its
+    # type there is a branch the coverage counts (the asan preset's tests keep that check).
+    # fuzz_motor counts its command time-out in SQLite's steps, not seconds: a long statement
+    # stops at the same point under any load. What still differs between runs is only what a
+    # statement itself reads of the clock (GETDATE, CURRENT_TIMESTAMP, 'now') or of SQLite's
+    # random functions; no input of the corpus and no word of the dictionary holds them.
     opciones+=(-seed="$semilla" -runs="$runs" -reload=0 -use_cmp=0 -use_counters=0)
     echo "== fuzz_$s: its corpus of $(ls "$corpus" | wc -l) inputs, then mutations up to $runs executions, seed $semilla"
   else

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -28,6 +30,12 @@ namespace ado {
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// SQLite calls the progress handler once every this many steps of a statement.
+constexpr int kPasosPorAviso = 1000;
+
+// MedirTiempoEnPasos; 0, the clock.
+std::atomic<long> gPasosPorSegundo{0};
 
 const QString& Fuente() {
   static const QString f = QStringLiteral("Motor embebido (SQLite)");
@@ -47,15 +55,60 @@ QString Citar(const QString& nombre) {
 // write another file (ATTACH of a file, VACUUM INTO, which attaches its target), or it could
 // copy the database where the folder's permissions no longer guard it. A temporary or in-memory
 // database ("" or ":memory:", as a plain VACUUM uses) stays allowed.
-int SoloSuCarpeta(void*, int accion, const char* archivo, const char*, const char*, const char*) {
+int SoloSuCarpeta(int accion, const char* archivo) {
   if (accion != SQLITE_ATTACH) return SQLITE_OK;
   if (archivo == nullptr || archivo[0] == '\0' || std::strcmp(archivo, ":memory:") == 0)
     return SQLITE_OK;
   return SQLITE_DENY;
 }
 
+// Whether a statement SQLite prepares, by what its authorizer is told, may change a schema of the
+// connection (any of its databases): it makes, drops or alters an object, or attaches or detaches
+// a database.
+bool CambiaEsquema(int accion) {
+  switch (accion) {
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_TRIGGER:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_VTABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Igual(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A name of a table, column, index or database as SQLite compares it: the case of ASCII letters
+// folded and nothing else ("Ñ" and "ñ" are two names to it).
+QString PlegadoSqlite(const QString& nombre) {
+  QString r = nombre;
+  for (QChar& c : r)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  return r;
+}
+
+bool MismoNombre(const QString& a, const QString& b) {
+  return PlegadoSqlite(a) == PlegadoSqlite(b);
 }
 
 // SQL Server's database names ignore case; file names do not: the file is found either way.
@@ -306,7 +359,7 @@ std::optional<Agrupacion> LeerAgrupacion(const QString& sql) {
   }
   if (!es(i, "GROUP") || !es(i + 1, "BY")) return std::nullopt;
   a.columna = nombre(i + 2);
-  if (a.columna.compare(elegida, Qt::CaseInsensitive) != 0) return std::nullopt;
+  if (!MismoNombre(a.columna, elegida)) return std::nullopt;
   // The end of the statement, or its LIMIT, at k.
   const auto alFinal = [&](std::size_t k) {
     return k == p.size() || (simbolo(k, u';') && k + 1 == p.size()) || es(k, "LIMIT");
@@ -319,8 +372,7 @@ std::optional<Agrupacion> LeerAgrupacion(const QString& sql) {
     return a;
   }
   // An order of its own by the same column decides the order alone: the grouping goes.
-  if (!es(k, "ORDER") || !es(k + 1, "BY") ||
-      nombre(k + 2).compare(a.columna, Qt::CaseInsensitive) != 0)
+  if (!es(k, "ORDER") || !es(k + 1, "BY") || !MismoNombre(nombre(k + 2), a.columna))
     return std::nullopt;
   const std::size_t orden = k;
   k += 3;
@@ -368,7 +420,7 @@ class MotorSqlite final : public Motor {
           DeshacerTransaccion();
           break;
         case dialecto::Accion::Sentencia: {
-          Resultado r = Correr(SentenciaACorrer(p.sql));
+          Resultado r = CorrerSentencia(p.sql);
           if (p.cambiaFilas) r.afectados = static_cast<long>(sqlite3_changes64(db_));
           if (!p.auxiliar) resultados.push_back(std::move(r));
           break;
@@ -542,7 +594,7 @@ class MotorSqlite final : public Motor {
     std::swap(db_, otro.db_);
     base_ = otro.base_;
     carpeta_ = otro.carpeta_;
-    sqlite3_progress_handler(db_, 1000, &MotorSqlite::Progreso, this);
+    Enganchar();
   }
 
   QString BaseDefecto() const override { return base_; }
@@ -578,22 +630,44 @@ class MotorSqlite final : public Motor {
       sqlite3_close_v2(db);
       Lanzar(vb::err::AdoFalloProveedor, 4060, QStringLiteral("42000"), noAbre + u' ' + detalle);
     }
-    sqlite3_set_authorizer(db, &SoloSuCarpeta, nullptr);
     db_ = db;
     base_ = base;
     carpeta_ = QFileInfo(archivo).absolutePath();
     nivel_ = 0;
-    sqlite3_progress_handler(db_, 1000, &MotorSqlite::Progreso, this);
+    Enganchar();
   }
 
  private:
+  // What SQLite calls back on the connection, pointed at this engine: EstablecerBaseDefecto takes
+  // over a connection that another engine opened.
+  void Enganchar() {
+    sqlite3_set_authorizer(db_, &MotorSqlite::Autorizar, this);
+    sqlite3_rollback_hook(db_, &MotorSqlite::Deshecha, this);
+    sqlite3_progress_handler(db_, kPasosPorAviso, &MotorSqlite::Progreso, this);
+  }
+
+  static int Autorizar(void* p, int accion, const char* detalle, const char*, const char*,
+                       const char*) {
+    if (CambiaEsquema(accion)) ++static_cast<MotorSqlite*>(p)->cambiosPropios_;
+    return SoloSuCarpeta(accion, detalle);
+  }
+
+  // Every rollback of a transaction, the ones SQLite makes by itself after some failures
+  // included. (A rollback to a savepoint is not seen here, nor can a statement ask for one: the
+  // dialect step makes every ROLLBACK the rollback of the transaction.)
+  static void Deshecha(void* p) { ++static_cast<MotorSqlite*>(p)->cambiosPropios_; }
+
   // The command time-out of one call: a statement still running at the limit is interrupted,
   // and a lock is waited for no longer than that.
   class Plazo {
    public:
     Plazo(MotorSqlite* m, long segundos) : m_(m) {
       m_->conLimite_ = segundos > 0;
-      if (m_->conLimite_) m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
+      if (m_->conLimite_) {
+        m_->limite_ = Reloj::now() + std::chrono::seconds(segundos);
+        m_->avisosRestantes_ =
+            static_cast<std::int64_t>(segundos) * (gPasosPorSegundo / kPasosPorAviso);
+      }
       // Kept for the transaction calls, which get no time-out of their own.
       m_->esperaMs_ = segundos > 0
                           ? static_cast<int>(std::min<long>(segundos, INT_MAX / 1000) * 1000)
@@ -608,7 +682,9 @@ class MotorSqlite final : public Motor {
 
   static int Progreso(void* p) {
     auto* m = static_cast<MotorSqlite*>(p);
-    return m->conLimite_ && Reloj::now() > m->limite_ ? 1 : 0;
+    if (!m->conLimite_) return 0;
+    if (gPasosPorSegundo > 0) return --m->avisosRestantes_ < 0 ? 1 : 0;
+    return Reloj::now() > m->limite_ ? 1 : 0;
   }
 
   void Comprobar() const {
@@ -643,13 +719,31 @@ class MotorSqlite final : public Motor {
     if (rc != SQLITE_OK) Fallar(rc);
   }
 
+  // What the schema facts the engine keeps (a table's keys, identity and unique columns, the
+  // statements of appended rows, the catalogue's names) were read under; they hold while it stays
+  // the same. Another connection's change shows in the file's schema version, which only grows as
+  // changes are committed. This connection's own changes to any of its databases (temporary tables
+  // and attached databases have versions of their own) and its rollbacks, after which the file's
+  // version can be reached again with another schema, are counted in `propios`, which only grows.
+  struct Sello {
+    std::uint64_t propios = 0;
+    int version = -1;  // -1: it could not be read, and nothing read under it holds
+    bool operator==(const Sello&) const = default;
+  };
+
+  Sello SelloEsquema() { return {cambiosPropios_, VersionEsquema()}; }
+
+  static bool Vigente(const Sello& guardado, const Sello& actual) {
+    return actual.version >= 0 && guardado == actual;
+  }
+
   // The statements of the rows a recordset appends, kept while the schema stays as it was: a
   // table filled row by row (a saved definition, an import) does not prepare them again each row.
   struct Insercion {
     Preparada insertar;
     QString identidad;
     Preparada leerId;
-    int version = -1;
+    Sello sello;
   };
 
   // One read of the file for a whole schema call: the schema version's statement is stepped and
@@ -668,6 +762,7 @@ class MotorSqlite final : public Motor {
       m_.retenida_ = false;
       sqlite3_reset(m_.versionEsquema_.get());
     }
+    bool Retenida() const { return m_.retenida_; }
     LecturaUnica(const LecturaUnica&) = delete;
     LecturaUnica& operator=(const LecturaUnica&) = delete;
 
@@ -691,9 +786,9 @@ class MotorSqlite final : public Motor {
   Insercion& InsercionPara(const QString& tabla, const std::vector<QString>& columnas) {
     QString clave = tabla;
     for (const QString& c : columnas) clave += u'\n' + c;
-    const int version = VersionEsquema();
+    const Sello sello = SelloEsquema();
     std::unique_ptr<Insercion>& hueco = inserciones_[clave];
-    if (hueco && hueco->version == version) return *hueco;
+    if (hueco && Vigente(hueco->sello, sello)) return *hueco;
     auto nueva = std::make_unique<Insercion>();
     QString sql = QStringLiteral("INSERT INTO ") + Citar(tabla);
     if (columnas.empty()) {
@@ -707,12 +802,12 @@ class MotorSqlite final : public Motor {
       sql += QStringLiteral(" (%1) VALUES (%2)").arg(nombres.join(u','), marcas.join(u','));
     }
     Preparar(sql, nueva->insertar);
-    nueva->identidad = Info(tabla).identidad;
+    nueva->identidad = Info(QString(), tabla).identidad;
     if (!nueva->identidad.isEmpty())
       Preparar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
                    .arg(Citar(nueva->identidad), Citar(tabla)),
                nueva->leerId);
-    nueva->version = version;
+    nueva->sello = sello;
     hueco = std::move(nueva);
     return *hueco;
   }
@@ -723,7 +818,8 @@ class MotorSqlite final : public Motor {
     retenida_ = false;
     versionEsquema_.Soltar();
     tablasPorNombre_.clear();
-    versionTablas_ = -1;
+    selloInfos_ = {};
+    selloTablas_ = {};
   }
 
   // TipoDeclarado of a column's declared type, worked out once for each declaration met: every
@@ -760,17 +856,18 @@ class MotorSqlite final : public Motor {
     return declarado;
   }
 
-  // The keys and identity of a table a result comes from, read once while the schema stays as it
-  // was: a definition's five reads would otherwise ask for them at every load.
-  const InfoTabla& InfoGuardada(const QString& tabla) {
-    const int version = VersionEsquema();
-    if (version != versionInfos_) {
+  // The facts of the table `tabla` of the database `esquema` (with no database, of the table the
+  // name reaches: EsquemaDeTabla), read once while the schema stays as it was (Sello): a
+  // definition's five reads would otherwise ask for them at every load.
+  const InfoTabla& InfoGuardada(const QString& esquema, const QString& tabla) {
+    const Sello sello = SelloEsquema();
+    if (!Vigente(selloInfos_, sello)) {
       infos_.clear();
-      versionInfos_ = version;
+      selloInfos_ = sello;
     }
-    const QString clave = tabla.toLower();
+    std::pair<QString, QString> clave(PlegadoSqlite(esquema), PlegadoSqlite(tabla));
     auto it = infos_.find(clave);
-    if (it == infos_.end()) it = infos_.emplace(clave, Info(tabla)).first;
+    if (it == infos_.end()) it = infos_.emplace(std::move(clave), Info(esquema, tabla)).first;
     return it->second;
   }
 
@@ -825,10 +922,33 @@ class MotorSqlite final : public Motor {
     }
   }
 
-  InfoTabla Info(const QString& tabla) {
-    InfoTabla info;
+  // The database whose table an unqualified name reaches, as SQLite resolves the name: a
+  // temporary table first, then the main database's, then the attached databases' in their
+  // order. Empty when the name reaches no table (nothing, or a view first).
+  QString EsquemaDeTabla(const QString& tabla) {
     Preparada st;
-    const QByteArray b = QStringLiteral("PRAGMA table_info(%1)").arg(Citar(tabla)).toUtf8();
+    const QByteArray b = QStringLiteral("PRAGMA table_list(%1)").arg(Citar(tabla)).toUtf8();
+    if (sqlite3_prepare_v2(db_, b.constData(), -1, st.Direccion(), nullptr) != SQLITE_OK) return {};
+    // schema, name, type, ...: one row for each database holding the name, in the databases'
+    // order (main, temp, then the attached ones).
+    QString esquema, tipo;
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+      const QString s = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+      if (!esquema.isEmpty() && s != QLatin1String("temp")) continue;
+      esquema = s;
+      tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
+    }
+    return tipo == QLatin1String("table") ? esquema : QString();
+  }
+
+  // The facts of a table (InfoGuardada), read from its own database.
+  InfoTabla Info(const QString& esquemaDado, const QString& tabla) {
+    InfoTabla info;
+    const QString esquema = esquemaDado.isEmpty() ? EsquemaDeTabla(tabla) : esquemaDado;
+    if (esquema.isEmpty()) return info;
+    Preparada st;
+    const QByteArray b =
+        QStringLiteral("PRAGMA %1.table_info(%2)").arg(Citar(esquema), Citar(tabla)).toUtf8();
     if (sqlite3_prepare_v2(db_, b.constData(), -1, st.Direccion(), nullptr) != SQLITE_OK)
       return info;
     std::vector<std::pair<int, QString>> claves;
@@ -841,7 +961,7 @@ class MotorSqlite final : public Motor {
     }
     std::sort(claves.begin(), claves.end());
     for (auto& [orden, nombre] : claves) info.claves.push_back(nombre);
-    UnicasDe(tabla, info);
+    UnicasDe(esquema, tabla, info);
     Preparada id;
     const QByteArray q = QStringLiteral("SELECT columna FROM %1 WHERE tabla = ?")
                              .arg(QLatin1String(dialecto::kTablaIdentidad))
@@ -855,72 +975,82 @@ class MotorSqlite final : public Motor {
     return info;
   }
 
-  // InfoTabla::unicas, from the table's indexes.
-  void UnicasDe(const QString& tabla, InfoTabla& info) {
+  // InfoTabla::unicas, from the indexes of the table `tabla` of the database `esquema` (an index
+  // is named within its database: another database may hold one of the same name).
+  void UnicasDe(const QString& esquema, const QString& tabla, InfoTabla& info) {
     struct Indice {
       QString nombre;
       bool unico;
     };
+    const QString en = Citar(esquema) + u'.';
     std::vector<Indice> indices;
     Preparada lista;
-    const QByteArray l = QStringLiteral("PRAGMA index_list(%1)").arg(Citar(tabla)).toUtf8();
+    const QByteArray l = QStringLiteral("PRAGMA %1index_list(%2)").arg(en, Citar(tabla)).toUtf8();
     if (sqlite3_prepare_v2(db_, l.constData(), -1, lista.Direccion(), nullptr) != SQLITE_OK) return;
     // seq, name, unique, origin, partial
     while (sqlite3_step(lista.get()) == SQLITE_ROW)
       indices.push_back(
           {Utf8(reinterpret_cast<const char*>(sqlite3_column_text(lista.get(), 1))),
            sqlite3_column_int(lista.get(), 2) != 0 && sqlite3_column_int(lista.get(), 4) == 0});
-    std::vector<QString> candidatas, descendentes;
+    // Columns by their number in the table: two names SQLite tells apart stay apart.
+    std::vector<std::pair<int, QString>> candidatas;
+    std::vector<int> descendentes;
     const QByteArray t = tabla.toUtf8();
+    const QByteArray e = esquema.toUtf8();
     for (const Indice& indice : indices) {
       Preparada columnas;
       const QByteArray x =
-          QStringLiteral("PRAGMA index_xinfo(%1)").arg(Citar(indice.nombre)).toUtf8();
+          QStringLiteral("PRAGMA %1index_xinfo(%2)").arg(en, Citar(indice.nombre)).toUtf8();
       if (sqlite3_prepare_v2(db_, x.constData(), -1, columnas.Direccion(), nullptr) != SQLITE_OK)
         continue;
       // seqno, cid, name, desc, coll, key
       int claves = 0;
-      QString unica;
+      std::pair<int, QString> unica(-1, QString());
       while (sqlite3_step(columnas.get()) == SQLITE_ROW) {
         sqlite3_stmt* c = columnas.get();
         if (sqlite3_column_int(c, 5) == 0) continue;
         ++claves;
-        const QString columna = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
+        const int numero = sqlite3_column_int(c, 1);
         if (sqlite3_column_int(c, 3) != 0) {
-          descendentes.push_back(columna);
+          descendentes.push_back(numero);
           continue;
         }
+        const QString columna = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
         const char* colacion = nullptr;
         int noNula = 0;
-        if (indice.unico && sqlite3_column_int(c, 1) >= 0 &&
-            sqlite3_table_column_metadata(db_, nullptr, t.constData(), columna.toUtf8().constData(),
-                                          nullptr, &colacion, &noNula, nullptr,
-                                          nullptr) == SQLITE_OK &&
+        if (indice.unico && numero >= 0 &&
+            sqlite3_table_column_metadata(db_, e.constData(), t.constData(),
+                                          columna.toUtf8().constData(), nullptr, &colacion, &noNula,
+                                          nullptr, nullptr) == SQLITE_OK &&
             noNula && colacion != nullptr &&
-            Igual(Utf8(colacion), Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 4)))))
-          unica = columna;
+            MismoNombre(Utf8(colacion),
+                        Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 4)))))
+          unica = {numero, columna};
       }
-      if (claves == 1 && !unica.isEmpty()) candidatas.push_back(unica);
+      if (claves == 1 && unica.first >= 0) candidatas.push_back(unica);
     }
-    for (const QString& c : candidatas)
-      if (std::none_of(descendentes.begin(), descendentes.end(),
-                       [&](const QString& d) { return Igual(c, d); }))
-        info.unicas.push_back(c);
+    for (const auto& [numero, nombre] : candidatas)
+      if (std::find(descendentes.begin(), descendentes.end(), numero) == descendentes.end())
+        info.unicas.push_back(nombre);
   }
 
-  // The statement as SQLite is to run it. A grouping by a column whose values each stand for one
-  // row has one row a group: it is the ordered read of those rows from the column's index, the
+  // The statement, run as SQLite is to run it. A grouping by a column whose values each stand for
+  // one row has one row a group: it is the ordered read of those rows from the column's index, the
   // same rows in the same order, where SQLite's grouping would compare every row with the one
-  // before and copy each value twice (most of the time of a list of 100,000 stored names).
-  QString SentenciaACorrer(const QString& sql) {
-    if (!sql.contains(QLatin1String("GROUP"), Qt::CaseInsensitive)) return sql;
+  // before and copy each value twice (most of the time of a list of 100,000 stored names). The
+  // facts are those of the table the statement's name reaches, read within the same read of the
+  // file as the statement runs in: no other connection's commit comes between them. When that
+  // read cannot be held, the statement runs as written.
+  Resultado CorrerSentencia(const QString& sql) {
+    if (!sql.contains(QLatin1String("GROUP"), Qt::CaseInsensitive)) return Correr(sql);
     const std::optional<Agrupacion> a = LeerAgrupacion(sql);
-    if (!a) return sql;
-    const std::vector<QString>& unicas = InfoGuardada(a->tabla).unicas;
-    return std::any_of(unicas.begin(), unicas.end(),
-                       [&](const QString& c) { return Igual(c, a->columna); })
-               ? a->enOrden
-               : sql;
+    if (!a) return Correr(sql);
+    const LecturaUnica lectura(*this);
+    if (!lectura.Retenida()) return Correr(sql);
+    const std::vector<QString>& unicas = InfoGuardada(QString(), a->tabla).unicas;
+    const bool ordenada = std::any_of(unicas.begin(), unicas.end(),
+                                      [&](const QString& c) { return MismoNombre(c, a->columna); });
+    return Correr(ordenada ? a->enOrden : sql);
   }
 
   Resultado Correr(const QString& sql) {
@@ -968,9 +1098,12 @@ class MotorSqlite final : public Motor {
         calculadas.push_back(!declarada);
         lecturas.push_back(declarada ? LecturaDeTipo(col.tipo) : Lectura::Libre);
         if (!col.tablaBase.isEmpty()) {
-          const InfoTabla& info = InfoGuardada(col.tablaBase);
-          for (const QString& k : info.claves) col.clave = col.clave || Igual(k, col.columnaBase);
-          col.autonumerico = Igual(info.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
+          const InfoTabla& info =
+              InfoGuardada(Utf8(sqlite3_column_database_name(st, c)), col.tablaBase);
+          for (const QString& k : info.claves)
+            col.clave = col.clave || MismoNombre(k, col.columnaBase);
+          col.autonumerico =
+              MismoNombre(info.identidad, col.columnaBase) && !col.columnaBase.isEmpty();
         }
         r.columnas.push_back(std::move(col));
       }
@@ -1208,12 +1341,12 @@ class MotorSqlite final : public Motor {
                                                             bool porNombre) {
     std::vector<std::pair<QString, QString>> t;
     if (r.size() > 2 && !r[2].IsEmpty() && !r[2].IsNull()) {
-      const int version = VersionEsquema();
-      if (version != versionTablas_) {
+      const Sello sello = SelloEsquema();
+      if (!Vigente(selloTablas_, sello)) {
         tablasPorNombre_.clear();
         for (const auto& e : TablasDelEsquema({}, false))
           tablasPorNombre_.emplace(vb::Plegado(e.first), e);
-        versionTablas_ = version;
+        selloTablas_ = sello;
       }
       const auto [desde, hasta] = tablasPorNombre_.equal_range(vb::Plegado(r[2].ToString()));
       for (auto it = desde; it != hasta; ++it) t.push_back(it->second);
@@ -1270,26 +1403,32 @@ class MotorSqlite final : public Motor {
 
   sqlite3* db_ = nullptr;
   std::map<QString, std::unique_ptr<Insercion>> inserciones_;
-  std::map<QString, InfoTabla> infos_;
+  std::map<std::pair<QString, QString>, InfoTabla> infos_;  // by database and table, folded
   std::map<QByteArray, std::tuple<bool, int, long>> tipos_;
-  int versionInfos_ = -1;
+  Sello selloInfos_;
   Preparada versionEsquema_;
   bool retenida_ = false;  // versionEsquema_ stepped and held (LecturaUnica)
   int versionRetenida_ = -1;
   std::multimap<QString, std::pair<QString, QString>> tablasPorNombre_;  // by folded name
-  int versionTablas_ = -1;
+  Sello selloTablas_;
+  std::uint64_t cambiosPropios_ = 0;  // Sello::propios
   QString base_;
   QString carpeta_;
   int nivel_ = 0;
   bool deshechaSola_ = false;
   bool conLimite_ = false;
   Reloj::time_point limite_;
+  std::int64_t avisosRestantes_ = 0;  // of the progress handler, with MedirTiempoEnPasos
   // How long a call waits for another connection's lock, the open's reads included: the command
   // time-out of the last statement, ADO's default of 30 seconds before the first.
   int esperaMs_ = 30000;
 };
 
 }  // namespace
+
+void MedirTiempoEnPasos(long pasosPorSegundo) {
+  gPasosPorSegundo = std::max(pasosPorSegundo, 0L);
+}
 
 std::unique_ptr<Motor> CrearMotorEmbebido() {
   return std::make_unique<MotorSqlite>();

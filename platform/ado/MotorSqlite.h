@@ -17,7 +17,9 @@
 // 207, 102, 2714, 3902/3903) and ADO's numbers; a statement that outlives the command time-out
 // is stopped with &H80040E31. A GROUP BY of the one column a SELECT of one table selects, when
 // that column's values each stand for one row (a unique index of its own, NOT NULL), runs as the
-// ordered read of the same rows: SQLite's grouping would compare and copy every row.
+// ordered read of the same rows: SQLite's grouping would compare and copy every row. That is
+// decided on the table the name reaches as SQLite resolves it (a temporary table first, then the
+// main database's, then an attached one's), as its schema stands when the statement runs.
 
 #include <QString>
 #include <memory>
@@ -27,6 +29,13 @@
 namespace ado {
 
 std::unique_ptr<Motor> CrearMotorEmbebido();
+
+// For a run that must go the same way on any machine and under any load (the fuzz targets'
+// replay): from this call on, a command time-out of the embedded engine is counted in SQLite's
+// steps instead of the clock, each of its seconds allowing `pasosPorSegundo` steps of a statement
+// (counted by the thousand). 0 gives the clock back. The wait for another connection's lock is
+// still timed. The program never calls it.
+void MedirTiempoEnPasos(long pasosPorSegundo);
 
 // Creates the empty database file `ruta` (its folder must exist); nothing when it exists.
 // Raises &H80004005 when it cannot be made.

@@ -17,9 +17,11 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "platform/ado/Ado.h"
+#include "platform/ado/Dialecto.h"
 #include "platform/ado/Esquemas.h"
 #include "platform/ado/FuncionesSqlite.h"
 #include "platform/ado/MotorSqlite.h"
@@ -147,6 +149,27 @@ TEST_F(Embebido, LikeDeLasSentenciasEsElDeSqlServer) {
 
 // --- grouping ----------------------------------------------------------------------------
 
+// The rows of a statement's result, one a line, its values joined by "|" (NULL for a null).
+std::string FilasDe(const ConnectionPtr& cn, const QString& sql) {
+  QStringList filas;
+  for (RecordsetPtr rs = cn->Execute(sql); !rs->EOF(); rs->MoveNext()) {
+    QStringList valores;
+    for (int c = 0; c < rs->GetFields().Count(); ++c)
+      valores << (rs->Fields(c).Value().IsNull() ? QStringLiteral("NULL")
+                                                 : rs->Fields(c).Value().ToString());
+    filas << valores.join(u'|');
+  }
+  return filas.join(u'\n').toStdString();
+}
+
+// The opcodes of the program SQLite runs for the statement as the engine sends it.
+std::string ProgramaDe(const ConnectionPtr& cn, const QString& sql) {
+  QStringList ops;
+  for (RecordsetPtr rs = cn->Execute(QStringLiteral("EXPLAIN ") + sql); !rs->EOF(); rs->MoveNext())
+    ops << rs->Fields("opcode").Value().ToString();
+  return ops.join(u' ').toStdString();
+}
+
 class Agrupacion : public Embebido {
  protected:
   void SetUp() override {
@@ -179,25 +202,8 @@ class Agrupacion : public Embebido {
         "INSERT INTO VARIOS VALUES ('ANA', 'ANA', NULL, 'X', '2', 'a3')\n"
         "INSERT INTO VARIOS VALUES ('ana  ', 'ana  ', 'c', 'y', '2', 'a4')"));
   }
-  // The rows of a statement's result, one a line, its values joined by "|" (NULL for a null).
-  std::string Filas(const QString& sql) {
-    QStringList filas;
-    for (RecordsetPtr rs = Ejecutar(sql); !rs->EOF(); rs->MoveNext()) {
-      QStringList valores;
-      for (int c = 0; c < rs->GetFields().Count(); ++c)
-        valores << (rs->Fields(c).Value().IsNull() ? QStringLiteral("NULL")
-                                                   : rs->Fields(c).Value().ToString());
-      filas << valores.join(u'|');
-    }
-    return filas.join(u'\n').toStdString();
-  }
-  // The opcodes of the program SQLite runs for the statement as the engine sends it.
-  std::string Programa(const QString& sql) {
-    QStringList ops;
-    for (RecordsetPtr rs = Ejecutar(QStringLiteral("EXPLAIN ") + sql); !rs->EOF(); rs->MoveNext())
-      ops << rs->Fields("opcode").Value().ToString();
-    return ops.join(u' ').toStdString();
-  }
+  std::string Filas(const QString& sql) { return FilasDe(cn_, sql); }
+  std::string Programa(const QString& sql) { return ProgramaDe(cn_, sql); }
 };
 
 // A grouping by a column whose values each stand for one row has one row a group: the engine
@@ -260,6 +266,280 @@ TEST_F(Agrupacion, SinUnaColumnaUnicaAgrupaComoSiempre) {
     SCOPED_TRACE(c.sql);
     EXPECT_EQ(Filas(QString::fromUtf8(c.sql)), c.filas);
   }
+}
+
+// SQLite's own answer to `sql` on the database file `archivo`, in the rows of FilasDe: a
+// connection of its own, with the engine's collation and functions, first runs `propios` (what
+// only the engine's connection held: its temporary tables, its attached databases), then the
+// statement as written, all through the dialect step.
+std::string FilasDeSqlite(const QString& archivo, const std::vector<QString>& propios,
+                          const QString& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(
+      sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(db, sqlite3_close);
+  EXPECT_TRUE(sqlite::Registrar(db));
+  const auto sentencias = [](const QString& lote) {
+    std::vector<QByteArray> r;
+    for (const dialecto::Paso& p : dialecto::Traducir(lote))
+      if (p.accion == dialecto::Accion::Sentencia) r.push_back(p.sql.toUtf8());
+    return r;
+  };
+  for (const QString& propio : propios)
+    for (const QByteArray& q : sentencias(propio))
+      EXPECT_EQ(sqlite3_exec(db, q.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+          << q.constData() << ": " << sqlite3_errmsg(db);
+  QStringList filas;
+  for (const QByteArray& q : sentencias(sql)) {
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr), SQLITE_OK)
+        << q.constData() << ": " << sqlite3_errmsg(db);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList valores;
+      for (int c = 0; c < sqlite3_column_count(st); ++c)
+        valores << (sqlite3_column_type(st, c) == SQLITE_NULL
+                        ? QStringLiteral("NULL")
+                        : QString::fromUtf8(
+                              reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+      filas << valores.join(u'|');
+    }
+    sqlite3_finalize(st);
+  }
+  return filas.join(u'\n').toStdString();
+}
+
+// Whether the engine may read a grouping as its ordered read is decided on the table the
+// statement reaches as SQLite resolves its name (a temporary table before the file's, an attached
+// database's when neither holds one; a view is no table), with the schema as it stands when the
+// statement runs (after a rollback too), the indexes of that table's own schema, and names
+// compared as SQLite compares them (the case of ASCII letters only). Each statement gives the rows
+// that SQLite's own grouping gives on the same file; where that table's facts allow it, the
+// ordered read is still taken. Fault caught: facts remembered for another table, or for a schema
+// a rollback undid, that read rows one by one which the grouping merges, or in another order.
+TEST(AgrupacionSegunElEsquema, DaLasFilasDeLaAgrupacionDeSqlite) {
+  // Who runs a step and who sees what it makes: this connection, for every connection to the
+  // file; this connection, for itself alone (temporary tables, attached databases: SQLite's
+  // connection makes them again); another connection to the file.
+  enum Quien { kEsta, kSoloEsta, kOtra };
+  struct Paso {
+    const char* sql;
+    Quien quien = kEsta;
+    long error = 0;  // the error it ends with
+  };
+  struct Caso {
+    const char* que;
+    std::vector<Paso> pasos;
+    const char* consulta;
+    const char* filas;
+    const char* ordenada;  // the ordered read the engine must take, or nullptr: as written
+  };
+  const char* const kGrupo = "SELECT c FROM t GROUP BY c";
+  const char* const kOrden = "SELECT c FROM t ORDER BY c";
+  // A change that the command time-out cuts short: SQLite then rolls back its transaction itself.
+  const char* const kCortada =
+      "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+      "INSERT INTO t (c) SELECT 'x' FROM r WHERE x < 0";
+  const Caso casos[] = {
+      {"a unique index a rollback undid, the schema version reached again",
+       {{"CREATE TABLE t (id INTEGER PRIMARY KEY, c TEXT NOT NULL)"},
+        {"INSERT INTO t (c) VALUES ('b')"},
+        {"INSERT INTO t (c) VALUES ('a')"},
+        {"BEGIN TRANSACTION"},
+        {"CREATE UNIQUE INDEX ux ON t (c)"},
+        {kGrupo},
+        {"ROLLBACK TRANSACTION"},
+        {"INSERT INTO t (c) VALUES ('a')"},
+        {"CREATE INDEX otro ON t (id)"}},
+       kGrupo,
+       "a\nb",
+       nullptr},
+      {"a unique index undone by the rollback SQLite makes itself, the version reached again by "
+       "another connection",
+       {{"CREATE TABLE t (id INTEGER PRIMARY KEY, c TEXT NOT NULL)"},
+        {"INSERT INTO t (c) VALUES ('b')"},
+        {"INSERT INTO t (c) VALUES ('a')"},
+        {"BEGIN TRANSACTION"},
+        {"CREATE UNIQUE INDEX ux ON t (c)"},
+        {kGrupo},
+        {kCortada, kEsta, vb::err::AdoTiempoAgotado},
+        {"ROLLBACK TRANSACTION"},
+        {"INSERT INTO t (c) VALUES ('a')", kOtra},
+        {"CREATE INDEX otro ON t (id)", kOtra}},
+       kGrupo,
+       "a\nb",
+       nullptr},
+      {"a temporary table made after the file's table was read",
+       {{"CREATE TABLE t (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON t (c)"},
+        {"INSERT INTO t VALUES ('a')"},
+        {kGrupo},
+        {"CREATE TEMP TABLE t (c varchar(5) NOT NULL)", kSoloEsta},
+        {"INSERT INTO t VALUES ('z')", kSoloEsta},
+        {"INSERT INTO t VALUES ('z')", kSoloEsta}},
+       kGrupo,
+       "z",
+       nullptr},
+      {"an index of two columns named as a temporary table's unique index",
+       {{"CREATE TABLE t (c TEXT NOT NULL, d INT)"},
+        {"CREATE UNIQUE INDEX ix ON t (c, d)"},
+        {"INSERT INTO t VALUES ('a', 1)"},
+        {"INSERT INTO t VALUES ('a', 2)"},
+        {"INSERT INTO t VALUES ('b', 1)"},
+        {"CREATE TEMP TABLE u (c TEXT COLLATE SINCASO NOT NULL)", kSoloEsta},
+        {"CREATE UNIQUE INDEX ix ON u (c)", kSoloEsta}},
+       kGrupo,
+       "a\nb",
+       nullptr},
+      {"a downward unique index named as a temporary table's upward one",
+       {{"CREATE TABLE t (c TEXT NOT NULL, d INT)"},
+        {"CREATE UNIQUE INDEX ix ON t (c DESC)"},
+        {"INSERT INTO t VALUES ('a', 1)"},
+        {"INSERT INTO t VALUES ('b', 1)"},
+        {"INSERT INTO t VALUES ('c', 1)"},
+        {"CREATE TEMP TABLE u (c TEXT COLLATE SINCASO NOT NULL)", kSoloEsta},
+        {"CREATE UNIQUE INDEX ix ON u (c)", kSoloEsta}},
+       "SELECT c FROM t WHERE d > 0 GROUP BY c",
+       "c\nb\na",
+       nullptr},
+      {"a table named as another but for the case of a letter beyond ASCII",
+       {{"CREATE TABLE [Ñ] (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON [Ñ] (c)"},
+        {"INSERT INTO [Ñ] VALUES ('a')"},
+        {"CREATE TABLE [ñ] (c varchar(5) NOT NULL)"},
+        {"INSERT INTO [ñ] VALUES ('x')"},
+        {"INSERT INTO [ñ] VALUES ('x')"},
+        {"SELECT c FROM [Ñ] GROUP BY c"}},
+       "SELECT c FROM [ñ] GROUP BY c",
+       "x",
+       nullptr},
+      {"a column named as the unique one but for the case of a letter beyond ASCII",
+       {{"CREATE TABLE t ([Ñ] varchar(5) NOT NULL, [ñ] varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON t ([Ñ])"},
+        {"INSERT INTO t VALUES ('A', 'x')"},
+        {"INSERT INTO t VALUES ('B', 'x')"}},
+       "SELECT [ñ] FROM t GROUP BY [ñ]",
+       "x",
+       nullptr},
+      {"an attached database's unique index dropped after its table was read",
+       {{"ATTACH '' AS aux", kSoloEsta},
+        {"CREATE TABLE aux.t (c varchar(5) NOT NULL)", kSoloEsta},
+        {"CREATE UNIQUE INDEX aux.ux ON t (c)", kSoloEsta},
+        {"INSERT INTO t VALUES ('a')", kSoloEsta},
+        {kGrupo},
+        {"DROP INDEX aux.ux", kSoloEsta},
+        {"INSERT INTO t VALUES ('a')", kSoloEsta}},
+       kGrupo,
+       "a",
+       nullptr},
+      {"a temporary view of the name, over the file's unique table",
+       {{"CREATE TABLE t (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON t (c)"},
+        {"INSERT INTO t VALUES ('a')"},
+        {kGrupo},
+        {"CREATE TEMP VIEW t AS SELECT c FROM main.t UNION ALL SELECT c FROM main.t", kSoloEsta}},
+       kGrupo,
+       "a",
+       nullptr},
+      // The ordered read, where the table the statement reaches allows it.
+      {"a dropped unique index a rollback brought back",
+       {{"CREATE TABLE t (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON t (c)"},
+        {"INSERT INTO t VALUES ('b')"},
+        {"INSERT INTO t VALUES ('a')"},
+        {"BEGIN TRANSACTION"},
+        {"DROP INDEX ux"},
+        {kGrupo},
+        {"ROLLBACK TRANSACTION"}},
+       kGrupo,
+       "a\nb",
+       kOrden},
+      {"a temporary table with a unique index of its own",
+       {{"CREATE TABLE t (c varchar(5) NOT NULL)"},
+        {"INSERT INTO t VALUES ('x')"},
+        {"INSERT INTO t VALUES ('x')"},
+        {kGrupo},
+        {"CREATE TEMP TABLE t (c varchar(5) NOT NULL)", kSoloEsta},
+        {"CREATE UNIQUE INDEX ux ON t (c)", kSoloEsta},
+        {"INSERT INTO t VALUES ('b')", kSoloEsta},
+        {"INSERT INTO t VALUES ('a')", kSoloEsta}},
+       kGrupo,
+       "a\nb",
+       kOrden},
+      {"a table only an attached database holds",
+       {{"ATTACH '' AS aux", kSoloEsta},
+        {"CREATE TABLE aux.t (c varchar(5) NOT NULL)", kSoloEsta},
+        {"CREATE UNIQUE INDEX aux.ux ON t (c)", kSoloEsta},
+        {"INSERT INTO t VALUES ('b')", kSoloEsta},
+        {"INSERT INTO t VALUES ('a')", kSoloEsta}},
+       kGrupo,
+       "a\nb",
+       kOrden},
+      {"a unique index named as a temporary table's index of two columns, names in other case",
+       {{"CREATE TABLE t (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ix ON t (c)"},
+        {"INSERT INTO t VALUES ('b')"},
+        {"INSERT INTO t VALUES ('a')"},
+        {"CREATE TEMP TABLE u (c varchar(5) NOT NULL, d int)", kSoloEsta},
+        {"CREATE UNIQUE INDEX ix ON u (c, d)", kSoloEsta}},
+       "SELECT C FROM T GROUP BY C",
+       "a\nb",
+       "SELECT C FROM T ORDER BY C"},
+      {"a unique table read after another named as it but for a letter beyond ASCII",
+       {{"CREATE TABLE [Ñ] (c varchar(5) NOT NULL)"},
+        {"CREATE UNIQUE INDEX ux ON [Ñ] (c)"},
+        {"INSERT INTO [Ñ] VALUES ('b')"},
+        {"INSERT INTO [Ñ] VALUES ('a')"},
+        {"CREATE TABLE [ñ] (c varchar(5) NOT NULL)"},
+        {"SELECT c FROM [ñ] GROUP BY c"}},
+       "SELECT c FROM [Ñ] GROUP BY c",
+       "a\nb",
+       "SELECT c FROM [Ñ] ORDER BY c"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    BaseTemporal base;
+    ConnectionPtr cn = Connection::Crear();
+    cn->Open(base.Cadena());
+    cn->SetCommandTimeout(1);  // for the change cut short; every other step takes far less
+    ConnectionPtr otra = Connection::Crear();
+    otra->Open(base.Cadena());
+    std::vector<QString> propios;
+    for (const Paso& p : c.pasos) {
+      ASSERT_EQ(
+          NumeroDeError([&] { (p.quien == kOtra ? otra : cn)->Execute(QString::fromUtf8(p.sql)); }),
+          p.error)
+          << p.sql << ": " << vb::Err().Description.toStdString();
+      if (p.quien == kSoloEsta) propios.push_back(QString::fromUtf8(p.sql));
+    }
+    const QString consulta = QString::fromUtf8(c.consulta);
+    EXPECT_EQ(FilasDe(cn, consulta), c.filas);
+    EXPECT_EQ(FilasDeSqlite(base.Archivo(), propios, consulta), c.filas);
+    if (c.ordenada != nullptr) {
+      EXPECT_EQ(ProgramaDe(cn, consulta), ProgramaDe(cn, QString::fromUtf8(c.ordenada)));
+    }
+  }
+}
+
+// A recordset's edit finds its row by the key of the table as it stands: a primary key of a
+// table a rollback undid is not taken for the key, even when the schema version is reached
+// again. Fault caught: the edit of one row written into another.
+TEST_F(Embebido, EdicionTrasDeshacerUsaLaClaveDeLaTablaQueQueda) {
+  Ejecutar(QStringLiteral("CREATE TABLE t (a int NOT NULL PRIMARY KEY, b int NOT NULL)"));
+  Ejecutar(QStringLiteral("INSERT INTO t VALUES (1, 1)\nINSERT INTO t VALUES (2, 1)"));
+  Ejecutar(QStringLiteral("SELECT a, b FROM t"));
+  cn_->BeginTrans();
+  Ejecutar(QStringLiteral("DROP TABLE t"));
+  Ejecutar(QStringLiteral("CREATE TABLE t (a int NOT NULL, b int NOT NULL PRIMARY KEY)"));
+  Ejecutar(QStringLiteral("SELECT a, b FROM t"));
+  cn_->RollbackTrans();
+  Ejecutar(QStringLiteral("CREATE INDEX i1 ON t (b)"));
+  Ejecutar(QStringLiteral("CREATE INDEX i2 ON t (a, b)"));
+  RecordsetPtr rs = Recordset::Crear();
+  rs->Open(QStringLiteral("SELECT a, b FROM t WHERE a = 2"), cn_, adOpenDynamic, adLockOptimistic);
+  rs->Fields("b").SetValue(Variant(5));
+  rs->Update();
+  EXPECT_THAT(Columna(QStringLiteral("SELECT b FROM t ORDER BY a")), ElementsAre("1", "5"));
 }
 
 // --- declared lengths, IDENTITY ------------------------------------------------------------
@@ -672,6 +952,27 @@ TEST_F(Embebido, SentenciaQueExcedeElTiempoSeCorta) {
             vb::err::AdoTiempoAgotado);
   EXPECT_NO_THROW(cn_->RollbackTrans());
   EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM N")).ToLong(), 0);
+}
+
+// Counted in SQLite's steps, a command time-out stops a statement by the steps it takes, whatever
+// the clock says: one of more steps than its time-out allows stops long before that time-out
+// would on the clock, one of fewer runs to its end; 0 gives the clock back. Fault caught: a fuzz
+// replay whose long statements stop where the machine's load says, and reach other code.
+TEST_F(Embebido, TiempoContadoEnPasosNoMiraElReloj) {
+  struct Reloj {
+    ~Reloj() { MedirTiempoEnPasos(0); }
+  } reloj;
+  const QString contar = QStringLiteral(
+      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < %1) "
+      "SELECT COUNT(*) FROM c");
+  cn_->SetCommandTimeout(30);
+  MedirTiempoEnPasos(10'000);  // 300,000 steps for the 30 seconds
+  EXPECT_EQ(Uno(contar.arg(1000)).ToLong(), 1000);
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(Fallo(contar.arg(100'000'000)), vb::err::AdoTiempoAgotado);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+  MedirTiempoEnPasos(0);
+  EXPECT_EQ(Uno(contar.arg(100'000)).ToLong(), 100'000);
 }
 
 // --- opening -----------------------------------------------------------------------------
