@@ -46,6 +46,11 @@ QString Utf8(const char* p) {
   return p == nullptr ? QString() : QString::fromUtf8(p);
 }
 
+// Column `i` of the row `st` stands on, as text ("" for Null).
+QString TextoDe(sqlite3_stmt* st, int i) {
+  return Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+}
+
 QString Citar(const QString& nombre) {
   QString s = nombre;
   return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -211,7 +216,7 @@ void LeerValor(sqlite3_stmt* st, int c, Lectura l, ValoresCompactos& v) {
       if (clase == SQLITE_INTEGER || clase == SQLITE_FLOAT)
         return v.AgregarLogico(sqlite3_column_double(st, c) != 0);
       {
-        const QString t = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))).trimmed();
+        const QString t = TextoDe(st, c).trimmed();
         if (Igual(t, QStringLiteral("true"))) return v.AgregarLogico(true);
         if (Igual(t, QStringLiteral("false"))) return v.AgregarLogico(false);
       }
@@ -933,10 +938,10 @@ class MotorSqlite final : public Motor {
     // order (main, temp, then the attached ones).
     QString esquema, tipo;
     while (sqlite3_step(st.get()) == SQLITE_ROW) {
-      const QString s = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+      const QString s = TextoDe(st.get(), 0);
       if (!esquema.isEmpty() && s != QLatin1String("temp")) continue;
       esquema = s;
-      tipo = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
+      tipo = TextoDe(st.get(), 2);
     }
     return tipo == QLatin1String("table") ? esquema : QString();
   }
@@ -955,9 +960,7 @@ class MotorSqlite final : public Motor {
     while (sqlite3_step(st.get()) == SQLITE_ROW) {
       info.existe = true;
       const int pk = sqlite3_column_int(st.get(), 5);
-      if (pk > 0)
-        claves.emplace_back(pk,
-                            Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+      if (pk > 0) claves.emplace_back(pk, TextoDe(st.get(), 1));
     }
     std::sort(claves.begin(), claves.end());
     for (auto& [orden, nombre] : claves) info.claves.push_back(nombre);
@@ -969,8 +972,7 @@ class MotorSqlite final : public Motor {
     if (sqlite3_prepare_v2(db_, q.constData(), -1, id.Direccion(), nullptr) == SQLITE_OK) {
       const QByteArray t = tabla.toUtf8();
       sqlite3_bind_text(id.get(), 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      if (sqlite3_step(id.get()) == SQLITE_ROW)
-        info.identidad = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(id.get(), 0)));
+      if (sqlite3_step(id.get()) == SQLITE_ROW) info.identidad = TextoDe(id.get(), 0);
     }
     return info;
   }
@@ -989,9 +991,8 @@ class MotorSqlite final : public Motor {
     if (sqlite3_prepare_v2(db_, l.constData(), -1, lista.Direccion(), nullptr) != SQLITE_OK) return;
     // seq, name, unique, origin, partial
     while (sqlite3_step(lista.get()) == SQLITE_ROW)
-      indices.push_back(
-          {Utf8(reinterpret_cast<const char*>(sqlite3_column_text(lista.get(), 1))),
-           sqlite3_column_int(lista.get(), 2) != 0 && sqlite3_column_int(lista.get(), 4) == 0});
+      indices.push_back({TextoDe(lista.get(), 1), sqlite3_column_int(lista.get(), 2) != 0 &&
+                                                      sqlite3_column_int(lista.get(), 4) == 0});
     // Columns by their number in the table: two names SQLite tells apart stay apart.
     std::vector<std::pair<int, QString>> candidatas;
     std::vector<int> descendentes;
@@ -1015,16 +1016,14 @@ class MotorSqlite final : public Motor {
           descendentes.push_back(numero);
           continue;
         }
-        const QString columna = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
+        const QString columna = TextoDe(c, 2);
         const char* colacion = nullptr;
         int noNula = 0;
         if (indice.unico && numero >= 0 &&
             sqlite3_table_column_metadata(db_, e.constData(), t.constData(),
                                           columna.toUtf8().constData(), nullptr, &colacion, &noNula,
                                           nullptr, nullptr) == SQLITE_OK &&
-            noNula && colacion != nullptr &&
-            MismoNombre(Utf8(colacion),
-                        Utf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 4)))))
+            noNula && colacion != nullptr && MismoNombre(Utf8(colacion), TextoDe(c, 4)))
           unica = {numero, columna};
       }
       if (claves == 1 && unica.first >= 0) candidatas.push_back(unica);
@@ -1358,8 +1357,7 @@ class MotorSqlite final : public Motor {
             (porNombre ? QStringLiteral(" ORDER BY name COLLATE NOCASE") : QString()),
         st);
     while (sqlite3_step(st.get()) == SQLITE_ROW)
-      t.emplace_back(Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
-                     Utf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+      t.emplace_back(TextoDe(st.get(), 0), TextoDe(st.get(), 1));
     return t;
   }
 

@@ -15,6 +15,11 @@ void decir(QString* motivo, const QString& texto) {
   if (motivo) *motivo = texto;
 }
 
+// The system's words for an error number.
+QString ErrorDelSistema(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // What is wrong with a file of this type; "" for a regular file.
 QString MotivoDelTipo(mode_t modo) {
   if (S_ISREG(modo)) return {};
@@ -50,7 +55,7 @@ QString MotivoDeApertura(const QByteArray& nombre, Apertura modo, int error) {
     case EROFS:
       return QStringLiteral("no se puede escribir: está en un disco de solo lectura");
     default:
-      return QString::fromLocal8Bit(std::strerror(error));
+      return ErrorDelSistema(error);
   }
 }
 
@@ -74,7 +79,7 @@ int AbrirArchivoCompartido(const QString& ruta, Apertura modo, QString* motivo) 
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
+    decir(motivo, ErrorDelSistema(errno));
     ::close(fd);
     return -1;
   }
@@ -105,7 +110,7 @@ std::optional<QByteArray> LeerArchivoCompartido(const QString& ruta, QString* mo
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
+      decir(motivo, ErrorDelSistema(errno));
       ::close(fd);
       return std::nullopt;
     }
@@ -129,7 +134,7 @@ bool AnexarArchivoCompartido(const QString& ruta, const QByteArray& bytes, QStri
     const ssize_t n = ::write(fd, bytes.constData() + escrito, bytes.size() - escrito);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      decir(motivo, QString::fromLocal8Bit(std::strerror(errno)));
+      decir(motivo, ErrorDelSistema(errno));
       break;
     }
     escrito += n;

@@ -94,6 +94,29 @@ inline QStringList Escritas(const asistente::FrmTA_Interfaces& w, int paso) {
   return l;
 }
 
+// The stored rows of every definition in the demo database of `carpeta`, all five tables, one row
+// a line without the identity keys; on a connection of the caller's own, so that a test that broke
+// the main one still reads them.
+inline QStringList FilasGuardadas(const QString& carpeta) {
+  ado::ConnectionPtr c = ado::Connection::Crear();
+  c->Open(datos::CadenaConexionDemo(carpeta, Q(datos::kBasePrincipal)));
+  QStringList t;
+  for (const char* sql :
+       {"SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, CAST(EXPORTA AS "
+        "int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES ORDER BY NOMBRE",
+        "SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
+        "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia",
+        "SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia FROM "
+        "V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia",
+        "SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, "
+        "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
+        "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
+        "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
+    t << FilasTexto(c->Execute(Q(sql)));
+  }
+  return t;
+}
+
 class PruebaWizard : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,27 +163,8 @@ class PruebaWizard : public ::testing::Test {
     return filas;
   }
 
-  // The stored rows of every definition, all five tables, without the identity keys; on a
-  // connection of the test's own, so that a test that broke the main one still reads them.
-  QStringList Guardadas() const {
-    ado::ConnectionPtr c = ado::Connection::Crear();
-    c->Open(datos::CadenaConexionDemo(carpeta_.path(), Q(datos::kBasePrincipal)));
-    QStringList t;
-    for (const char* sql :
-         {"SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, CAST(EXPORTA AS "
-          "int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES ORDER BY NOMBRE",
-          "SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
-          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia",
-          "SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia FROM "
-          "V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia",
-          "SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, Valor, "
-          "Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, Secuencia",
-          "SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
-          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"}) {
-      t << apoyo::FilasTexto(c->Execute(Q(sql)));
-    }
-    return t;
-  }
+  // The stored rows of every definition (FilasGuardadas).
+  QStringList Guardadas() const { return FilasGuardadas(carpeta_.path()); }
   // The rows of one definition, one a line (as text gtest shows).
   std::string De(const QString& nombre) const {
     QStringList r;

@@ -56,28 +56,8 @@ class PruebaAlmacen : public ::testing::Test {
     return filas;
   }
 
-  // The stored rows of every definition, all five tables, without the identity keys.
-  QStringList Guardadas() const {
-    QStringList t;
-    t << Filas(
-        Q("SELECT NOMBRE, TIPO_ARCHIVO, SEPARADOR, NOMBRE_ARCHIVO, CALIFICADOR, "
-          "CAST(EXPORTA AS int), TABLAS_QUE_ACTUALIZA, SQLAvanzado FROM V_TA_INTERFACES "
-          "ORDER BY NOMBRE"));
-    t << Filas(
-        Q("SELECT INTERFACE, Nombre_Campo, Tipo_Dato, LONGITUD, Formato, Secuencia FROM "
-          "V_TA_INTERFACES_DETALLE ORDER BY INTERFACE, Secuencia"));
-    t << Filas(
-        Q("SELECT INTERFACE, Campo_Origen, Nuevo_Valor, Campo, Operador, Valor, Secuencia "
-          "FROM V_TA_INTERFACES_EQUIVALENCIA ORDER BY INTERFACE, Secuencia"));
-    t << Filas(
-        Q("SELECT INTERFACE, Campo_Origen, Campo_Tabla, Tabla_Origen, Campo, Operador, "
-          "Valor, Secuencia FROM V_TA_INTERFACES_ASIGNACIONCAMPOS ORDER BY INTERFACE, "
-          "Secuencia"));
-    t << Filas(
-        Q("SELECT Nombre_INTERFACE, Campo, Operador, Valor, Operador_Logico FROM "
-          "V_TA_INTERFACES_FILTROS ORDER BY Nombre_INTERFACE, ID"));
-    return t;
-  }
+  // The stored rows of every definition (FilasGuardadas).
+  QStringList Guardadas() const { return FilasGuardadas(carpeta_.path()); }
 
  private:
   CarpetaPrueba carpeta_;
