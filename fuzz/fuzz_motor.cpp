@@ -1,9 +1,9 @@
 // The embedded engine behind the dialect step, on a fresh copy of a small database each time.
 // Any batch: it ends (the command time-out stops a long statement, the run's time-out catches a
-// hang), raises nothing but the runtime's error and creates no file outside the database's
-// folder. A typed value placed by the database class's lookups inside quotes: the lookup runs and
-// changes nothing. A database name given to SetDefaultDatabase: it never leaves the folder of the
-// connection.
+// hang), raises nothing but the runtime's error, creates no file outside the database's folder
+// and changes no other database. A typed value placed by the database class's lookups inside
+// quotes: the lookup runs and changes nothing. A database name given to SetDefaultDatabase: it
+// never leaves the folder of the connection.
 // Fields: a batch, a value, a database name.
 
 #include <QDir>
@@ -23,6 +23,8 @@ struct Bases {
   QString archivo;  // its database
   QString fuera;    // the working folder: relative paths land here, outside the database's
   QByteArray plantilla;
+  QString otra;  // another folder's database, which no statement of the connection reaches
+  QByteArray otraPlantilla;
 };
 
 QByteArray LeerArchivo(const QString& ruta) {
@@ -65,7 +67,9 @@ const Bases& Preparar() {
               "INSERT INTO MA_CLIENTES (CODIGO, NOMBRE, SALDO) VALUES ('o''h', 'Bea', 0)",
           });
     // Another folder's database of the same name: a connection of this folder never sees it.
-    Crear(raiz.filePath(QStringLiteral("otra/FZ.sqlite")), {"CREATE TABLE MARCA (x int)"});
+    b.otra = raiz.filePath(QStringLiteral("otra/FZ.sqlite"));
+    Crear(b.otra, {"CREATE TABLE MARCA (x int)"});
+    b.otraPlantilla = LeerArchivo(b.otra);
     b.plantilla = LeerArchivo(b.archivo);
     QDir::setCurrent(b.fuera);
     return b;
@@ -106,6 +110,7 @@ void Lote(const Bases& b, const QString& lote) {
     for (const QString& n : fuera) QFile::remove(QDir(b.fuera).filePath(n));
     fuzz::Romper("una sentencia no crea archivos fuera de la carpeta de la base", fuera.join(u' '));
   }
+  fuzz::Exigir(LeerArchivo(b.otra) == b.otraPlantilla, "una sentencia no cambia otra base", lote);
 }
 
 void Valor(const Bases& b, const QString& valor) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build/fuzz and runs each from a copy of its seed corpus in fuzz/corpus/<subject>/, so the
-# checked-in corpus never grows. Prints the executions each target reached. A target that finds a
-# fault stops; its input is kept in build/fuzz/hallazgos/ and the script ends with a failure.
+# build/fuzz and runs each from its seed corpus in fuzz/corpus/<subject>/; what the search finds
+# goes to a folder of the run, so the checked-in corpus never grows. Prints the executions each
+# target reached. A target that finds a fault stops; its input is kept in build/fuzz/hallazgos/
+# and the script ends with a failure.
 #
 # Two ways to run:
 #   bash scripts/fuzz.sh [seconds] [subject...]   explore: each target for a number of seconds
@@ -64,8 +65,22 @@ for s in "${sujetos[@]}"; do
   if [ ! -x "$binario" ]; then echo "no fuzz target named $s" >&2; exit 2; fi
   corpus="$trabajo/corpus_$s"
   mkdir -p "$corpus" "$trabajo/tmp_$s"
-  if [ -d "fuzz/corpus/$s" ]; then cp -R "fuzz/corpus/$s/." "$corpus/"; fi
   opciones=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/$s-")
+  # The seeds are handed over as a list in the order of their names, not as a folder: libFuzzer
+  # takes a folder's inputs in the order the file system lists them (tmpfs and ext4 differ) and
+  # only shuffles that order by the seed, and which input reaches a branch first decides what is
+  # kept, and with it the coverage of the replay.
+  semillas=()
+  if [ -d "fuzz/corpus/$s" ]; then
+    while IFS= read -r f; do
+      case "$f" in *,*) echo "a seed's name holds a comma, which the list cannot: $f" >&2; exit 2 ;; esac
+      semillas+=("$f")
+    done < <(find "$raiz/fuzz/corpus/$s" -type f | LC_ALL=C sort)
+  fi
+  if [ ${#semillas[@]} -gt 0 ]; then
+    (IFS=,; printf '%s' "${semillas[*]}") >"$trabajo/semillas_$s"
+    opciones+=(-seed_inputs="@$trabajo/semillas_$s")
+  fi
   if [ "$repeticion" -eq 1 ]; then
     runs="${ejecuciones_de[$s]:-$ejecuciones_por_defecto}"
     # The search must not depend on the clock or on this run's memory and file names:
@@ -82,7 +97,7 @@ for s in "${sujetos[@]}"; do
     # statement itself reads of the clock (GETDATE, CURRENT_TIMESTAMP, 'now') or of SQLite's
     # random functions; no input of the corpus and no word of the dictionary holds them.
     opciones+=(-seed="$semilla" -runs="$runs" -reload=0 -use_cmp=0 -use_counters=0)
-    echo "== fuzz_$s: its corpus of $(ls "$corpus" | wc -l) inputs, then mutations up to $runs executions, seed $semilla"
+    echo "== fuzz_$s: its corpus of ${#semillas[@]} inputs, then mutations up to $runs executions, seed $semilla"
   else
     opciones+=(-max_total_time="$segundos")
     echo "== fuzz_$s: ${segundos} s"

@@ -34,7 +34,8 @@ using Reloj = std::chrono::steady_clock;
 // SQLite calls the progress handler once every this many steps of a statement.
 constexpr int kPasosPorAviso = 1000;
 
-// MedirTiempoEnPasos; 0, the clock.
+// How many of SQLite's steps a statement may take for each second of its command time-out, as
+// MedirTiempoEnPasos sets it; 0 (the default) when the time-out is measured by the clock.
 std::atomic<long> gPasosPorSegundo{0};
 
 const QString& Fuente() {
@@ -57,12 +58,15 @@ QString Citar(const QString& nombre) {
 }
 
 // A database lies in its connection's folder and nowhere else: a statement may not open or
-// write another file (ATTACH of a file, VACUUM INTO, which attaches its target), or it could
-// copy the database where the folder's permissions no longer guard it. A temporary or in-memory
-// database ("" or ":memory:", as a plain VACUUM uses) stays allowed.
+// write another file (ATTACH of a file, VACUUM INTO, which attaches its target), nor a memory
+// database other connections share, or it could copy the database where the folder's permissions
+// no longer guard it. Only a temporary database ("", which a plain VACUUM attaches) and a private
+// in-memory one (":memory:") are attached, both this connection's alone. SQLite tells the name
+// only when the statement writes it as a plain literal; a name computed by an expression (a
+// concatenation, a blob, a subquery) comes as none and is refused as a named file is.
 int SoloSuCarpeta(int accion, const char* archivo) {
   if (accion != SQLITE_ATTACH) return SQLITE_OK;
-  if (archivo == nullptr || archivo[0] == '\0' || std::strcmp(archivo, ":memory:") == 0)
+  if (archivo != nullptr && (archivo[0] == '\0' || std::strcmp(archivo, ":memory:") == 0))
     return SQLITE_OK;
   return SQLITE_DENY;
 }
@@ -305,7 +309,6 @@ class Preparada {
 };
 
 struct InfoTabla {
-  bool existe = false;
   std::vector<QString> claves;  // primary key columns
   QString identidad;            // the IDENTITY column ("" when none)
   // The columns whose values each stand for one row, in one order whatever index a read takes:
@@ -726,10 +729,14 @@ class MotorSqlite final : public Motor {
 
   // What the schema facts the engine keeps (a table's keys, identity and unique columns, the
   // statements of appended rows, the catalogue's names) were read under; they hold while it stays
-  // the same. Another connection's change shows in the file's schema version, which only grows as
-  // changes are committed. This connection's own changes to any of its databases (temporary tables
-  // and attached databases have versions of their own) and its rollbacks, after which the file's
-  // version can be reached again with another schema, are counted in `propios`, which only grows.
+  // the same. A table can lie only in the file, in the temporary database, or in a temporary or
+  // private in-memory database this connection attached (SoloSuCarpeta attaches no other file and
+  // no memory database that other connections share). So only the file's schema is another
+  // connection's to change, and every such change shows in its schema version, which only grows
+  // as changes are committed. The other databases are this connection's alone: its own changes to
+  // any of its databases (each of those has a version of its own) and its rollbacks, after which
+  // the file's version can be reached again with another schema, are counted in `propios`, which
+  // only grows.
   struct Sello {
     std::uint64_t propios = 0;
     int version = -1;  // -1: it could not be read, and nothing read under it holds
@@ -958,7 +965,6 @@ class MotorSqlite final : public Motor {
       return info;
     std::vector<std::pair<int, QString>> claves;
     while (sqlite3_step(st.get()) == SQLITE_ROW) {
-      info.existe = true;
       const int pk = sqlite3_column_int(st.get(), 5);
       if (pk > 0) claves.emplace_back(pk, TextoDe(st.get(), 1));
     }

@@ -2,7 +2,8 @@
 // The embedded engine: SQLite 3 through its C API. A folder is a server and <folder>/<db>.sqlite
 // a database (ArchivoEmbebido). There is no login: the folder's permissions are the access
 // control, so the user and password of a connection string are not read. For the same reason a
-// statement reaches no other file: ATTACH of a file and VACUUM INTO are refused.
+// statement reaches no other file: ATTACH of a file (its name written or computed), of a memory
+// database other connections share, and VACUUM INTO are refused.
 //
 // A database that does not exist is not created by opening it: the open fails as SQL Server's
 // does for an unknown database (native 4060). CrearBaseEmbebida makes an empty one, for the

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -1132,6 +1134,7 @@ TEST_F(Embebido, NingunaSentenciaEscribeFueraDeLaCarpetaDeLaBase) {
   Ejecutar(QStringLiteral("CREATE TABLE RESERVADA (X varchar(10))"));
   const QString sentencias[] = {
       QStringLiteral("VACUUM INTO '%1'"),
+      QStringLiteral("VACUUM INTO ('%1' || '')"),
       QStringLiteral("ATTACH DATABASE '%1' AS otra"),
       QStringLiteral("ATTACH ('%1') AS otra"),
       QStringLiteral("ATTACH '%1' AS otra\nCREATE TABLE otra.T (X int)"),
@@ -1145,6 +1148,94 @@ TEST_F(Embebido, NingunaSentenciaEscribeFueraDeLaCarpetaDeLaBase) {
   // What the engine itself attaches, a temporary database, still works.
   EXPECT_EQ(Fallo(QStringLiteral("VACUUM")), 0);
   EXPECT_EQ(Fallo(QStringLiteral("SELECT COUNT(*) FROM RESERVADA")), 0);
+}
+
+// SQLite tells the guard an attached database's name only when the statement writes it as a plain
+// literal. A name it computes (a concatenation, a blob, a subquery) is refused as a written one:
+// no other file and no memory database that other connections share is attached, so the
+// database cannot be copied out, and no other connection can change the schema of a table this
+// connection reads (which the facts of its ordered grouping stand on). Fault caught: a computed
+// name passed the guard as a temporary database's, and the copy landed in the other database.
+TEST_F(Embebido, NingunNombreAdjuntaOtroArchivoNiUnaBaseQueOtrasConexionesComparten) {
+  Ejecutar(QStringLiteral("CREATE TABLE t (c varchar(5) NOT NULL)"));
+  Ejecutar(QStringLiteral("INSERT INTO t VALUES ('a')"));
+  const QString vecina = base_.Carpeta() + QStringLiteral("/A.sqlite");
+  CrearBaseEmbebida(vecina);
+  QTemporaryDir otraCarpeta;
+  ASSERT_TRUE(otraCarpeta.isValid());
+  const QString lejana = otraCarpeta.filePath(QStringLiteral("B.sqlite"));
+  CrearBaseEmbebida(lejana);
+  const QString nueva = otraCarpeta.filePath(QStringLiteral("copia.sqlite"));
+  // A memory database of the process, which another connection holds with a unique table.
+  const char* const kCompartida = "file:compartida?mode=memory&cache=shared";
+  sqlite3* otra = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(kCompartida, &otra,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr),
+            SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(otra, sqlite3_close);
+  ASSERT_EQ(
+      sqlite3_exec(otra, "CREATE TABLE t (c TEXT NOT NULL UNIQUE)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  // A file's bytes, by their digest.
+  const auto bytes = [](const QString& ruta) -> std::string {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return "(no file)";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex().toStdString();
+  };
+  const auto tablasDeLaCompartida = [otra] {
+    std::string r;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(otra, "SELECT name FROM sqlite_master ORDER BY name", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) + std::string(" ");
+    sqlite3_finalize(st);
+    return r;
+  };
+  struct Destino {
+    const char* que;
+    QString nombre;
+    std::function<std::string()> estado;
+  };
+  const Destino destinos[] = {
+      {"another database of the folder", vecina, [&] { return bytes(vecina); }},
+      {"a database of another folder", lejana, [&] { return bytes(lejana); }},
+      {"a file of another folder that does not exist", nueva, [&] { return bytes(nueva); }},
+      {"a memory database another connection shares", QString::fromLatin1(kCompartida),
+       tablasDeLaCompartida},
+  };
+  for (const Destino& d : destinos) {
+    const QString literal = u'\'' + QString(d.nombre).replace(u'\'', QStringLiteral("''")) + u'\'';
+    const QString nombres[] = {
+        literal + QStringLiteral(" || ''"),
+        QStringLiteral("x'%1'").arg(QString::fromLatin1(d.nombre.toUtf8().toHex())),
+        QStringLiteral("(SELECT %1)").arg(literal),
+        literal,
+    };
+    for (const QString& nombre : nombres) {
+      const QString adjuntar = QStringLiteral("ATTACH %1 AS aux").arg(nombre);
+      SCOPED_TRACE(std::string(d.que) + ": " + adjuntar.toStdString());
+      const std::string antes = d.estado();
+      EXPECT_EQ(Fallo(adjuntar), vb::err::AdoFalloProveedor) << vb::Err().Description.toStdString();
+      EXPECT_NE(Fallo(QStringLiteral("CREATE TABLE aux.copia AS SELECT * FROM main.t")), 0);
+      EXPECT_EQ(d.estado(), antes);
+      std::vector<QString> bases;
+      for (RecordsetPtr rs = Ejecutar(QStringLiteral("PRAGMA database_list")); !rs->EOF();
+           rs->MoveNext())
+        bases.push_back(rs->Fields("name").Value().ToString());
+      EXPECT_THAT(bases, ElementsAre("main"));
+      if (bases.size() > 1) Ejecutar(QStringLiteral("DETACH aux"));
+    }
+  }
+  // What is this connection's alone is still attached: a temporary database, a private one in
+  // memory.
+  for (const char* privada : {"''", "':memory:'"}) {
+    SCOPED_TRACE(privada);
+    Ejecutar(QStringLiteral("ATTACH %1 AS aux").arg(QLatin1String(privada)));
+    Ejecutar(QStringLiteral("CREATE TABLE aux.copia AS SELECT * FROM main.t"));
+    EXPECT_THAT(Columna(QStringLiteral("SELECT c FROM aux.copia")), ElementsAre("a"));
+    Ejecutar(QStringLiteral("DETACH aux"));
+  }
+  EXPECT_EQ(Fallo(QStringLiteral("VACUUM")), 0);
 }
 
 // --- recordsets on the suite's statements -----------------------------------------------
