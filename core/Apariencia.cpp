@@ -1,7 +1,6 @@
 // The suite's look: the visual style chosen per user and database, and the program's icon.
 
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QWidget>
 
@@ -9,6 +8,7 @@
 #include "db/DB_Dll.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Pasos.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
@@ -60,13 +60,20 @@ QString UbicarSinMayusculas(const QString& carpeta, const QString& relativa) {
   return actual;
 }
 
-// Raises 53 when the style sheet is missing.
+// Raises 53 when the style sheet is missing or cannot be read.
 QString CargarHojaEstilo(const QString& ruta, const QString& nombreIni) {
   const QString relativa = nombreIni.isEmpty() ? ruta : ruta + u'/' + nombreIni;
-  QFile hoja(UbicarSinMayusculas(vb::CarpetaPrograma(), relativa));
-  if (hoja.fileName().isEmpty() || !hoja.open(QIODevice::ReadOnly | QIODevice::Text))
+  const QString hoja = UbicarSinMayusculas(vb::CarpetaPrograma(), relativa);
+  if (hoja.isEmpty()) vb::Raise(vb::err::ArchivoNoEncontrado, QStringLiteral("AplicarSkin"));
+  QString motivo;
+  const auto contenido = vb::LeerArchivoCompartido(hoja, &motivo);
+  if (!contenido) {
+    // The window goes on unstyled; what is wrong with the file is said where it holds nobody up.
+    qWarning("No se lee la hoja de estilo %s: %s", qPrintable(hoja), qPrintable(motivo));
     vb::Raise(vb::err::ArchivoNoEncontrado, QStringLiteral("AplicarSkin"));
-  return QString::fromUtf8(hoja.readAll());
+  }
+  // Line ends as a text read gives them.
+  return QString::fromUtf8(QByteArray(*contenido).replace("\r\n", "\n"));
 }
 
 }  // namespace

@@ -60,14 +60,7 @@ RegistroAbierto::~RegistroAbierto() {
 
 bool RegistroAbierto::Anexar(const QString& linea) {
   if (fd_ < 0) return false;
-  const QByteArray bytes = vb::A1252(linea) + QByteArrayLiteral("\r\n");
-  qsizetype escrito = 0;
-  while (escrito < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.constData() + escrito, bytes.size() - escrito);
-    if (n <= 0) return false;
-    escrito += n;
-  }
-  return true;
+  return vb::EscribirTodo(fd_, vb::A1252(linea) + QByteArrayLiteral("\r\n"));
 }
 
 QString RutaRegistroErrores() {

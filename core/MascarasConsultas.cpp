@@ -1,11 +1,13 @@
 // The query-mask file consultas.zrk: its record, the default masks and the file test.
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/ModGlobal.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Texto.h"
 
 namespace ModGlobal {
@@ -68,10 +70,8 @@ TipoMascaraConsulta MascaraDeRegistro(const QByteArray& registro) {
 
 namespace {
 
-[[noreturn]] void FallarEscritura(const QFileDevice& archivo) {
-  vb::Raise(vb::err::ErrorAccesoRuta, QStringLiteral("CrearMascarasConsultas"),
-            QStringLiteral("No se puede escribir ") + archivo.fileName() + QStringLiteral(": ") +
-                archivo.errorString());
+[[noreturn]] void FallarEscritura(const QString& ruta, const QString& motivo) {
+  vb::RechazarArchivo(ruta, motivo, QStringLiteral("CrearMascarasConsultas"));
 }
 
 TipoMascaraConsulta MascaraDeDefecto(const MascaraDefecto& d) {
@@ -86,40 +86,40 @@ TipoMascaraConsulta MascaraDeDefecto(const MascaraDefecto& d) {
 
 void CrearMascarasConsultas() {
   const QString ruta = ConfiguracionConsultas().gRutaMascaraConsultas;
+  QString motivo;
   if (!QFileInfo::exists(ruta)) {
-    // Written whole to a temporary file that then takes the name: a crash or a full disk never
-    // leaves a short file, which start-up would take for a whole one and never repair.
-    QSaveFile nuevo(ruta);
-    if (!nuevo.open(QIODevice::WriteOnly)) FallarEscritura(nuevo);
+    // Written whole before it takes the name (in place of a link to nothing, too): a crash or a
+    // full disk never leaves a short file, which start-up would take for a whole one and never
+    // repair.
     QByteArray todo;
     for (const MascaraDefecto& d : kMascarasDefecto) todo += RegistroMascara(MascaraDeDefecto(d));
-    // flush: a short write shows there, not always in commit.
-    if (nuevo.write(todo) != todo.size() || !nuevo.flush()) {
-      nuevo.cancelWriting();
-      FallarEscritura(nuevo);
-    }
-    if (!nuevo.commit()) FallarEscritura(nuevo);
+    if (!vb::EscribirArchivoCompartido(ruta, todo, &motivo)) FallarEscritura(ruta, motivo);
     return;
   }
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadWrite)) FallarEscritura(archivo);
+  // Never through a link, and nothing but a regular file, so that the records go nowhere else.
+  const int fd = vb::AbrirArchivoCompartido(ruta, vb::Apertura::Modificar, &motivo);
+  if (fd < 0) FallarEscritura(ruta, motivo);
+  QFile archivo;
+  if (!archivo.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+    FallarEscritura(ruta, archivo.errorString());
   for (const MascaraDefecto& d : kMascarasDefecto) {
     // After the last whole record: stray bytes at the end are overwritten.
     const qint64 numero = archivo.size() / kLargoMascara + 1;
     const QByteArray registro = RegistroMascara(MascaraDeDefecto(d));
     if (!archivo.seek((numero - 1) * kLargoMascara) || archivo.write(registro) != registro.size() ||
         !archivo.flush())
-      FallarEscritura(archivo);
+      FallarEscritura(ruta, archivo.errorString());
   }
-  archivo.close();
 }
 
 bool ExisteArchivo(const QString& Nombre) {
   QString nombre = Nombre;
   nombre.remove(u'"');
-  if (nombre.isEmpty() || QFileInfo(nombre).isDir()) return false;
-  QFile archivo(nombre);
-  return archivo.open(QIODevice::ReadOnly);
+  // Opened as the shared files are, so that a FIFO in the file's place answers at once.
+  const int fd = vb::AbrirArchivoCompartido(nombre, vb::Apertura::Leer);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 }  // namespace ModGlobal

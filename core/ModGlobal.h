@@ -206,9 +206,12 @@ void AsignarIconoFormulario(QWidget& Formulario);
 // ---- Query-mask file --------------------------------------------------------------------------
 
 // Appends the eleven default masks to the file at ConfiguracionConsultas().gRutaMascaraConsultas,
-// after its last whole record. Raises error 75 when the file cannot be written.
+// after its last whole record; a new file takes the name only once written whole. Raises error 75
+// when the file cannot be written, its description naming the file and what is wrong with it (a
+// symbolic link, which is never written through, or anything but a regular file).
 void CrearMascarasConsultas();
-// True when the named file (double quotes removed) can be opened for reading.
+// True when the named file (double quotes removed) is a regular file that can be opened for
+// reading; a FIFO or a device in its place answers False at once.
 bool ExisteArchivo(const QString& Nombre);
 
 }  // namespace ModGlobal

@@ -35,12 +35,6 @@ bool TerminaSinFinDeLinea(const QString& ruta) {
   return !contenido->endsWith('\n') && !contenido->endsWith('\r');
 }
 
-[[noreturn]] void RechazarArchivo(const QString& ruta, const QString& motivo) {
-  vb::Raise(vb::err::ErrorAccesoRuta, {},
-            vb::MensajeEstandar(vb::err::ErrorAccesoRuta) + QStringLiteral(": ") + ruta +
-                QStringLiteral(" ") + motivo);
-}
-
 }  // namespace
 
 void RegistrarBase(const QString& clave, const QString& base, const QString& login,
@@ -65,22 +59,21 @@ void RegistrarBase(const QString& clave, const QString& base, const QString& log
   if (!QFileInfo(gRutaBases()).absoluteDir().exists()) vb::Raise(vb::err::RutaNoEncontrada);
   QString motivo;
   if (!vb::AnexarArchivoCompartido(gRutaBases(), bytes, &motivo))
-    RechazarArchivo(gRutaBases(), motivo);
+    vb::RechazarArchivo(gRutaBases(), motivo);
 }
 
 bool ExisteArchivo(const QString& ruta) {
-  // Whatever is there but a folder counts: when it cannot be read (a FIFO, a device, a file whose
+  // Whatever is there counts: when it cannot be read (a folder, a FIFO, a device, a file whose
   // permissions keep this user out), the reader refuses it and says what is wrong with it, rather
   // than the list coming up empty without a word.
-  const QFileInfo info(ruta);
-  return !ruta.isEmpty() && info.exists() && !info.isDir();
+  return !ruta.isEmpty() && QFileInfo::exists(ruta);
 }
 
 LectorBases::LectorBases(const QString& ruta) {
   if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
   QString motivo;
   const auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
-  if (!bytes) RechazarArchivo(ruta, motivo);
+  if (!bytes) vb::RechazarArchivo(ruta, motivo);
   texto_ = vb::De1252(*bytes);
 }
 

@@ -29,7 +29,7 @@ void RegistrarBase(const QString& clave, const QString& base, const QString& log
                    const QString& password, const QString& servidor,
                    const QString& servidorCompleto, bool oracle);
 
-// True when something other than a folder is there; the reader then reads it or says why not.
+// True when something is there (a link is followed); the reader then reads it or says why not.
 bool ExisteArchivo(const QString& ruta);
 
 // One record of the file: key, database, login, password (as stored), server.

@@ -1,11 +1,11 @@
 #include "lookup/AnchosConsulta.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
@@ -112,8 +112,9 @@ void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<d
   if (!SeGuardaComoSeLee(nuevo)) return;
   QStringList lineas;
   if (QFileInfo::exists(ruta)) {
-    const auto viejas = vb::LeerLineas(ruta);
-    if (!viejas) FallarEscritura(ruta, QStringLiteral("no se puede leer el archivo"));
+    QString motivo;
+    const auto viejas = vb::LeerLineas(ruta, &motivo);
+    if (!viejas) FallarEscritura(ruta, motivo);
     for (const QString& linea : *viejas) {
       const auto registro = LeerRegistro(linea);
       // Another table's record goes on as it stands, so it reads back as it read (written in
@@ -125,15 +126,8 @@ void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<d
 
   QByteArray contenido;
   for (const QString& linea : lineas) contenido += vb::A1252(linea) + "\r\n";
-  QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly)) FallarEscritura(ruta, archivo.errorString());
-  // flush: a short write shows there, not always in commit, which would then put a cut file in
-  // place of the whole one.
-  if (archivo.write(contenido) != contenido.size() || !archivo.flush()) {
-    archivo.cancelWriting();
-    FallarEscritura(ruta, archivo.errorString());
-  }
-  if (!archivo.commit()) FallarEscritura(ruta, archivo.errorString());
+  QString motivo;
+  if (!vb::EscribirArchivoCompartido(ruta, contenido, &motivo)) FallarEscritura(ruta, motivo);
 }
 
 }  // namespace lookup

@@ -20,12 +20,12 @@ QString RutaAnchos();
 void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos);
 
 // Rewrites the file with the other tables' records as they were (each line as it stood; lines
-// that are no record are dropped) and one record for `tabla` at the end. The new content goes to a
-// temporary file of its own in the same folder that then replaces the file, so a failed write
-// leaves the old file whole and two workstations saving at once cannot interleave their lines.
-// Raises error 75 when the folder or the file cannot be written. A table whose name the file cannot
-// hold so that it reads back (a double quote, a line break, a character outside Windows-1252) keeps
-// no widths: the file is left as it was.
+// that are no record are dropped) and one record for `tabla` at the end, as the program's shared
+// files are written (vb::EscribirArchivoCompartido): an existing file in place, as its permissions
+// allow; a new one only once whole; never through a link. Raises error 75 when the folder or the
+// file cannot be written, its description naming the file and what is wrong with it. A table whose
+// name the file cannot hold so that it reads back (a double quote, a line break, a character
+// outside Windows-1252) keeps no widths: the file is left as it was.
 void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<double>& anchos);
 
 }  // namespace lookup

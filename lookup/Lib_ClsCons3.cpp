@@ -1,6 +1,7 @@
 #include "lookup/Lib_ClsCons3.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "core/ModGlobal.h"
@@ -10,6 +11,7 @@
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Pasos.h"
 #include "platform/vb/Texto.h"
@@ -65,9 +67,18 @@ QString Lib_ClsCons3::SentenciaPorMascara(const QString& Sql, QString& CampoBusq
                                           bool& sinColumna) {
   encontrada = false;
   sinColumna = false;
-  if (!ModGlobal::ExisteArchivo(gRutaMascaraConsultas)) return {};
-  QFile archivo(gRutaMascaraConsultas);
-  if (!archivo.open(QIODevice::ReadOnly)) return {};
+  QString motivo;
+  const int fd = vb::AbrirArchivoCompartido(gRutaMascaraConsultas, vb::Apertura::Leer, &motivo);
+  if (fd < 0) {
+    // Without the file the lookup lists the table's own columns; when something else stands in
+    // its place, what is wrong with it is said where it holds nobody up.
+    if (QFileInfo::exists(gRutaMascaraConsultas))
+      qWarning("No se leen las máscaras de consulta de %s: %s", qPrintable(gRutaMascaraConsultas),
+               qPrintable(motivo));
+    return {};
+  }
+  QFile archivo;
+  if (!archivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
   const QString buscada = vb::Trim(Sql);
   while (!archivo.atEnd()) {
     const QByteArray registro = archivo.read(ModGlobal::kLargoMascara);

@@ -189,7 +189,15 @@ QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno) {
     const QString empresa = entorno.empresa();
     const DefinicionInterface* d =
         carga.estado == ResultadoCarga::Estado::Cargada ? &carga.definicion : nullptr;
-    vb::EscribirLineas(ruta, LineasReporte(Nombre, empresa, carpeta, d), vb::Modo::Crear);
+    const QStringList lineas = LineasReporte(Nombre, empresa, carpeta, d);
+    try {
+      vb::EscribirLineas(ruta, lineas, vb::Modo::Crear);
+    } catch (const vb::Error& e) {
+      // The error's standard message, followed by what is wrong with the file when the write
+      // refused it (a link or a FIFO another user left under the report's name).
+      op.MsgBox(e.Description(), ui::vbOKOnly, ui::TituloAplicacion());
+      return {};
+    }
     if (carga.estado == ResultadoCarga::Estado::Fallo) {
       // The store could not be read whole: the head of the report stays, unopened.
       op.MsgBox(carga.mensaje, ui::vbOKOnly, ui::TituloAplicacion());

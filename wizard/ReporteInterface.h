@@ -51,7 +51,9 @@ struct EntornoReporte {
 };
 
 // Writes the report of the stored definition `Nombre` in the folder and opens it. The path
-// written, or "" when it failed (the operator has been told).
+// written, or "" when it failed (the operator has been told). The folder is shared: the report
+// replaces a link under its name, never writing where it points, and what is not a regular file
+// there (a FIFO, a folder) is refused at once, the operator told what it is.
 QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno);
 
 // The opener a window gives its reports: the stand-in bound here (tests bind one, so that no

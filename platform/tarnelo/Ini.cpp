@@ -19,11 +19,19 @@ QString Ini::UbicarArchivo(const QString& archivo) {
 
   const QDir dir(carpeta);
   if (QFileInfo(dir.filePath(nombre)).isFile()) return dir.filePath(nombre);
-  const QStringList archivos = dir.entryList(QDir::Files | QDir::Hidden);
-  for (const QString& a : archivos) {
-    if (a.compare(nombre, Qt::CaseInsensitive) == 0) return dir.filePath(a);
+  // Failing a regular file, whatever else stands under the name (a FIFO, a folder, a link to a
+  // device) goes to the reader, which refuses it and says why, rather than the defaults holding
+  // without a word.
+  QString otra = QFileInfo::exists(dir.filePath(nombre)) ? dir.filePath(nombre) : QString();
+  const QStringList entradas =
+      dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& a : entradas) {
+    if (a.compare(nombre, Qt::CaseInsensitive) != 0) continue;
+    const QFileInfo info(dir.filePath(a));
+    if (info.isFile()) return dir.filePath(a);
+    if (otra.isEmpty() && info.exists()) otra = dir.filePath(a);
   }
-  return {};
+  return otra;
 }
 
 namespace {

@@ -12,12 +12,13 @@ class Ini {
   // A file named without a folder lies in the program folder; its name, the section and the key
   // match without regard to letter case. Lines starting with ";" are comments. The file is read
   // as Windows-1252, as vb::LeerLineas reads a file: a file it refuses (not a regular file, too
-  // large, unreadable) gives `defecto` too.
+  // large, unreadable) gives `defecto` too, and a line on standard error that says why.
   QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
                   const QString& defecto) const;
 
-  // Where LeerIni looks for `archivo`: the existing file whose name matches without regard to
-  // case ("" when there is none).
+  // Where LeerIni looks for `archivo`: the regular file whose name matches without regard to case;
+  // failing one, whatever else stands under such a name (for the reader to refuse, saying why);
+  // "" when there is nothing.
   static QString UbicarArchivo(const QString& archivo);
 };
 

@@ -1,7 +1,6 @@
 #include "platform/vb/Archivo1252.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <array>
 
@@ -81,22 +80,19 @@ std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo) {
 }
 
 void EscribirLineas(const QString& ruta, const QStringList& lineas, Modo modo) {
-  const QFileInfo info(ruta);
-  if (ruta.isEmpty() || info.isDir()) Raise(err::ErrorAccesoRuta);
-  if (!info.absoluteDir().exists()) Raise(err::RutaNoEncontrada);
+  if (ruta.isEmpty()) Raise(err::ErrorAccesoRuta);
+  if (!QFileInfo(ruta).absoluteDir().exists()) Raise(err::RutaNoEncontrada);
 
   QByteArray bytes;
   for (const QString& linea : lineas) {
     bytes += A1252(linea);
     bytes += "\r\n";
   }
-  QFile archivo(ruta);
-  const QIODevice::OpenMode apertura = modo == Modo::Anexar
-                                           ? QIODevice::WriteOnly | QIODevice::Append
-                                           : QIODevice::WriteOnly | QIODevice::Truncate;
-  if (!archivo.open(apertura)) Raise(err::ErrorAccesoRuta);
   // One write, so that programs appending to the same file do not interleave within a call.
-  if (archivo.write(bytes) != bytes.size() || !archivo.flush()) Raise(err::ErrorAccesoRuta);
+  QString motivo;
+  const bool escrito = modo == Modo::Anexar ? AnexarArchivoCompartido(ruta, bytes, &motivo)
+                                            : EscribirArchivoCompartido(ruta, bytes, &motivo);
+  if (!escrito) RechazarArchivo(ruta, motivo);
 }
 
 }  // namespace vb

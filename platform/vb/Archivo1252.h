@@ -18,8 +18,10 @@ QString De1252(const QByteArray& bytes);
 std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo = nullptr);
 
 enum class Modo { Crear, Anexar };
-// Writes each line followed by CR LF. Anexar creates a missing file. Raises error 75 (path or file
-// access error) or 76 (path not found) on failure.
+// Writes each line followed by CR LF: Crear as EscribirArchivoCompartido writes a whole file,
+// Anexar as AnexarArchivoCompartido appends (creating a missing file). Raises error 76 (path not
+// found) when the folder is missing, else 75 (path or file access error), whose description names
+// the file and says what is wrong with it.
 void EscribirLineas(const QString& ruta, const QStringList& lineas, Modo modo);
 
 }  // namespace vb

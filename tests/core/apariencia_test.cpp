@@ -8,6 +8,8 @@
 
 #include "core/ModGlobal.h"
 #include "tests/core/Apoyo.h"
+#include "tests/support/AvisosDiagnostico.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -72,6 +74,38 @@ TEST_F(Apariencia, AMissingStyleFileLeavesTheWindowAsItWas) {
   ventana.setStyleSheet(Q("QWidget { color: red; }"));
   ModGlobal::AplicarSkin(ventana);
   EXPECT_EQ(ventana.styleSheet(), Q("QWidget { color: red; }"));
+}
+
+// The style sheets lie in the shared program folder: a FIFO in a sheet's place held the start for
+// ever, and a link to /dev/zero filled the memory.
+TEST_F(Apariencia, AStyleSheetThatIsNoRegularFileLeavesTheWindowAsItWasAtOnce) {
+  const QString hoja = Ruta("styles/iTunes/Normalitunes.qss");
+  const QString fifo = Ruta("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  struct Caso {
+    const char* destino;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"fifo", "es una tubería (FIFO), no un archivo normal"},
+      {"/dev/zero", "es un dispositivo, no un archivo normal"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino);
+    ASSERT_TRUE(QFile::remove(hoja));
+    ASSERT_TRUE(QFile::link(c.destino[0] == '/' ? Q(c.destino) : Ruta(c.destino), hoja));
+    AvisosDiagnostico avisos;
+    QWidget ventana;
+    ventana.setStyleSheet(Q("QWidget { color: red; }"));
+    {
+      sin_bloqueo::TopeMemoria tope;
+      EXPECT_TRUE(
+          sin_bloqueo::TerminaAtiempoEnEsteHilo(fifo, [&] { ModGlobal::AplicarSkin(ventana); }));
+    }
+    EXPECT_EQ(ventana.styleSheet(), Q("QWidget { color: red; }"));
+    EXPECT_EQ(avisos.Con({Q("Normalitunes.qss"), Q(c.motivo)}).size(), 1)
+        << avisos.Lineas().join(u'\n').toStdString();
+  }
 }
 
 TEST_F(Apariencia, TheProgramsIconReplacesTheWindowsOwn) {

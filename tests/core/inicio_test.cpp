@@ -1,6 +1,7 @@
 // Start-up end to end on the embedded demo databases, started as the suite's menu starts the
 // program; the access dialog when no login comes; the entry record.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <cerrno>
 
 #include "core/ModGlobal.h"
 #include "data/BaseDemo.h"
@@ -191,13 +193,30 @@ TEST_F(Inicio, AMaskFilePresentIsLeftAlone) {
 
 TEST_F(Inicio, AMaskFileThatCannotBeWrittenIsLoggedAndStartUpGoesOn) {
   GuionPrueba guion;
-  // A link to a folder that does not exist: the file is missing, and cannot be created.
-  ASSERT_TRUE(QFile::link(Carpeta() + Q("/no/hay/consultas.zrk"), Ruta("consultas.zrk")));
+  // A program folder in which this user may create no file (the tests run as root, whom the
+  // folder's permissions do not stop).
+  const QString carpeta = Carpeta() + u'/';
+  const vb::AbrirSistema anterior =
+      vb::EstablecerAbrirSistema([&](const char* nombre, int banderas, unsigned modo) {
+        const QString ruta = QFile::decodeName(nombre);
+        if ((banderas & O_CREAT) && ruta.startsWith(carpeta) &&
+            !ruta.mid(carpeta.size()).contains(u'/')) {
+          errno = EACCES;
+          return -1;
+        }
+        return ::open(nombre, banderas, static_cast<mode_t>(modo));
+      });
   const int antes = Entradas();
   Iniciar(LineaDelMenu());
+  vb::EstablecerAbrirSistema(anterior);
   EXPECT_TRUE(vb::De1252(Contenido(RegistroErrores()))
                   .contains(Q("Rutina: - CrearMascarasConsultas Mensaje Ha ocurrido el Siguiente "
                               "Error (75)")));
+  EXPECT_TRUE(
+      vb::De1252(Contenido(RegistroErrores()))
+          .contains(Ruta("consultas.zrk") +
+                    Q(" no se puede crear: su carpeta no permite escribir a este usuario")));
+  EXPECT_FALSE(QFile::exists(Ruta("consultas.zrk")));
   EXPECT_EQ(ModGlobal::Ajustes.TituloClientes, Q("Clientes"));
   EXPECT_EQ(Entradas(), antes + 1);
   EXPECT_EQ(gDisplay().Ventana(), nullptr);
@@ -352,31 +371,50 @@ TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) 
 }
 
 TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) {
-  // The list's reader failed into the utility library's generic dialog, and the log got nothing.
-  Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n");
-  RegistrarDialogoAcceso();
-  GuionPrueba guion;
-  guion
-      ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
-                      ui::vbAbortRetryIgnore + ui::vbCritical,
-                      vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
-                      ui::vbAbort)
-      .EsperarModal(Q("Control de Acceso"),
-                    [](QDialog& d) {
-                      auto& acceso = static_cast<frmAcceso&>(d);
-                      // Its only record is incomplete: nothing is listed.
-                      EXPECT_EQ(acceso.lstBases->count(), 0);
-                      acceso.bcCancelar->click();
-                      return int{QDialog::Rejected};
-                    })
-      .EsperarFin();
-  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
-  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
-  ASSERT_EQ(lineas.size(), 1);
-  EXPECT_TRUE(
-      lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error (62) ") +
-                         vb::MensajeEstandar(62) + Q(" Respondió : Abortar")))
-      << lineas[0].toStdString();
+  // The list's reader failed into the utility library's generic dialog, and the log got nothing;
+  // a folder in the file's place gave an empty list without a word.
+  struct Caso {
+    std::function<void()> poner;
+    QString mensaje;  // after "Ha ocurrido el Siguiente Error "
+  };
+  const Caso casos[] = {
+      {[&] { Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n"); },
+       Q("(62) ") + vb::MensajeEstandar(62)},
+      {[&] { ASSERT_TRUE(QDir().mkdir(Ruta("BASES.TXT"))); },
+       Q("(75) ") + vb::MensajeEstandar(75) + Q(": ") + Ruta("BASES.TXT") +
+           Q(" es una carpeta, no un archivo normal")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje.toStdString());
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    QFile::remove(RegistroErrores());
+    QFile::remove(Ruta("BASES.TXT"));
+    c.poner();
+    RegistrarDialogoAcceso();
+    GuionPrueba guion;
+    guion
+        ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error ") + c.mensaje,
+                        ui::vbAbortRetryIgnore + ui::vbCritical,
+                        vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
+                        ui::vbAbort)
+        .EsperarModal(Q("Control de Acceso"),
+                      [](QDialog& d) {
+                        auto& acceso = static_cast<frmAcceso&>(d);
+                        // Nothing whole to list.
+                        EXPECT_EQ(acceso.lstBases->count(), 0);
+                        acceso.bcCancelar->click();
+                        return int{QDialog::Rejected};
+                      })
+        .EsperarFin();
+    EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+    const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(
+        lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error ") +
+                           c.mensaje + Q(" Respondió : Abortar")))
+        << lineas[0].toStdString();
+  }
 }
 
 TEST_F(Inicio, ASettingsFileThatNeverEndsOrIsTooLargeLeavesTheDefaults) {

@@ -11,6 +11,7 @@
 #include "core/RegistroNucleo.h"
 #include "platform/vb/Archivo1252.h"
 #include "tests/core/Apoyo.h"
+#include "tests/support/AperturasAnotadas.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/support/SinBloqueo.h"
 
@@ -188,6 +189,39 @@ TEST_F(ManejoError, LaClaveDeUnaCadenaDeConexionNoSeMuestraNiSeAnota) {
   const QByteArray registro = Contenido(RegistroErrores());
   EXPECT_FALSE(registro.contains("secreta"));
   EXPECT_EQ(registro.count("Pwd=****;"), 2);
+}
+
+// Where the system protects sticky shared folders (fs.protected_regular, on by default with
+// systemd), an open that asks to create a file that exists and belongs to another user is
+// refused, whatever the file's permissions: every line of the second operator was lost. Both logs,
+// the core's in TEMP and the database class's in the program folder, open an existing log without
+// asking to create it.
+TEST_F(ManejoError, BothLogsOpenAnExistingLogWithoutAskingToCreateIt) {
+  struct Caso {
+    QString log;
+    const char* titulo;
+    std::function<void()> informar;
+  };
+  const Caso casos[] = {
+      {RegistroErrores(), "s - R Aviso al operador!!! - 2 ",
+       [] { ModGlobal::ManejoError(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R")); }},
+      {Carpeta() + Q("/QVERR.LOG"), "s - R Aviso al operador!!! - 5 ",
+       [] { gDB_Dll().TratamientoErrores(vb::Error(5, Q("x"), Q("s")), std::nullopt, Q("R")); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.log.toStdString());
+    Escribir(c.log, "de otro\r\n");
+    GuionPrueba guion;
+    guion->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (5) x"), kBotonesDefecto, Q(c.titulo),
+                         ui::vbIgnore);
+    AperturasAnotadas anotadas;
+    c.informar();
+    EXPECT_EQ(anotadas.De(c.log), QStringList({"abrir"}));
+    const QStringList lineas = vb::LeerLineas(c.log).value_or(QStringList());
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], Q("de otro"));
+    EXPECT_TRUE(lineas[1].endsWith(Q("Respondió : Ignorar"))) << lineas[1].toStdString();
+  }
 }
 
 }  // namespace

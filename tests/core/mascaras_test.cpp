@@ -6,10 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include "core/ModGlobal.h"
 #include "tests/core/Apoyo.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -113,6 +117,74 @@ TEST_F(Mascaras, ExisteArchivoOnlyForAFileThatOpens) {
   EXPECT_FALSE(ModGlobal::ExisteArchivo(Ruta("no_hay.txt")));
   EXPECT_FALSE(ModGlobal::ExisteArchivo(Carpeta()));
   EXPECT_FALSE(ModGlobal::ExisteArchivo(Q("")));
+}
+
+// The program folder is shared: another operator plants a link named consultas.zrk. The masks
+// went into the file it points to, appended to it when it existed, created when it did not.
+TEST_F(Mascaras, NuncaSeEscribenAtravesDeUnEnlaceNiEsperanAUnaFifo) {
+  const QString ruta = Ruta("consultas.zrk");
+  ModGlobal::ConfiguracionConsultas().gRutaMascaraConsultas = ruta;
+  const QString victima = Ruta("victima.txt");
+  Escribir(victima, "de la víctima");
+  const QString fifo = Ruta("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  struct Caso {
+    std::function<void()> poner;
+    QString rechazo;  // what the refusal says of the file; "" when the masks are written
+  };
+  const Caso casos[] = {
+      {[&] { ASSERT_TRUE(QFile::link(victima, ruta)); },
+       Q("es un enlace simbólico: no se escribe a través de un enlace")},
+      {[&] { ASSERT_TRUE(QFile::link(fifo, ruta)); },
+       Q("es un enlace simbólico: no se escribe a través de un enlace")},
+      {[&] { ASSERT_TRUE(sin_bloqueo::CrearFifo(ruta)); },
+       Q("es una tubería (FIFO), no un archivo normal")},
+      // A link to nothing is no file: a new one takes its place.
+      {[&] { ASSERT_TRUE(QFile::link(Ruta("no_hay.zrk"), ruta)); }, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rechazo.toStdString());
+    c.poner();
+    std::optional<vb::Error> error;
+    EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(fifo, [&] {
+      try {
+        ModGlobal::CrearMascarasConsultas();
+      } catch (const vb::Error& e) {
+        error = e;
+      }
+    }));
+    if (c.rechazo.isEmpty()) {
+      EXPECT_FALSE(error.has_value());
+      EXPECT_FALSE(QFileInfo(ruta).isSymLink());
+      EXPECT_EQ(Contenido(ruta).size(), 13222);
+    } else {
+      ASSERT_TRUE(error.has_value());
+      EXPECT_EQ(error->Number(), 75);
+      EXPECT_EQ(error->Description(),
+                vb::MensajeEstandar(75) + Q(": ") + ruta + Q(" ") + c.rechazo);
+    }
+    ASSERT_TRUE(QFile::remove(ruta));
+  }
+  EXPECT_EQ(Contenido(victima), QByteArray("de la víctima"));
+  EXPECT_FALSE(QFile::exists(Ruta("no_hay.zrk")));
+}
+
+TEST_F(Mascaras, ExisteArchivoNoEsperaALoQueNoEsUnArchivoNormal) {
+  // The file test opened a FIFO and waited for a writer: F3 on a table name froze.
+  const QString fifo = Ruta("fifo");
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(fifo));
+  ASSERT_TRUE(QFile::link(fifo, Ruta("enlace_fifo")));
+  Escribir(Ruta("hay.txt"), "x");
+  ASSERT_TRUE(QFile::link(Ruta("hay.txt"), Ruta("enlace")));
+  bool fifoExiste = true, enlaceFifoExiste = true, enlaceExiste = false;
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(fifo, [&] {
+    fifoExiste = ModGlobal::ExisteArchivo(fifo);
+    enlaceFifoExiste = ModGlobal::ExisteArchivo(Ruta("enlace_fifo"));
+    enlaceExiste = ModGlobal::ExisteArchivo(Ruta("enlace"));  // a link is read through
+  }));
+  EXPECT_FALSE(fifoExiste);
+  EXPECT_FALSE(enlaceFifoExiste);
+  EXPECT_TRUE(enlaceExiste);
 }
 
 }  // namespace

@@ -182,16 +182,25 @@ TEST_F(Registrar, UnFalloAlAnotarOAlIniciarElOdbcSeAvisaUnaVezYSigue) {
   odbc.close();
 
   GuionPrueba guion;
-  // The file's refusal is told about the file; the failed start of the set-up as the platform's.
+  // The file's refusal is told about the file, by each reading of it as by the writing; the
+  // failed start of the set-up as the platform's.
+  const QString rechazo = vb::MensajeEstandar(75) + QStringLiteral(": ") + RutaBases() +
+                          QStringLiteral(" es una carpeta, no un archivo normal");
+  const QString lista = QStringLiteral("Se produjo el error 75 en la rutina FormLoad.\n") +
+                        rechazo + QStringLiteral("\nOrigen: ") + vb::NombrePrograma();
   guion
-      ->EsperarMsgBox(
-          QStringLiteral("No se pudo registrar la conexion. Error de acceso a la ruta o "
-                         "el archivo: ") +
-              RutaBases() + QStringLiteral(" es una carpeta, no un archivo normal"),
-          ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR"), ui::vbOK)
+      ->EsperarMsgBox(lista, ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                      ui::vbAbort)
+      .EsperarMsgBox(QStringLiteral("Se produjo el error 75.\n") + rechazo +
+                         QStringLiteral("\nOrigen: ") + vb::NombrePrograma(),
+                     ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(), ui::vbAbort)
+      .EsperarMsgBox(QStringLiteral("No se pudo registrar la conexion. ") + rechazo,
+                     ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR"), ui::vbOK)
       .EsperarMsgBox(QStringLiteral("SQL Server start failed.  \rSQL-DMO error:   75 Error de "
                                     "acceso a la ruta o el archivo"),
-                     ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+                     ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK)
+      .EsperarMsgBox(lista, ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
+                     ui::vbAbort);
   frmAcceso f;
   f.Cargar();
   Escribir(f, QStringLiteral("ventas"), servidor);

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "db/LBM_Common.h"
@@ -211,37 +214,51 @@ TEST_F(Bases, LaRutaDelEscritorSeFijaEnLaPrimeraEscrituraYSeConserva) {
 }
 
 TEST_F(Bases, LoQueNoEsUnArchivoNormalSeRechazaYSeDiceQueEs) {
-  // A FIFO in place of BASES.TXT held the access dialog for ever, reading or appending.
-  ASSERT_TRUE(sin_bloqueo::CrearFifo(RutaBases()));
-  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RutaBases(), [&] {
-    EXPECT_TRUE(LBM_Common::ExisteArchivo(RutaBases()));  // there is something: the reader says
-    try {
-      LBM_Common::LectorBases lector(RutaBases());
-      ADD_FAILURE() << "read";
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
-      EXPECT_TRUE(
-          e.Description().contains(RutaBases() + QStringLiteral(" es una tubería (FIFO), no un "
-                                                                "archivo normal")))
-          << e.Description().toStdString();
-    }
-    try {
-      LBM_Common::RegistrarBase(QStringLiteral("V / S"), QStringLiteral("uno"), QStringLiteral("a"),
-                                QStringLiteral("1"), QStringLiteral("s1"), QString(), false);
-      ADD_FAILURE() << "written";
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
-    }
-  }));
+  // A FIFO in place of BASES.TXT held the access dialog for ever, reading or appending; a folder
+  // gave an empty list without a word.
+  struct Caso {
+    std::function<bool()> poner;
+    QString motivo;
+  };
+  const Caso casos[] = {
+      {[&] { return sin_bloqueo::CrearFifo(RutaBases()); },
+       QStringLiteral("es una tubería (FIFO), no un archivo normal")},
+      {[&] { return QDir().mkdir(RutaBases()); },
+       QStringLiteral("es una carpeta, no un archivo normal")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motivo.toStdString());
+    ASSERT_TRUE(c.poner());
+    EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RutaBases(), [&] {
+      EXPECT_TRUE(LBM_Common::ExisteArchivo(RutaBases()));  // there is something: the reader says
+      try {
+        LBM_Common::LectorBases lector(RutaBases());
+        ADD_FAILURE() << "read";
+      } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+        EXPECT_TRUE(e.Description().contains(RutaBases() + QStringLiteral(" ") + c.motivo))
+            << e.Description().toStdString();
+      }
+      try {
+        LBM_Common::RegistrarBase(QStringLiteral("V / S"), QStringLiteral("uno"),
+                                  QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("s1"),
+                                  QString(), false);
+        ADD_FAILURE() << "written";
+      } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+      }
+    }));
 
-  // The access dialog reports the refusal and goes on with an empty list.
-  GuionPrueba guion;
-  guion->EsperarMsgBoxQueContiene(QStringLiteral("es una tubería (FIFO), no un archivo normal"),
-                                  ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(),
-                                  ui::vbAbort);
-  frmAcceso f;
-  f.Cargar();
-  EXPECT_EQ(Entradas(f.lstBases), QStringList());
+    // The access dialog reports the refusal and goes on with an empty list.
+    GuionPrueba guion;
+    guion->EsperarMsgBoxQueContiene(c.motivo, ui::vbAbortRetryIgnore + ui::vbCritical,
+                                    ui::TituloAplicacion(), ui::vbAbort);
+    frmAcceso f;
+    f.Cargar();
+    EXPECT_EQ(Entradas(f.lstBases), QStringList());
+    ASSERT_TRUE(QFileInfo(RutaBases()).isDir() ? QDir().rmdir(RutaBases())
+                                               : QFile::remove(RutaBases()));
+  }
 }
 
 TEST_F(Bases, ElArchivoDeOtroOperadorQueTodosLeenSeListaYSeBusca) {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "lookup/AnchosConsulta.h"
@@ -12,6 +13,7 @@
 #include "platform/vb/Programa.h"
 #include "tests/lookup/Apoyo.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 #include "tests/support/Testigo.h"
 
 namespace {
@@ -154,6 +156,35 @@ TEST_F(Anchos, AFailedSaveRaisesAndLeavesTheFolderAsItWas) {
     EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
   }
   EXPECT_EQ(QDir(Carpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+}
+
+// The widths file lies in the shared program folder: a link planted under its name made a save
+// replace the file it points to, and a FIFO there was refused without saying what it is.
+TEST_F(Anchos, GrabarNuncaEscribeAtravesDeUnEnlaceNiEsperaAUnaFifo) {
+  const QString victima = Ruta("victima.txt");
+  Escribir(victima, "\"T\",\"5|6|\"\r\n");
+  ASSERT_TRUE(QFile::link(victima, RutaAnchos()));
+  GrabarAnchos(RutaAnchos(), Q("VT_CLIENTES"), {1440, 2250});
+  EXPECT_EQ(Contenido(victima), QByteArray("\"T\",\"5|6|\"\r\n"));
+  EXPECT_FALSE(QFileInfo(RutaAnchos()).isSymLink());
+  // What the link led to is read through, and kept in the new file.
+  EXPECT_EQ(Contenido(RutaAnchos()),
+            QByteArray("\"T\",\"5|6|\"\r\n\"VT_CLIENTES\",\"1440|2250|\"\r\n"));
+
+  ASSERT_TRUE(QFile::remove(RutaAnchos()));
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(RutaAnchos()));
+  QString descripcion;
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(RutaAnchos(), [&] {
+    try {
+      GrabarAnchos(RutaAnchos(), Q("VT_CLIENTES"), {1440, 2250});
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), vb::err::ErrorAccesoRuta);
+      descripcion = e.Description();
+    }
+  }));
+  EXPECT_EQ(descripcion, Q("No se pueden grabar los anchos de columna en ") + RutaAnchos() +
+                             Q(": es una tubería (FIFO), no un archivo normal"));
+  EXPECT_FALSE(QFileInfo(RutaAnchos()).isFile());
 }
 
 TEST_F(Anchos, TheDialogAppliesSavedWidthsAndSavesOnlyWhenAsked) {

@@ -5,7 +5,9 @@
 
 #include "lookup/ArmadoSentencias.h"
 #include "tests/lookup/Apoyo.h"
+#include "tests/support/AvisosDiagnostico.h"
 #include "tests/support/GuionPrueba.h"
+#include "tests/support/SinBloqueo.h"
 
 namespace {
 
@@ -279,6 +281,25 @@ TEST_F(SentenciasDelServicio, WithoutMasksOrTheirFileTheTablesColumnsAreListed) 
   EXPECT_EQ(v.sentencia.count(u','), 19) << v.sentencia.toStdString();  // twenty columns
   EXPECT_TRUE(v.sentencia.endsWith(Q(" FROM VT_CLIENTES  ORDER BY CODIGO")))
       << v.sentencia.toStdString();
+}
+
+// Another operator leaves a FIFO named consultas.zrk in the shared program folder: F3 on a table
+// name froze, the file test and the reader waiting for a writer. The lookup goes on as without
+// the file, and says why on standard error.
+TEST_F(SentenciasDelServicio, UnaFifoEnLugarDelArchivoDeMascarasNoDetieneLaConsulta) {
+  Mascaras(true);
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(Ruta("consultas.zrk")));
+  AvisosDiagnostico avisos;
+  Visto v;
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempoEnEsteHilo(Ruta("consultas.zrk"),
+                                                    [&] { v = Listar(Q("VT_CLIENTES")); }));
+  EXPECT_EQ(v.sentencia.count(u','), 19) << v.sentencia.toStdString();  // twenty columns
+  EXPECT_TRUE(v.sentencia.endsWith(Q(" FROM VT_CLIENTES  ORDER BY CODIGO")))
+      << v.sentencia.toStdString();
+  EXPECT_EQ(
+      avisos.Con({Ruta("consultas.zrk"), Q("es una tubería (FIFO), no un archivo normal")}).size(),
+      1)
+      << avisos.Lineas().join(u'\n').toStdString();
 }
 
 TEST_F(SentenciasDelServicio, MaskWithoutSearchColumnWarnsAndLeavesTheServiceAsItWas) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "core/ModGlobal.h"
 #include "platform/vb/Archivo1252.h"
+#include "tests/support/SinBloqueo.h"
 #include "tests/wizard/ApoyoAlmacen.h"
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/ReporteInterface.h"
@@ -215,4 +217,35 @@ TEST_F(Reporte, ElOperadorDadoEsElQueRecibeElAviso) {
   EXPECT_EQ(Escribir(Q("No guardada"), propio), ruta);
   EXPECT_EQ(propio.Fallos(), QStringList());
   EXPECT_EQ(propio.Pendientes(), QStringList());
+}
+
+// The program folder is shared: another operator plants under the report's name a link to a file
+// of the victim's, and the victim's F7 overwrote that file; a FIFO of that name froze the window.
+// A link is replaced by the report, its target left as it was; a FIFO is refused at once, in
+// words about the file.
+TEST_F(Reporte, UnEnlaceConSuNombreNoSeSigueYUnaFifoNoLoDetiene) {
+  Ejecutar(Q("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EMPRESA'"));
+  const QString ruta = Carpeta() + Q("/Definición de No guardada.htm");
+  const QString victima = Carpeta() + Q("/victima.txt");
+  CarpetaPrueba::Escribir(victima, "de la víctima\r\n");
+  ASSERT_TRUE(QFile::link(victima, ruta));
+  EXPECT_EQ(Escribir(Q("No guardada")), ruta);
+  EXPECT_EQ(CarpetaPrueba::Contenido(victima), QByteArray("de la víctima\r\n"));
+  EXPECT_FALSE(QFileInfo(ruta).isSymLink());
+  EXPECT_EQ(Escrito(ruta), Esperado("sin_cabecera.htm"));
+  EXPECT_EQ(abiertos, QStringList({ruta}));
+
+  ASSERT_TRUE(QFile::remove(ruta));
+  ASSERT_TRUE(sin_bloqueo::CrearFifo(ruta));
+  abiertos.clear();
+  GuionPrueba guion;
+  guion->EsperarMsgBox(
+      vb::MensajeEstandar(75) + Q(": ") + ruta + Q(" es una tubería (FIFO), no un archivo normal"),
+      ui::vbOKOnly, ui::TituloAplicacion(), ui::vbOK);
+  QString escrita = Q("sin respuesta");
+  EXPECT_TRUE(sin_bloqueo::TerminaAtiempoEnEsteHilo(
+      ruta, [&] { escrita = Escribir(Q("No guardada"), *guion); }));
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(abiertos, QStringList());
+  EXPECT_FALSE(QFileInfo(ruta).isFile());
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
+#include "tests/support/AvisosDiagnostico.h"
 #include "tests/support/SinBloqueo.h"
 
 namespace {
@@ -123,6 +125,35 @@ TEST_F(LeerIni, AFileThatNeverEndsIsNoRegularFileOrIsTooLargeGivesTheDefaultAtOn
         ruta, [&] { valor = tarnelo::gIni().LeerIni("KR420mx.INI", "Estilos", "Styles", "1"); }));
     EXPECT_EQ(valor, "1");
     ASSERT_TRUE(QFile::remove(ruta));
+  }
+}
+
+TEST_F(LeerIni, WhatIsNoRegularFileGivesTheDefaultAndSaysWhyOnStandardError) {
+  // A FIFO or a folder under the name was passed over as no file at all: the defaults held and
+  // nothing said why.
+  ASSERT_TRUE(QFile::remove(carpeta.filePath("KR420MX.INI")));
+  struct Caso {
+    const char* nombre;  // what stands there, under a name that matches without regard to case
+    bool fifo;
+    QString motivo;
+  };
+  const Caso casos[] = {
+      {"kr420mx.ini", true, "es una tubería (FIFO), no un archivo normal"},
+      {"KR420MX.INI", true, "es una tubería (FIFO), no un archivo normal"},
+      {"kr420mx.ini", false, "es una carpeta, no un archivo normal"},
+      {"Kr420Mx.Ini", false, "es una carpeta, no un archivo normal"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nombre) + " " + c.motivo.toStdString());
+    const QString ruta = carpeta.filePath(c.nombre);
+    ASSERT_TRUE(c.fifo ? sin_bloqueo::CrearFifo(ruta) : QDir().mkdir(ruta));
+    AvisosDiagnostico avisos;
+    QString valor;
+    EXPECT_TRUE(sin_bloqueo::TerminaAtiempo(
+        ruta, [&] { valor = tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "Styles", "1"); }));
+    EXPECT_EQ(valor, "1");
+    EXPECT_EQ(avisos.Con({ruta, c.motivo}).size(), 1) << avisos.Lineas().join('\n').toStdString();
+    ASSERT_TRUE(c.fifo ? QFile::remove(ruta) : QDir().rmdir(ruta));
   }
 }
 
