@@ -340,11 +340,15 @@ void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
 
 // ---- Report ----
 
+// A name that names the definition the window shows reports that one, as F9 and F4 work on it,
+// whatever else the name reaches by now.
 void FrmTA_Interfaces::ReporteInterface(const QString& Nombre) {
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  asistente::ReporteInterface(Nombre, {almacen, ui::operador(), vb::CarpetaPrograma(),
-                                       [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
-                                       AbridorReportes(tarnelo::gSistema())});
+  asistente::ReporteInterface(Nombre,
+                              {almacen, ui::operador(), vb::CarpetaPrograma(),
+                               [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
+                               AbridorReportes(tarnelo::gSistema())},
+                              NombraLaCargada(Nombre, nombreCargado_) ? nombreCargado_ : QString());
 }
 
 // ---- The header controls ----

@@ -50,9 +50,12 @@ struct EntornoReporte {
   std::function<bool(const QString&)> abrir;
 };
 
-// Writes the report of the stored definition `Nombre` in the folder and opens it. The path
-// written, or "" when it failed (the operator has been told).
-QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno);
+// Writes the report of the stored definition `Nombre` in the folder and opens it; given `cargada`
+// (a header's name as a load read it), of the definition stored exactly under that name, as
+// AlmacenInterfaces::Cargar reads it. The path written, or "" when it failed (the operator has
+// been told).
+QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno,
+                         const QString& cargada = {});
 
 // The opener a window gives its reports: the stand-in bound here (tests bind one, so that no
 // report reaches the desktop), else the desktop's handler through `sistema`.
