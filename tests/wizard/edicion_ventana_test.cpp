@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -466,6 +467,70 @@ TEST_F(EdicionVentana, TabSaleDeLasCajasDeVariasLineas) {
     EXPECT_EQ(w.chkAvanzado->isChecked(), c.avanzado);
     EXPECT_EQ(caja->toPlainText(), Q(c.texto));
   }
+}
+
+// A WHERE clause stays a clause, whatever white space an Enter or a paste puts around it: typed
+// after an Enter at the head of the filter step's box, pasted after a tab or a line break, it is
+// stored without that white space and loads back into that box, advanced mode unticked; a row
+// stored earlier with a line break at its head loads as a clause too, whole, and is stored clean
+// by the next save. Before, each was stored as typed and loaded as a whole statement in advanced
+// mode, the clause gone from its box, and lost at the next save with the mode unticked.
+TEST_F(EdicionVentana, ClausulaConEspaciosDelanteSigueSiendoClausula) {
+  struct Caso {
+    const char* nombre;
+    int paso;
+    const char* pegado;  // pasted; nullptr: Enter, then the text typed
+    const char* tecleado;
+    const char* guardado;
+  } casos[] = {
+      {"Enter", 5, nullptr, "WHERE IdRubro = 3", "WHERE IdRubro = 3"},
+      {"Tabulador", 5, "\tWHERE IdRubro = 2", nullptr, "WHERE IdRubro = 2"},
+      {"CRLF", 5, "\r\n  WHERE IdRubro = 1\r\n", nullptr, "WHERE IdRubro = 1"},
+      {"Sentencia", 6, nullptr, "SELECT * FROM V_MA_ARTICULOS", "SELECT * FROM V_MA_ARTICULOS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FrmTA_Interfaces& w = Nombrada(0, c.nombre);
+    w.OptExporta[0]->setChecked(true);  // the clause's frame shows for an export
+    const bool avanzado = c.paso == 6;
+    w.chkAvanzado->setChecked(avanzado);
+    w.SSTab1->setCurrentIndex(c.paso);
+    auto* caja = avanzado ? static_cast<QPlainTextEdit*>(w.txtFields[3]) : w.TXTAVANZADO;
+    caja->setFocus();
+    if (c.pegado) {
+      QApplication::clipboard()->setText(Q(c.pegado));
+      QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(caja, Qt::Key_Return);
+      QTest::keyClicks(caja, Q(c.tecleado));
+    }
+    ASSERT_TRUE(caja->toPlainText().contains(Q(c.guardado)));
+    QTest::keyClick(caja, Qt::Key_F9);
+    const QString sql = Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = '%1'");
+    EXPECT_EQ(Filas(sql.arg(Q(c.nombre))), QStringList{Q(c.guardado)});
+
+    auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+    nombre->setText(Q(c.nombre));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(w.chkAvanzado->isChecked(), avanzado);
+    EXPECT_EQ(caja->toPlainText(), Q(c.guardado));
+  }
+
+  // Stored so by an earlier version: loaded as a clause, whole, and stored clean.
+  Ejecutar(
+      {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, EXPORTA, SQLAvanzado) VALUES "
+         "('Anterior', 'F', 1, CHAR(10) + 'WHERE IdRubro = 4')")});
+  FrmTA_Interfaces& w = Abrir(0);
+  auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  nombre->setText(Q("Anterior"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.chkAvanzado->isChecked());
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q("\nWHERE IdRubro = 4"));
+  QTest::keyClick(nombre, Qt::Key_F9);
+  EXPECT_EQ(Filas(Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = 'Anterior'")),
+            QStringList{Q("WHERE IdRubro = 4")});
 }
 
 // The name box: empty is refused and keeps the focus; a new name sets new mode and enables the
