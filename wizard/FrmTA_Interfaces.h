@@ -314,6 +314,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void brwtxt_KeyPress(int Index, int& KeyAscii);
   void brwtxt_LostFocus(int Index);
   void brwtxt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  // The operator changed the box's text, typed or pasted.
+  void brwtxt_Change(int Index);
   void EquivTxt_GotFocus(int Index);
   void EquivTxt_KeyPress(int Index, int& KeyAscii);
   void EquivTxt_LostFocus(int Index);

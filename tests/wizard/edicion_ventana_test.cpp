@@ -841,6 +841,48 @@ TEST_F(EdicionVentana, LongitudVaciadaEnArchivoDelimitadoSeGuardaSinLongitud) {
             QStringList{Q("CODIGO|Texto||1")});
 }
 
+// A name pasted into the empty line after a loaded definition's lines enables the line's type and
+// length boxes as a typed one does, as it changes: Tab goes on to the type box, and F9 stores the
+// line with the type and length picked there. Before, the boxes followed the name only once a key
+// or leaving the box stored it, so Tab skipped them to the next line's name box and F9 refused
+// "Debe informar el tipo de dato".
+TEST_F(EdicionVentana, NombrePegadoHabilitaLaLineaComoElTecleado) {
+  for (const bool pegado : {true, false}) {
+    const char* definicion = pegado ? "Pegada" : "Tecleada";
+    SCOPED_TRACE(definicion);
+    FrmTA_Interfaces& w = Nombrada(0, definicion);
+    w.OptTipoDatos[1]->setChecked(true);  // fixed width: the line takes a length
+    PonerLineas(w, {Q("A|Texto|5|"), Q("B|Texto|6|")});
+    GuardarYCargar(w);
+    w.SSTab1->setCurrentIndex(1);
+    QLineEdit* nombre = w.brwtxt[8];
+    ASSERT_FALSE(w.brwtxt[9]->isEnabled());
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_EQ(Foco(), nombre);
+    if (pegado) {
+      QApplication::clipboard()->setText(Q("NUEVO"));
+      QTest::keyClick(nombre, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(nombre, Q("NUEVO"));
+    }
+    ASSERT_EQ(nombre->text(), Q("NUEVO"));
+    EXPECT_TRUE(w.brwtxt[9]->isEnabled());
+    EXPECT_TRUE(w.brwtxt[10]->isEnabled());
+    QTest::keyClick(nombre, Qt::Key_Tab);
+    ASSERT_EQ(Foco(), w.CmbTipoDato);
+    EXPECT_EQ(tarnelo::Tag(w.CmbTipoDato), Q("9"));
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+    ASSERT_EQ(Foco(), w.brwtxt[10]);
+    QTest::keyClicks(w.brwtxt[10], Q("7"));
+    QTest::keyClick(w.brwtxt[10], Qt::Key_F9);
+    EXPECT_FALSE(w.bErrorValidacion);
+    EXPECT_EQ(De(Q(definicion)),
+              Texto(FilasDeNueva(Q(definicion),
+                                 {Q("A|Texto|5|"), Q("B|Texto|6|"), Q("NUEVO|Texto|7|")})));
+  }
+}
+
 // A structure name the blank test calls empty (the keyboard's "ÿ", character 255, or a NUL set
 // in the line) is no name: its line shows its type, length and format boxes disabled, and the
 // save neither refuses it for the type the operator cannot type nor stores a row for it. The
