@@ -295,7 +295,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void FalloDeCarga(const QString& mensaje);
   void EnfocarCaja(const QString& dataField);
   bool LineasValidas();
-  // The file type the option shows: fixed-width, else delimited.
+  // The file type the options show, the one reading of it in the window: fixed-width when its
+  // option is selected, else delimited (as a load takes any stored type but "F").
   bool AnchoFijo() const { return OptTipoDatos[1]->isChecked(); }
   // The advanced SQL text checked; a refusal is shown, its word selected, its box focused.
   std::optional<RechazoSQL> RechazarSQL();

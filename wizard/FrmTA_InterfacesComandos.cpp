@@ -358,8 +358,7 @@ ValoresCabecera FrmTA_Interfaces::ValoresDeCabecera() {
   for (QWidget* w : {txtFields[0], txtFields[1], txtFields[2],
                      static_cast<QWidget*>(CmbCalificador), txtFields[3]})
     v.cajas.push_back({tarnelo::DataField(w), tarnelo::TextoControl(w), !w->isHidden()});
-  for (BotonOpcion* o : OptTipoDatos)
-    if (o->isChecked()) v.tagTipoArchivo = tarnelo::Tag(o);
+  v.tagTipoArchivo = tarnelo::Tag(OptTipoDatos[AnchoFijo() ? 1 : 0]);
   for (BotonOpcion* o : OptSeparadores)
     if (o->isChecked()) v.tagSeparador = tarnelo::Tag(o);
   v.exporta = OptExporta[0]->isChecked();
