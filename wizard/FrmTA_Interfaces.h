@@ -397,6 +397,9 @@ class FrmTA_Interfaces : public QMainWindow {
   // alone would let a name another operator stored after this one named it new be taken for a
   // modification at the check before a save.
   QString nombreCargado_;
+  // The stored name picked from the list of names (ConsultarCampo), while the Enter it runs
+  // validates and loads it; "" otherwise.
+  QString elegido_;
 };
 
 // The one window of the run, once created (nullptr before and after).

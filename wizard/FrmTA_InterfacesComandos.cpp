@@ -299,7 +299,11 @@ void FrmTA_Interfaces::Cargar_Interface() {
   InicializaGrid();
 
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const ResultadoCarga carga = almacen.Cargar(NombreDeCaja());
+  const QString nombre = NombreDeCaja();
+  // A name picked from the list of stored names is reached as stored, also where another
+  // definition cleans to the same name.
+  const ResultadoCarga carga =
+      almacen.Cargar(nombre, NombraLaCargada(nombre, elegido_) ? elegido_ : QString());
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
       return FalloDeCarga(carga.mensaje);

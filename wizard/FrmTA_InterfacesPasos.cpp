@@ -248,7 +248,10 @@ void FrmTA_Interfaces::ConsultarCampo() {
   tarnelo::EstablecerTextoControl(txtFields[static_cast<std::size_t>(iTxtFieldsActual)],
                                   eleccion->texto);
   int tecla = eleccion->tecla;
-  txtFields_KeyDown(iTxtFieldsActual, tecla, 0);
+  // The box holds the name cleaned; its Enter loads the definition stored under the name picked.
+  elegido_ = eleccion->texto;
+  vb::EjecutarSaltando({[&] { txtFields_KeyDown(iTxtFieldsActual, tecla, 0); }});
+  elegido_.clear();
 }
 
 }  // namespace asistente

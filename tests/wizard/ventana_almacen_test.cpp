@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -854,6 +856,57 @@ TEST_F(VentanaAlmacen, GrabarBorrarYReportarAlcanzanLaDefinicionCargadaYNingunaO
                    asistente::SentenciasBorrado(Q("Ventas\t")));
       ASSERT_EQ(Guardadas(), antes);
     }
+  }
+}
+
+// A name picked from the F3 list loads the definition stored under that very name, also where
+// another one cleans to the same name (both stored by an earlier version or another program): the
+// pick of either loads that one, and F9 replaces it and leaves the other as it was. Before, the
+// pick of "Ventas" + TAB put the cleaned "Ventas" in the box, and its Enter loaded the clean one.
+TEST_F(VentanaAlmacen, NombreElegidoEnLaListaCargaEseMismo) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Temporal"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Renombrar(Q("Temporal"), Q("'Ventas' + CHAR(9)"));
+  OtroPrograma(
+      {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, EXPORTA, "
+         "TABLAS_QUE_ACTUALIZA, SQLAvanzado) VALUES ('Ventas', 'F', ';', 0, '|', '')")});
+  for (const QString& elegido : {Q("Ventas\t"), Q("Ventas")}) {
+    SCOPED_TRACE(elegido.toStdString());
+    const bool conTab = elegido.endsWith(u'\t');
+    const QStringList antes = Guardadas();
+    {
+      GuionPrueba guion;
+      guion->EsperarModal(Q("Consulta..."), [&](QDialog& d) {
+        auto& frm = static_cast<lookup::Lib_FrmCons3&>(d);
+        const int fila = static_cast<int>(apoyo::FilasLista(frm).indexOf(elegido));
+        EXPECT_GE(fila, 0);
+        QTableView* lista = frm.ListView1();
+        lista->setCurrentIndex(lista->model()->index(fila, 0));
+        QTest::keyClick(lista, Qt::Key_Return);
+        return 0;
+      });
+      QTest::mouseClick(Caja(w, 0), Qt::RightButton);
+    }
+    EXPECT_EQ(Texto(w.txtFields[0]), Q("Ventas"));
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(asistente::UBound(w.aDetalle), conTab ? 3 : 1);
+    EXPECT_EQ(w.OptTipoDatos[1]->isChecked(), !conTab);
+
+    Caja(w, 1)->setText(Q("ELEGIDO.TXT"));
+    Tecla(w, Qt::Key_F9);
+    ASSERT_FALSE(w.bErrorValidacion);
+    // The other definition's rows as they were; the picked one's with the new file name.
+    for (const QString& f : antes) {
+      if (!f.startsWith(elegido + u'|')) {
+        EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
+      }
+    }
+    const QStringList elegida = Guardadas().filter(QRegularExpression(
+        Q("^") + QRegularExpression::escape(elegido) + Q("\\|.*\\|ELEGIDO\\.TXT\\|")));
+    EXPECT_EQ(elegida.size(), 1);
+    EXPECT_EQ(Guardadas().size(), antes.size());
   }
 }
 
