@@ -257,11 +257,10 @@ void FrmTA_Interfaces::EnfocarCaja(const QString& dataField) {
 
 void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
-  const bool laCargada = NombraLaCargada(d.cabecera.Nombre, nombreCargado_);
-  const ModoGrabacion modo = estado_.ModoDeGrabacion(laCargada);
+  const QString cargada = GuardadoNombrado(d.cabecera.Nombre, nombreCargado_);
+  const ModoGrabacion modo = estado_.ModoDeGrabacion(!cargada.isEmpty());
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const TrasGrabacion t =
-      TrasGrabar(almacen.Grabar(d, modo, laCargada ? nombreCargado_ : QString()), modo);
+  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo, cargada), modo);
   bErrorValidacion = bErrorValidacion || t.fallo;
   if (!t.cajaFoco.isEmpty()) EnfocarCaja(t.cajaFoco);
   if (!t.reiniciar) return;
@@ -302,8 +301,7 @@ void FrmTA_Interfaces::Cargar_Interface() {
   const QString nombre = NombreDeCaja();
   // A name picked from the list of stored names is reached as stored, also where another
   // definition cleans to the same name.
-  const ResultadoCarga carga =
-      almacen.Cargar(nombre, NombraLaCargada(nombre, elegido_) ? elegido_ : QString());
+  const ResultadoCarga carga = almacen.Cargar(nombre, GuardadoNombrado(nombre, elegido_));
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
       return FalloDeCarga(carga.mensaje);
@@ -352,7 +350,7 @@ void FrmTA_Interfaces::ReporteInterface(const QString& Nombre) {
                               {almacen, ui::operador(), vb::CarpetaPrograma(),
                                [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
                                AbridorReportes(tarnelo::gSistema())},
-                              NombraLaCargada(Nombre, nombreCargado_) ? nombreCargado_ : QString());
+                              GuardadoNombrado(Nombre, nombreCargado_));
 }
 
 // ---- The header controls ----
