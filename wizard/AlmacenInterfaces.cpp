@@ -563,14 +563,16 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
     // before: two operators saving one new name at once would both have found it free, and a
     // name may reach another definition by now than the one a modification loaded.
     pos = {QStringLiteral("SELECT"), {}, -1, {}};
-    const std::optional<QString> guardado =
+    std::optional<QString> guardado =
         deLaCargada ? CargadaBajoBloqueo(db, destino) : NombreBajoBloqueo(db, nombre);
+    // A modification whose definition was deleted meanwhile is decided as a new save of the name
+    // is: whatever the name reaches by now (another operator's new definition, or one that had
+    // stood beside the loaded one) is never replaced unseen, and is never left beside it either.
+    const bool borradaMientras = modo == ModoGrabacion::Modifica && deLaCargada && !guardado;
+    if (borradaMientras) guardado = NombreBajoBloqueo(db, nombre);
+    const bool nueva = modo == ModoGrabacion::Nuevo || borradaMientras;
     const bool existe = guardado.has_value();
-    // A stored definition is replaced or removed under its name as stored, whatever it holds; a
-    // new one is stored under the cleaned name, and a modification whose definition was deleted
-    // meanwhile is stored again under the name its load read.
-    if (guardado) bajo = vb::Trim(*guardado);
-    if ((modo == ModoGrabacion::Nuevo && existe) || (modo == ModoGrabacion::Borra && !existe)) {
+    if ((nueva && existe) || (modo == ModoGrabacion::Borra && !existe)) {
       transaccion->Rollback();
       cerrar();
       if (existe)
@@ -579,6 +581,9 @@ ResultadoGrabacion AlmacenInterfaces::Grabar(const DefinicionInterface& d, ModoG
         Aviso(op, r, QStringLiteral("No existe una Interface grabada con el nombre: ") + nombre);
       return r;
     }
+    // A stored definition is replaced or removed under its name as stored, whatever it holds; a
+    // new one is stored under the cleaned name.
+    bajo = guardado ? vb::Trim(*guardado) : nombre;
     // Every row under the name goes, whatever the mode: lines left by another program or an
     // old fault under a name without a header would otherwise join the new definition.
     for (const QString& s : SentenciasBorrado(bajo)) {
@@ -664,24 +669,27 @@ bool AlmacenInterfaces::FiltrosConClave() {
   }
 }
 
+std::optional<QStringList> AlmacenInterfaces::LeerExacto(const QString& nombre,
+                                                         const ado::RecordsetPtr& rs) {
+  QStringList nombres;
+  if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, rs, vb::Variant(8), CondicionNombre(nombre),
+                        true))
+    nombres << util_.ValorCampo(rs->Fields("NOMBRE").Value());
+  if (rs->State() != ado::adStateOpen) return std::nullopt;
+  return nombres;
+}
+
 NombreResuelto AlmacenInterfaces::BuscarNombre(const QString& nombre, const ado::RecordsetPtr& rs) {
   ado::RecordsetPtr r = rs ? rs : ado::Recordset::Crear();
-  const auto abierto = [&] { return r->State() == ado::adStateOpen; };
   const Resolucion res =
       Resolver(nombre, [&](Lectura l, const QString& limpio) -> std::optional<QStringList> {
+        if (l == Lectura::Exacta) return LeerExacto(limpio, r);
         QStringList nombres;
-        if (l == Lectura::Exacta) {
-          if (db_.ExisteEnTabla(kTablaInterfaces, {}, {}, r, vb::Variant(8),
-                                CondicionNombre(limpio), true))
-            nombres << util_.ValorCampo(r->Fields("NOMBRE").Value());
-        } else {
-          QString sql = SentenciaNombresConControl(limpio, false);
-          db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
-          for (; abierto() && !r->EOF(); r->MoveNext())
-            nombres << util_.ValorCampo(r->Fields("NOMBRE").Value());
-        }
+        QString sql = SentenciaNombresConControl(limpio, false);
+        db_.AbrirRecordset(sql, r, db_.gCnn, ado::adOpenStatic, ado::adLockReadOnly, -1, true);
         // A read that failed was told by the database class; it answers nothing more.
-        if (!abierto()) return std::nullopt;
+        if (r->State() != ado::adStateOpen) return std::nullopt;
+        for (; !r->EOF(); r->MoveNext()) nombres << util_.ValorCampo(r->Fields("NOMBRE").Value());
         return nombres;
       });
   if (res.nombre.guardado && res.lectura == Lectura::ConControl) {
@@ -689,11 +697,6 @@ NombreResuelto AlmacenInterfaces::BuscarNombre(const QString& nombre, const ado:
     for (qsizetype i = 0; i < res.fila; ++i) r->MoveNext();
   }
   return res.nombre;
-}
-
-std::optional<QString> AlmacenInterfaces::NombreAlmacenado(const QString& nombre,
-                                                           const ado::RecordsetPtr& rs) {
-  return BuscarNombre(nombre, rs).guardado;
 }
 
 bool AlmacenInterfaces::NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs) {
@@ -739,7 +742,7 @@ void LeerFilas(DB_Dll& db, const tarnelo::Utilidades& util, ado::RecordsetPtr& r
 
 }  // namespace
 
-ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
+ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre, const QString& cargada) {
   ResultadoCarga r;
   DefinicionInterface& d = r.definicion;
   Redim(d.aDetalle, 1);
@@ -750,10 +753,18 @@ ResultadoCarga AlmacenInterfaces::Cargar(const QString& nombre) {
   ado::RecordsetPtr rs = ado::Recordset::Crear();
   const bool conClave = FiltrosConClave();
   try {
-    // The header row is the one the name reaches, left current in `rs`.
-    const NombreResuelto alcanzado = BuscarNombre(nombre, rs);
-    if (alcanzado.fallido) vb::Raise(vb::err::AdoObjetoCerrado);
-    const std::optional<QString>& guardado = alcanzado.guardado;
+    // The header row is the one the name reaches, or the one an earlier load read, left current
+    // in `rs`.
+    std::optional<QString> guardado;
+    if (vb::Trim(cargada).isEmpty()) {
+      const NombreResuelto alcanzado = BuscarNombre(nombre, rs);
+      if (alcanzado.fallido) vb::Raise(vb::err::AdoObjetoCerrado);
+      guardado = alcanzado.guardado;
+    } else {
+      const std::optional<QStringList> leidos = LeerExacto(vb::Trim(cargada), rs);
+      if (!leidos) vb::Raise(vb::err::AdoObjetoCerrado);
+      if (!leidos->isEmpty()) guardado = leidos->front();
+    }
     if (!guardado) {
       db.CierraRecordset(rs);
       r.estado = ResultadoCarga::Estado::NoEncontrada;

@@ -82,8 +82,8 @@ class AlmacenInterfaces {
   // Saves `d` as a new definition, modifies the one a load read, or deletes one, in one
   // transaction on the connection's gCnn; which stored definition that is, is decided inside the
   // transaction. A modification replaces exactly the definition stored under `cargada` (the
-  // header's name as Cargar read it; by default the cleaned name itself), and stores it again
-  // under that name when it was deleted meanwhile. A delete given `cargada` removes exactly that
+  // header's name as Cargar read it; by default the cleaned name itself); when that one was
+  // deleted meanwhile it is saved as a new one is. A delete given `cargada` removes exactly that
   // definition, and finds none when it was deleted meanwhile; without it, the one the name
   // reaches, under its name as stored. Neither touches another definition the name reaches by
   // now. A new one is stored under the cleaned name, and refused when the name reaches one. A
@@ -94,8 +94,10 @@ class AlmacenInterfaces {
                             const QString& cargada = {});
   // Reads the definition the name reaches (BuscarNombre), its header's name as stored: lines
   // renumbered from 1 with one blank line after them, Campo_Base joined from table and column,
-  // filter rows trimmed and in saved order.
-  ResultadoCarga Cargar(const QString& nombre);
+  // filter rows trimmed and in saved order. Given `cargada` (a header's name as an earlier load
+  // read it), exactly the definition stored under that name, none when it is gone, whatever else
+  // the name reaches by now.
+  ResultadoCarga Cargar(const QString& nombre, const QString& cargada = {});
   // The one resolver of a name: the definition that `nombre`, cleaned (NombreInterface), reaches
   // is the header whose trimmed name equals it, else one whose name holds control characters
   // (written by an earlier version or another program) and cleans to it, the first in text order
@@ -105,8 +107,6 @@ class AlmacenInterfaces {
   // Asked through the database class, which tells the operator of a failure. With `rs` the header
   // row is read into it and left current, where the caller keeps it.
   NombreResuelto BuscarNombre(const QString& nombre, const ado::RecordsetPtr& rs = {});
-  // The name as stored of the definition `nombre` reaches (BuscarNombre); nothing for none.
-  std::optional<QString> NombreAlmacenado(const QString& nombre, const ado::RecordsetPtr& rs = {});
   // Whether `nombre` reaches a stored definition (BuscarNombre).
   bool NombreGuardado(const QString& nombre, const ado::RecordsetPtr& rs = {});
   // Every predefined header row that is not stored is inserted.
@@ -116,6 +116,10 @@ class AlmacenInterfaces {
   bool FiltrosConClave();
 
  private:
+  // The header stored exactly under `nombre`, read into `rs` and left current there: its NOMBRE,
+  // or none; nothing when the read failed (the database class told the operator why).
+  std::optional<QStringList> LeerExacto(const QString& nombre, const ado::RecordsetPtr& rs);
+
   DB_Dll& db_;
   ui::Operador& op_;
   tarnelo::Utilidades util_;

@@ -57,7 +57,7 @@ CabeceraInterface ArmarCabecera(const ValoresCabecera& v) {
       if (separadorCaja.isEmpty()) separadorCaja = valor;
     } else if (vb::Iguales(campo, QStringLiteral("SQLAvanzado"))) {
       c.SQLAvanzado =
-          caja.Visible ? (v.chkAvanzado == 1 ? valor : Recortado(v.txtAvanzado)) : QString();
+          caja.Visible ? TextoSQL(v.chkAvanzado == 1 ? caja.Text : v.txtAvanzado) : QString();
     } else if (vb::Iguales(campo, QStringLiteral("Calificador"))) {
       c.Calificador = valor;
     }
@@ -101,15 +101,20 @@ void ElegirSeparador(const QString& separador, EstadoCabecera& e) {
   if (!separador.isEmpty()) e.opcionSeparador = OpcionDeSeparador(QChar(vb::Asc(separador)));
 }
 
+QString TextoSQL(const QString& sql) {
+  return sql.trimmed();
+}
+
+TipoSQL TipoDeSQL(const QString& sql) {
+  const QString t = TextoSQL(sql);
+  if (t.size() <= 6) return TipoSQL::Ninguno;
+  return vb::Iguales(t.left(5), QStringLiteral("WHERE")) ? TipoSQL::Clausula : TipoSQL::Sentencia;
+}
+
 void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e) {
-  const QString t = Recortado(sqlAvanzado);
-  e.txtAvanzado.clear();
-  e.chkAvanzado = 0;
-  if (t.size() <= 6) return;
-  if (!vb::Iguales(t.left(5), QStringLiteral("WHERE")))
-    e.chkAvanzado = 1;
-  else
-    e.txtAvanzado = sqlAvanzado;
+  const TipoSQL tipo = TipoDeSQL(sqlAvanzado);
+  e.chkAvanzado = tipo == TipoSQL::Sentencia ? 1 : 0;
+  e.txtAvanzado = tipo == TipoSQL::Clausula ? sqlAvanzado : QString();
 }
 
 QStringList TablasDeCadena(const QString& tablasQueActualiza) {

@@ -54,7 +54,8 @@ struct ValoresCabecera {
 };
 
 // The header row a save writes. A selected standard separator prevails over the free box; the
-// free box (when visible) fills the separator only with no standard option selected.
+// free box (when visible) fills the separator only with no standard option selected. The SQL text
+// is the advanced box's in advanced mode, else the filter step's clause, as TextoSQL gives it.
 CabeceraInterface ArmarCabecera(const ValoresCabecera& v);
 
 // ---- Stored header -> header controls ----------------------------------------------------------
@@ -80,7 +81,18 @@ bool EsAnchoFijo(const QString& tipoArchivo);
 bool EsExporta(const vb::Variant& exporta);  // Null and False: import
 // Separator choice from the stored separator.
 void ElegirSeparador(const QString& separador, EstadoCabecera& e);
-// Advanced mode from the stored SQL text.
+// ---- The SQL text -------------------------------------------------------------------------------
+
+// The SQL text as the save stores it and as its kind is judged: without the white space of every
+// kind around it (blanks, tabs, line breaks, and the rest of Unicode's white space, as
+// QChar::isSpace has it), which a press of Enter at the head of a box or a paste leaves there.
+QString TextoSQL(const QString& sql);
+// What an SQL text is, its surrounding white space aside: longer than six characters, a WHERE
+// clause when its first five are "WHERE" (case ignored), else a whole statement; nothing shorter.
+enum class TipoSQL { Ninguno, Clausula, Sentencia };
+TipoSQL TipoDeSQL(const QString& sql);
+// Advanced mode from the stored SQL text: a whole statement ticks it; a clause goes, whole as
+// stored, to the filter step's box.
 void InferirAvanzado(const QString& sqlAvanzado, EstadoCabecera& e);
 // The table names of "|T1|T2|" (also without the leading bar, or without the closing one).
 QStringList TablasDeCadena(const QString& tablasQueActualiza);

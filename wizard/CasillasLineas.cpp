@@ -42,15 +42,11 @@ VistaLinea Textos(std::initializer_list<QString> textos) {
   return v;
 }
 
-}  // namespace
-
-VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
-  const TDetalleCampo* d = LineaDe(a, registro);
-  if (!d) return {};
-  VistaLinea v = Textos({d->Nombre_Campo.Recortado(), d->Tipo_Dato.Recortado(),
-                         d->Longitud.Recortado(), d->Formato.Recortado()});
-  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !d->Nombre_Campo.EnBlanco();
-  const QString tipo = d->Tipo_Dato.Recortado();
+VistaLinea VistaDeDetalle(const TDetalleCampo& d) {
+  VistaLinea v = Textos({d.Nombre_Campo.Recortado(), d.Tipo_Dato.Recortado(),
+                         d.Longitud.Recortado(), d.Formato.Recortado()});
+  for (std::size_t c = 1; c <= 3; ++c) v[c].habilitada = !d.Nombre_Campo.EnBlanco();
+  const QString tipo = d.Tipo_Dato.Recortado();
   VistaCasilla& formato = v[3];
   if (SinValor(tipo)) return v;
   if (tipo.compare(QStringLiteral("texto"), Qt::CaseInsensitive) == 0) {
@@ -60,6 +56,22 @@ VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
     formato.habilitada = true;
   }
   return v;
+}
+
+}  // namespace
+
+VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro) {
+  const TDetalleCampo* d = LineaDe(a, registro);
+  if (!d) return {};
+  return VistaDeDetalle(*d);
+}
+
+VistaLinea VistaConNombre(const ArregloLineas<TDetalleCampo>& a, int registro,
+                          const QString& nombre) {
+  const TDetalleCampo* d = LineaDe(a, registro);
+  TDetalleCampo l = d ? *d : TDetalleCampo{};
+  l.Nombre_Campo = vb::Trim(nombre);
+  return VistaDeDetalle(l);
 }
 
 VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro) {

@@ -60,5 +60,10 @@ using VistaLinea = std::vector<VistaCasilla>;
 VistaLinea VistaDeLinea(const ArregloLineas<TDetalleCampo>& a, int registro);
 VistaLinea VistaDeLinea(const ArregloLineas<TEquivalencia>& a, int registro);
 VistaLinea VistaDeLinea(const ArregloLineas<TAsignacionCampo>& a, int registro);
+// Structure line `registro` as it shows once its name box's text `nombre` is stored (a line the
+// array does not hold, as a blank one): the boxes follow the name as the operator edits it, typed
+// or pasted, before a key or leaving the box stores it.
+VistaLinea VistaConNombre(const ArregloLineas<TDetalleCampo>& a, int registro,
+                          const QString& nombre);
 
 }  // namespace asistente

@@ -85,6 +85,10 @@ bool NombraLaCargada(const QString& nombre, const QString& nombreCargado) {
          vb::Iguales(NombreInterface(nombre), NombreInterface(nombreCargado));
 }
 
+QString GuardadoNombrado(const QString& nombre, const QString& guardado) {
+  return NombraLaCargada(nombre, guardado) ? guardado : QString();
+}
+
 TrasGrabacion TrasGrabar(const ResultadoGrabacion& r, ModoGrabacion modo) {
   if (r.fallo) return {true, r.cajaFoco, false};
   return {false, {}, modo != ModoGrabacion::Borra};

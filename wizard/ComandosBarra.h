@@ -79,6 +79,9 @@ TipoEditor EditorDePaso(int paso);
 // Whether the header's name (as typed) names the stored definition the window shows
 // (`nombreCargado`, its name as stored; "" when it shows none): both cleaned, as every name.
 bool NombraLaCargada(const QString& nombre, const QString& nombreCargado);
+// `guardado` (a stored name: the loaded definition's, or one picked from the list of names) when
+// the header's name names it, else "": the definition a command then works on exactly.
+QString GuardadoNombrado(const QString& nombre, const QString& guardado);
 
 // What a save's outcome asks of the window.
 struct TrasGrabacion {

@@ -59,8 +59,20 @@ void EditorPaginado::DibujarLinea(std::int16_t registro) {
   const VistaLinea v = vista_(registro);
   const auto primera = static_cast<std::size_t>(pag.PrimeraCasilla(registro));
   for (std::size_t c = 0; c < v.size(); ++c) c_.cajas[primera + c]->setText(v[c].texto);
+  Habilitar(primera, v);
+}
+
+void EditorPaginado::Habilitar(std::size_t primera, const VistaLinea& v) {
   for (std::size_t c = 0; c < v.size(); ++c)
     if (v[c].habilitada) c_.cajas[primera + c]->setEnabled(*v[c].habilitada);
+}
+
+void EditorPaginado::Editada(int indice) {
+  const CasillaLinea casilla = CasillaDe(indice);
+  const std::optional<VistaLinea> v = lineas.Edicion(casilla, Caja(indice)->text());
+  if (!v) return;
+  // Only the enabling: the other boxes keep what they show until the line is stored.
+  Habilitar(static_cast<std::size_t>(pag.PrimeraCasilla(casilla.linea)), *v);
 }
 
 void EditorPaginado::Redibujar(const ResultadoValidacion& r) {

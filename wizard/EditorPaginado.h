@@ -81,6 +81,9 @@ class EditorPaginado {
   void DibujarLinea(std::int16_t registro);
   // What a stored box asks to be redrawn (nothing after a refusal).
   void Redibujar(const ResultadoValidacion& r);
+  // Box `indice` changed by the operator, typed or pasted: its line's boxes enabled as its text
+  // asks (EditorLineas::Edicion) before anything is stored, so that Tab or a click finds them.
+  void Editada(int indice);
   void Limpiar();
 
   // The next (previous) page button enabled as the page allows: whether it is.
@@ -108,6 +111,8 @@ class EditorPaginado {
   void Elegir(const QComboBox* lista, bool bValidando);
 
  private:
+  // The boxes of a line from its first, `primera`, enabled as `v` says.
+  void Habilitar(std::size_t primera, const VistaLinea& v);
   QComboBox* ListaDe(ListaEnCaja l) const;
   ListaEnCaja CualLista(const QComboBox* lista) const;
 

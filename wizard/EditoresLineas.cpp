@@ -168,6 +168,12 @@ EntradaCaja EditorLineas::Entrar(int indice, const CasillaLinea& casilla, const 
   return e;
 }
 
+std::optional<VistaLinea> EditorLineas::Edicion(const CasillaLinea& casilla,
+                                                const QString& texto) const {
+  if (casilla.columna != ColumnaLinea(ColumnaEstructura::Nombre)) return std::nullopt;
+  return VistaConNombre(aDetalle_, casilla.linea, texto);
+}
+
 RespuestaTecla EditorLineas::TeclaEnCaja(int indice, const CasillaLinea& casilla,
                                          const QString& textoCaja, int keyCode, bool esNavegacion,
                                          bool bValidando) {

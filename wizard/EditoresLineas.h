@@ -105,6 +105,10 @@ class EditorLineas {
   EntradaCaja Entrar(int indice, const CasillaLinea& casilla, const QString& textoCaja,
                      const QString& textoTipoLinea, bool bValidando);
 
+  // The text of box `casilla` changed by the operator (typed or pasted), not stored yet: how its
+  // line's boxes show then, for a box whose text decides that (a structure name); else nothing.
+  std::optional<VistaLinea> Edicion(const CasillaLinea& casilla, const QString& texto) const;
+
   // KeyDown of box `indice`, showing `casilla` (also run by a list for the box in its Tag).
   // `esNavegacion` is the key library's answer for `keyCode`.
   RespuestaTecla TeclaEnCaja(int indice, const CasillaLinea& casilla, const QString& textoCaja,

@@ -295,7 +295,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void FalloDeCarga(const QString& mensaje);
   void EnfocarCaja(const QString& dataField);
   bool LineasValidas();
-  // The file type the option shows: fixed-width, else delimited.
+  // The file type the options show, the one reading of it in the window: fixed-width when its
+  // option is selected, else delimited (as a load takes any stored type but "F").
   bool AnchoFijo() const { return OptTipoDatos[1]->isChecked(); }
   // The advanced SQL text checked; a refusal is shown, its word selected, its box focused.
   std::optional<RechazoSQL> RechazarSQL();
@@ -314,6 +315,8 @@ class FrmTA_Interfaces : public QMainWindow {
   void brwtxt_KeyPress(int Index, int& KeyAscii);
   void brwtxt_LostFocus(int Index);
   void brwtxt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  // The operator changed the box's text, typed or pasted.
+  void brwtxt_Change(int Index);
   void EquivTxt_GotFocus(int Index);
   void EquivTxt_KeyPress(int Index, int& KeyAscii);
   void EquivTxt_LostFocus(int Index);
@@ -394,6 +397,9 @@ class FrmTA_Interfaces : public QMainWindow {
   // alone would let a name another operator stored after this one named it new be taken for a
   // modification at the check before a save.
   QString nombreCargado_;
+  // The stored name picked from the list of names (ConsultarCampo), while the Enter it runs
+  // validates and loads it; "" otherwise.
+  QString elegido_;
 };
 
 // The one window of the run, once created (nullptr before and after).

@@ -257,11 +257,10 @@ void FrmTA_Interfaces::EnfocarCaja(const QString& dataField) {
 
 void FrmTA_Interfaces::GrabarInterface() {
   const DefinicionInterface d = DefinicionEnVentana();
-  const bool laCargada = NombraLaCargada(d.cabecera.Nombre, nombreCargado_);
-  const ModoGrabacion modo = estado_.ModoDeGrabacion(laCargada);
+  const QString cargada = GuardadoNombrado(d.cabecera.Nombre, nombreCargado_);
+  const ModoGrabacion modo = estado_.ModoDeGrabacion(!cargada.isEmpty());
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const TrasGrabacion t =
-      TrasGrabar(almacen.Grabar(d, modo, laCargada ? nombreCargado_ : QString()), modo);
+  const TrasGrabacion t = TrasGrabar(almacen.Grabar(d, modo, cargada), modo);
   bErrorValidacion = bErrorValidacion || t.fallo;
   if (!t.cajaFoco.isEmpty()) EnfocarCaja(t.cajaFoco);
   if (!t.reiniciar) return;
@@ -299,7 +298,10 @@ void FrmTA_Interfaces::Cargar_Interface() {
   InicializaGrid();
 
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  const ResultadoCarga carga = almacen.Cargar(NombreDeCaja());
+  const QString nombre = NombreDeCaja();
+  // A name picked from the list of stored names is reached as stored, also where another
+  // definition cleans to the same name.
+  const ResultadoCarga carga = almacen.Cargar(nombre, GuardadoNombrado(nombre, elegido_));
   switch (carga.estado) {
     case ResultadoCarga::Estado::Fallo:
       return FalloDeCarga(carga.mensaje);
@@ -340,11 +342,15 @@ void FrmTA_Interfaces::MostrarDefinicion(const DefinicionInterface& d) {
 
 // ---- Report ----
 
+// A name that names the definition the window shows reports that one, as F9 and F4 work on it,
+// whatever else the name reaches by now.
 void FrmTA_Interfaces::ReporteInterface(const QString& Nombre) {
   AlmacenInterfaces almacen(gDB_Dll(), ui::operador());
-  asistente::ReporteInterface(Nombre, {almacen, ui::operador(), vb::CarpetaPrograma(),
-                                       [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
-                                       AbridorReportes(tarnelo::gSistema())});
+  asistente::ReporteInterface(Nombre,
+                              {almacen, ui::operador(), vb::CarpetaPrograma(),
+                               [] { return ModGlobal::Cfg(QStringLiteral("EMPRESA")); },
+                               AbridorReportes(tarnelo::gSistema())},
+                              GuardadoNombrado(Nombre, nombreCargado_));
 }
 
 // ---- The header controls ----
@@ -354,8 +360,7 @@ ValoresCabecera FrmTA_Interfaces::ValoresDeCabecera() {
   for (QWidget* w : {txtFields[0], txtFields[1], txtFields[2],
                      static_cast<QWidget*>(CmbCalificador), txtFields[3]})
     v.cajas.push_back({tarnelo::DataField(w), tarnelo::TextoControl(w), !w->isHidden()});
-  for (BotonOpcion* o : OptTipoDatos)
-    if (o->isChecked()) v.tagTipoArchivo = tarnelo::Tag(o);
+  v.tagTipoArchivo = tarnelo::Tag(OptTipoDatos[AnchoFijo() ? 1 : 0]);
   for (BotonOpcion* o : OptSeparadores)
     if (o->isChecked()) v.tagSeparador = tarnelo::Tag(o);
   v.exporta = OptExporta[0]->isChecked();

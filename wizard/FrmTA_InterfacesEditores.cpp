@@ -180,6 +180,9 @@ void FrmTA_Interfaces::brwtxt_LostFocus(int Index) {
 void FrmTA_Interfaces::brwtxt_MouseDown(int, int Button, int, float, float) {
   if (PideConsulta(Button)) ConsultarCampo();
 }
+void FrmTA_Interfaces::brwtxt_Change(int Index) {
+  Editor(TipoEditor::Estructura).Editada(Index);
+}
 
 void FrmTA_Interfaces::EquivTxt_GotFocus(int Index) {
   EntrarCaja(Editor(TipoEditor::Equivalencias), Index);
@@ -256,17 +259,19 @@ void FrmTA_Interfaces::ConectarEditores() {
     void (FrmTA_Interfaces::*tecla)(int, int&, int);
     void (FrmTA_Interfaces::*caracter)(int, int&);
     void (FrmTA_Interfaces::*raton)(int, int, int, float, float);
+    void (FrmTA_Interfaces::*cambio)(int);
   };
   // In the order of the editors.
   const Manejadores manejadores[] = {
       {&FrmTA_Interfaces::brwtxt_GotFocus, &FrmTA_Interfaces::brwtxt_LostFocus,
        &FrmTA_Interfaces::brwtxt_KeyDown, &FrmTA_Interfaces::brwtxt_KeyPress,
-       &FrmTA_Interfaces::brwtxt_MouseDown},
+       &FrmTA_Interfaces::brwtxt_MouseDown, &FrmTA_Interfaces::brwtxt_Change},
       {&FrmTA_Interfaces::EquivTxt_GotFocus, &FrmTA_Interfaces::EquivTxt_LostFocus,
        &FrmTA_Interfaces::EquivTxt_KeyDown, &FrmTA_Interfaces::EquivTxt_KeyPress,
-       &FrmTA_Interfaces::EquivTxt_MouseDown},
+       &FrmTA_Interfaces::EquivTxt_MouseDown, nullptr},
       {&FrmTA_Interfaces::BrwAsignaCta_GotFocus, &FrmTA_Interfaces::BrwAsignaCta_LostFocus,
-       &FrmTA_Interfaces::BrwAsignaCta_KeyDown, &FrmTA_Interfaces::BrwAsignaCta_KeyPress, nullptr},
+       &FrmTA_Interfaces::BrwAsignaCta_KeyDown, &FrmTA_Interfaces::BrwAsignaCta_KeyPress, nullptr,
+       nullptr},
   };
   for (TipoEditor t : kEditores) {
     const Manejadores& m = manejadores[indice(t)];
@@ -274,6 +279,10 @@ void FrmTA_Interfaces::ConectarEditores() {
     for (std::size_t k = 0; k < cajas.size(); ++k) {
       const int i = static_cast<int>(k);
       QObject* caja = cajas[k];
+      // The operator's edits alone, typed or pasted alike: a redraw's text is no edit.
+      if (m.cambio)
+        connect(cajas[k], &QLineEdit::textEdited, this,
+                [this, i, m] { Guardia([&] { (this->*m.cambio)(i); }); });
       cajas[k]->installEventFilter(new EventosControl(this, [this, i, m, caja](QEvent* e) {
         switch (e->type()) {
           case QEvent::FocusIn:

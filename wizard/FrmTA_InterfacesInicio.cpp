@@ -23,6 +23,7 @@
 #include "wizard/AlmacenInterfaces.h"
 #include "wizard/FrmTA_Interfaces.h"
 #include "wizard/ReinicioAsistente.h"
+#include "wizard/RevisionDefinicion.h"
 
 namespace asistente {
 
@@ -149,7 +150,7 @@ void FrmTA_Interfaces::InicializaDetalle() {
       [&] { tarnelo::gControles().LimpiarControles(this, -1, QStringLiteral("BrwTXTCond")); },
       // A length column a save's refusal showed in a delimited file belongs to that definition:
       // the emptied structure is laid out for the file type again.
-      [&] { ColumnaLongitud(OptTipoDatos[0]->isChecked()); },
+      [&] { ColumnaLongitud(LongitudesOcultas(AnchoFijo(), std::nullopt)); },
       [&] { txtFields[0]->setFocus(); },
   });
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Pasos.h"
 #include "wizard/FrmTA_Interfaces.h"
+#include "wizard/RevisionDefinicion.h"
 #include "wizard/SentenciasInterfaces.h"
 #include "wizard/VistaCabecera.h"
 
@@ -102,11 +103,11 @@ void FrmTA_Interfaces::OptExporta_Click(int) {
 }
 
 void FrmTA_Interfaces::OptTipoDatos_Click(int) {
-  const bool delimitado = OptTipoDatos[0]->isChecked();
-  const VistaTipoArchivo v = VistaDeTipoArchivo(delimitado);
+  const bool anchoFijo = AnchoFijo();
+  const VistaTipoArchivo v = VistaDeTipoArchivo(anchoFijo);
   FrmSeparadores->setVisible(v.separadores);
   OptTipoDatos[0]->setText(v.tituloDelimitado);
-  ColumnaLongitud(delimitado);
+  ColumnaLongitud(LongitudesOcultas(anchoFijo, std::nullopt));
 }
 
 void FrmTA_Interfaces::ColumnaLongitud(bool ocultas) {
@@ -247,7 +248,10 @@ void FrmTA_Interfaces::ConsultarCampo() {
   tarnelo::EstablecerTextoControl(txtFields[static_cast<std::size_t>(iTxtFieldsActual)],
                                   eleccion->texto);
   int tecla = eleccion->tecla;
-  txtFields_KeyDown(iTxtFieldsActual, tecla, 0);
+  // The box holds the name cleaned; its Enter loads the definition stored under the name picked.
+  elegido_ = eleccion->texto;
+  vb::EjecutarSaltando({[&] { txtFields_KeyDown(iTxtFieldsActual, tecla, 0); }});
+  elegido_.clear();
 }
 
 }  // namespace asistente

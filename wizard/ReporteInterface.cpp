@@ -178,14 +178,15 @@ QStringList LineasReporte(const QString& nombre, const QString& empresa, const Q
   return l;
 }
 
-QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno) {
+QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno,
+                         const QString& cargada) {
   QString carpeta = entorno.carpeta;
   while (carpeta.size() > 1 && (carpeta.endsWith(u'/') || carpeta.endsWith(u'\\'))) carpeta.chop(1);
   const tarnelo::Utilidades util;
   const QString ruta = util.RutaConBarra(carpeta) + NombreArchivoReporte(Nombre);
   ui::Operador& op = entorno.op;
   try {
-    const ResultadoCarga carga = entorno.almacen.Cargar(Nombre);
+    const ResultadoCarga carga = entorno.almacen.Cargar(Nombre, cargada);
     const QString empresa = entorno.empresa();
     const DefinicionInterface* d =
         carga.estado == ResultadoCarga::Estado::Cargada ? &carga.definicion : nullptr;

@@ -50,11 +50,14 @@ struct EntornoReporte {
   std::function<bool(const QString&)> abrir;
 };
 
-// Writes the report of the stored definition `Nombre` in the folder and opens it. The path
-// written, or "" when it failed (the operator has been told). The folder is shared: the report
-// replaces a link under its name, never writing where it points, and what is not a regular file
-// there (a FIFO, a folder) is refused at once, the operator told what it is.
-QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno);
+// Writes the report of the stored definition `Nombre` in the folder and opens it; given `cargada`
+// (a header's name as a load read it), of the definition stored exactly under that name, as
+// AlmacenInterfaces::Cargar reads it. The path written, or "" when it failed (the operator has
+// been told). The folder is shared: the report replaces a link under its name, never writing where
+// it points, and what is not a regular file there (a FIFO, a folder) is refused at once, the
+// operator told what it is.
+QString ReporteInterface(const QString& Nombre, const EntornoReporte& entorno,
+                         const QString& cargada = {});
 
 // The opener a window gives its reports: the stand-in bound here (tests bind one, so that no
 // report reaches the desktop), else the desktop's handler through `sistema`.

@@ -15,9 +15,9 @@ QString EtiquetaArchivo(bool exporta) {
                  : QStringLiteral("Nombre del archivo Origen:");
 }
 
-VistaTipoArchivo VistaDeTipoArchivo(bool delimitado) {
-  return {delimitado,
-          delimitado ? QStringLiteral("&Delimitado por:") : QStringLiteral("&Delimitado")};
+VistaTipoArchivo VistaDeTipoArchivo(bool anchoFijo) {
+  return {!anchoFijo,
+          anchoFijo ? QStringLiteral("&Delimitado") : QStringLiteral("&Delimitado por:")};
 }
 
 std::vector<TipoYLongitud> CajasTipoYLongitud() {

@@ -22,7 +22,7 @@ struct VistaTipoArchivo {
   QString tituloDelimitado;
   bool operator==(const VistaTipoArchivo&) const = default;
 };
-VistaTipoArchivo VistaDeTipoArchivo(bool delimitado);
+VistaTipoArchivo VistaDeTipoArchivo(bool anchoFijo);
 
 // A line's type and length boxes on the structure grid (indices into its boxes), line by line.
 struct TipoYLongitud {

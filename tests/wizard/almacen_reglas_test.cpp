@@ -128,6 +128,36 @@ TEST(ArmarCabecera, ReglasDeLosControles) {
   EXPECT_FALSE(c.Exporta.ToBool());
 }
 
+// What the save stores of an SQL text is loaded back as the same kind: a clause of the filter step
+// as a clause, a statement of advanced mode as a statement, whatever white space an Enter or a
+// paste left around it. A clause after a line break or a tab was stored so and loaded as a whole
+// statement in advanced mode, the filter step's box empty.
+TEST(ArmarCabecera, ElTextoSQLVuelveComoLoQueEra) {
+  struct Caso {
+    const char* texto;
+    int chkAvanzado;  // the box it was typed in: 1 advanced mode's, 0 the filter step's
+    const char* guardado;
+  } casos[] = {
+      {"\nWHERE IdRubro = 3", 0, "WHERE IdRubro = 3"},
+      {"\tWHERE IdRubro = 2", 0, "WHERE IdRubro = 2"},
+      {"\r\n  WHERE IdRubro = 1\r\n", 0, "WHERE IdRubro = 1"},
+      {"\v\f where a = 1\u2029", 0, "where a = 1"},
+      {"\u00a0WHERE a = 1\u0085", 0, "WHERE a = 1"},
+      {"\n\tSELECT * FROM T\n", 1, "SELECT * FROM T"},
+      {" SELECT 1 ", 1, "SELECT 1"},
+  };
+  for (const auto& c : casos) {
+    ValoresCabecera v = Controles();
+    v.chkAvanzado = c.chkAvanzado;
+    (c.chkAvanzado == 1 ? v.cajas[3].Text : v.txtAvanzado) = Q(c.texto);
+    const CabeceraInterface guardada = ArmarCabecera(v);
+    EXPECT_EQ(guardada.SQLAvanzado, Q(c.guardado)) << c.texto;
+    const EstadoCabecera e = EstadoDeCabecera(guardada);
+    EXPECT_EQ(e.chkAvanzado, c.chkAvanzado) << c.texto;
+    EXPECT_EQ(e.txtAvanzado, c.chkAvanzado == 1 ? Q("") : Q(c.guardado)) << c.texto;
+  }
+}
+
 // The control values of a loaded header row.
 // The option a save reads a separator from is the option a load of that separator selects.
 TEST(SeparadoresEstandar, LaOpcionGrabadaEsLaQueSeCarga) {
@@ -172,6 +202,12 @@ TEST(EstadoDeCabecera, SeparadorAvanzadoTiposYTablas) {
       {"where a = 1", 0, "where a = 1"},
       {" WHERE X=1 ", 0, " WHERE X=1 "},
       {"SELECT * FROM T", 1, ""},
+      // White space of any kind around the text does not change its kind; a clause is kept whole.
+      {"\nWHERE IdRubro = 4", 0, "\nWHERE IdRubro = 4"},
+      {"\r\n\tWHERE X=1\r\n", 0, "\r\n\tWHERE X=1\r\n"},
+      {"\n\n\nWHERE", 0, ""},
+      {"\u00a0\u2028where x = 1", 0, "\u00a0\u2028where x = 1"},
+      {"\tSELECT * FROM T", 1, ""},
   };
   for (const auto& a : avanzados) {
     EstadoCabecera e;

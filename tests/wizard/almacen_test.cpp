@@ -898,7 +898,7 @@ TEST_F(Almacen, GuardadaConCaracteresDeControlSeAlcanzaComoEsta) {
     const int cabeceras = Filas(Q("SELECT NOMBRE FROM V_TA_INTERFACES")).size();
 
     EXPECT_TRUE(almacen->NombreGuardado(limpio));
-    EXPECT_EQ(almacen->NombreAlmacenado(Q(" ") + limpio.toUpper()), c.guardado);
+    EXPECT_EQ(almacen->BuscarNombre(Q(" ") + limpio.toUpper()).guardado, c.guardado);
     const ResultadoCarga carga = almacen->Cargar(limpio);
     ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
     EXPECT_EQ(carga.definicion.cabecera.Nombre, c.guardado);
@@ -933,11 +933,11 @@ TEST_F(Almacen, ElNombreExactoGanaAlQueTieneCaracteresDeControl) {
   for (const char* n : {"Ventas", "Ventas 2"})
     ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q(n)), ModoGrabacion::Nuevo).fallo);
   Renombrar(Carpeta(), Q("Ventas 2"), Q("Ventas\t"));
-  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas"));
+  EXPECT_EQ(almacen->BuscarNombre(Q("Ventas")).guardado, Q("Ventas"));
   ASSERT_FALSE(almacen->Grabar(DefinicionCompleta(Q("Ventas")), ModoGrabacion::Borra).fallo);
-  EXPECT_EQ(almacen->NombreAlmacenado(Q("Ventas")), Q("Ventas\t"));
+  EXPECT_EQ(almacen->BuscarNombre(Q("Ventas")).guardado, Q("Ventas\t"));
   for (const char* n : {"Venta", "Ventas2", "entas"})
-    EXPECT_EQ(almacen->NombreAlmacenado(Q(n)), std::nullopt) << n;
+    EXPECT_EQ(almacen->BuscarNombre(Q(n)).guardado, std::nullopt) << n;
 }
 
 // A name that cleans to nothing, or that is longer than the name column, reaches no stored
@@ -976,7 +976,7 @@ TEST_F(Almacen, NombreVacioOMasLargoQueLaColumnaNoAlcanzaNinguna) {
     SCOPED_TRACE(testing::Message() << c.nombre.size() << " " << c.nombre.left(8).toStdString());
     auto cuenta = std::make_shared<ado::GuionFallos>();
     ado::InstalarGuion(*gDB_Dll().gCnn, cuenta);
-    EXPECT_EQ(almacen->NombreAlmacenado(c.nombre), c.guardado);
+    EXPECT_EQ(almacen->BuscarNombre(c.nombre).guardado, c.guardado);
     const ResultadoCarga carga = almacen->Cargar(c.nombre);
     ado::InstalarGuion(*gDB_Dll().gCnn, nullptr);
     EXPECT_EQ(carga.estado,
@@ -995,10 +995,14 @@ TEST_F(Almacen, NombreVacioOMasLargoQueLaColumnaNoAlcanzaNinguna) {
 }
 
 // A modification replaces exactly the stored definition it loaded, under its name as stored,
-// whatever else the name reaches when it is saved; when that one was deleted meanwhile it is
-// stored again under that name. Before, the save replaced what the name reached at the save: a
-// clean "Ventas" another program stored after the load instead of the loaded "Ventas" + TAB, or,
-// the loaded "Ventas" deleted meanwhile, the "Ventas" + TAB the operator never saw.
+// whatever else the name reaches when it is saved. When that one was deleted meanwhile the save
+// is decided as a new save of the name: refused "Ya existe" when the name reaches another
+// definition by now, stored under the cleaned name otherwise. Before the first rule, the save
+// replaced what the name reached at the save (a clean "Ventas" another program stored after the
+// load, in place of the loaded "Ventas" + TAB); before the second, the loaded one deleted
+// meanwhile was stored again under its loaded name beside the other one, which left two
+// definitions of one cleaned name: (a) "Ventas" + TAB loaded, deleted and a new "Ventas" saved by
+// another operator; (b) "Ventas" loaded, deleted and "Ventas" + TAB written by another program.
 TEST_F(Almacen, LaModificacionYElBorradoAlcanzanSoloLaQueCargo) {
   // Another program's statement, on a connection of its own.
   const auto otro = [&](const QStringList& sentencias) {
@@ -1006,23 +1010,54 @@ TEST_F(Almacen, LaModificacionYElBorradoAlcanzanSoloLaQueCargo) {
     c->Open(datos::CadenaConexionDemo(Carpeta(), Q(datos::kBasePrincipal)));
     for (const QString& s : sentencias) c->Execute(s);
   };
-  const QStringList insertaVentas = {
-      Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")};
+  const auto inserta = [](const char* nombre) {
+    return Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES (%1, 'F')").arg(Q(nombre));
+  };
   struct Caso {
     const char* que;
     QStringList guardadas;  // stored as these names before the load
     const char* cargada;    // what the load of "Ventas" reaches
     QStringList otro;       // what another program does before the save
     bool sigue;             // whether the loaded one is still stored at the save
+    bool otraLaAlcanza;     // whether the name reaches another definition at the save
   } casos[] = {
-      {"a clean name stored after the load", {Q("Ventas\t")}, "Ventas\t", insertaVentas, true},
-      {"the loaded one deleted, another cleans to the name",
+      {"a clean name stored after the load",
+       {Q("Ventas\t")},
+       "Ventas\t",
+       {inserta("'Ventas'")},
+       true,
+       true},
+      {"(a) the loaded one deleted, a clean name stored",
+       {Q("Ventas\t")},
+       "Ventas\t",
+       SentenciasBorrado(Q("Ventas\t")) + QStringList{inserta("'Ventas'")},
+       false,
+       true},
+      {"(b) the loaded one deleted, one that cleans to the name stored",
+       {Q("Ventas")},
+       "Ventas",
+       SentenciasBorrado(Q("Ventas")) + QStringList{inserta("'Ventas' + CHAR(9)")},
+       false,
+       true},
+      {"the loaded one deleted beside one that cleans to the name",
        {Q("Ventas"), Q("Ventas\t")},
        "Ventas",
        SentenciasBorrado(Q("Ventas")),
+       false,
+       true},
+      {"the loaded one deleted",
+       {Q("Ventas")},
+       "Ventas",
+       SentenciasBorrado(Q("Ventas")),
+       false,
        false},
-      {"the loaded one deleted", {Q("Ventas")}, "Ventas", SentenciasBorrado(Q("Ventas")), false},
-      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}, true},
+      {"the loaded one with a TAB deleted",
+       {Q("Ventas\t")},
+       "Ventas\t",
+       SentenciasBorrado(Q("Ventas\t")),
+       false,
+       false},
+      {"nothing meanwhile", {Q("Ventas\r\n"), Q("Ventas 2")}, "Ventas\r\n", {}, true, false},
   };
   const QStringList inicial = Guardadas();
   for (const ModoGrabacion modo : {ModoGrabacion::Modifica, ModoGrabacion::Borra}) {
@@ -1037,12 +1072,22 @@ TEST_F(Almacen, LaModificacionYElBorradoAlcanzanSoloLaQueCargo) {
       ASSERT_EQ(carga.estado, ResultadoCarga::Estado::Cargada);
       ASSERT_EQ(carga.definicion.cabecera.Nombre, Q(c.cargada));
       otro(c.otro);
-      // Only the loaded definition's rows change: replaced, or gone; a delete of one deleted
-      // meanwhile finds none and says so.
+      // Read again as the load read it: that one alone, whatever else the name reaches.
+      const ResultadoCarga otraVez = almacen->Cargar(Q("Ventas"), Q(c.cargada));
+      EXPECT_EQ(otraVez.estado,
+                c.sigue ? ResultadoCarga::Estado::Cargada : ResultadoCarga::Estado::NoEncontrada);
+      if (c.sigue) {
+        EXPECT_EQ(otraVez.definicion.cabecera.Nombre, Q(c.cargada));
+      }
+      // Only the loaded definition's rows change: replaced, or gone; a modification of one
+      // deleted meanwhile is a new definition of the cleaned name, or is refused; a delete of
+      // one deleted meanwhile finds none and says so.
+      const bool refusada = modo == ModoGrabacion::Modifica && !c.sigue && c.otraLaAlcanza;
       QStringList esperadas;
       for (const QString& f : Guardadas())
         if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
-      if (modo == ModoGrabacion::Modifica) esperadas << Modificada(Q(c.cargada));
+      if (modo == ModoGrabacion::Modifica && !refusada)
+        esperadas << Modificada(c.sigue ? Q(c.cargada) : Q("Ventas"));
 
       DefinicionInterface m = carga.definicion;
       m.cabecera.Nombre = Q("Ventas");  // as the name box holds it
@@ -1052,10 +1097,13 @@ TEST_F(Almacen, LaModificacionYElBorradoAlcanzanSoloLaQueCargo) {
       if (noHay)
         guion->EsperarMsgBox(Q("No existe una Interface grabada con el nombre: Ventas"),
                              ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
-      EXPECT_EQ(AlmacenInterfaces(gDB_Dll(), *guion)
-                    .Grabar(m, modo, carga.definicion.cabecera.Nombre)
-                    .fallo,
-                noHay);
+      if (refusada)
+        guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Ventas"),
+                             ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(), ui::vbOK);
+      const ResultadoGrabacion r =
+          AlmacenInterfaces(gDB_Dll(), *guion).Grabar(m, modo, carga.definicion.cabecera.Nombre);
+      EXPECT_EQ(r.fallo, noHay || refusada);
+      EXPECT_EQ(r.yaExiste, refusada);
       QStringList guardadas = Guardadas();
       guardadas.sort();
       esperadas.sort();

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -468,6 +469,70 @@ TEST_F(EdicionVentana, TabSaleDeLasCajasDeVariasLineas) {
   }
 }
 
+// A WHERE clause stays a clause, whatever white space an Enter or a paste puts around it: typed
+// after an Enter at the head of the filter step's box, pasted after a tab or a line break, it is
+// stored without that white space and loads back into that box, advanced mode unticked; a row
+// stored earlier with a line break at its head loads as a clause too, whole, and is stored clean
+// by the next save. Before, each was stored as typed and loaded as a whole statement in advanced
+// mode, the clause gone from its box, and lost at the next save with the mode unticked.
+TEST_F(EdicionVentana, ClausulaConEspaciosDelanteSigueSiendoClausula) {
+  struct Caso {
+    const char* nombre;
+    int paso;
+    const char* pegado;  // pasted; nullptr: Enter, then the text typed
+    const char* tecleado;
+    const char* guardado;
+  } casos[] = {
+      {"Enter", 5, nullptr, "WHERE IdRubro = 3", "WHERE IdRubro = 3"},
+      {"Tabulador", 5, "\tWHERE IdRubro = 2", nullptr, "WHERE IdRubro = 2"},
+      {"CRLF", 5, "\r\n  WHERE IdRubro = 1\r\n", nullptr, "WHERE IdRubro = 1"},
+      {"Sentencia", 6, nullptr, "SELECT * FROM V_MA_ARTICULOS", "SELECT * FROM V_MA_ARTICULOS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FrmTA_Interfaces& w = Nombrada(0, c.nombre);
+    w.OptExporta[0]->setChecked(true);  // the clause's frame shows for an export
+    const bool avanzado = c.paso == 6;
+    w.chkAvanzado->setChecked(avanzado);
+    w.SSTab1->setCurrentIndex(c.paso);
+    auto* caja = avanzado ? static_cast<QPlainTextEdit*>(w.txtFields[3]) : w.TXTAVANZADO;
+    caja->setFocus();
+    if (c.pegado) {
+      QApplication::clipboard()->setText(Q(c.pegado));
+      QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(caja, Qt::Key_Return);
+      QTest::keyClicks(caja, Q(c.tecleado));
+    }
+    ASSERT_TRUE(caja->toPlainText().contains(Q(c.guardado)));
+    QTest::keyClick(caja, Qt::Key_F9);
+    const QString sql = Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = '%1'");
+    EXPECT_EQ(Filas(sql.arg(Q(c.nombre))), QStringList{Q(c.guardado)});
+
+    auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+    nombre->setText(Q(c.nombre));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(w.chkAvanzado->isChecked(), avanzado);
+    EXPECT_EQ(caja->toPlainText(), Q(c.guardado));
+  }
+
+  // Stored so by an earlier version: loaded as a clause, whole, and stored clean.
+  Ejecutar(
+      {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, EXPORTA, SQLAvanzado) VALUES "
+         "('Anterior', 'F', 1, CHAR(10) + 'WHERE IdRubro = 4')")});
+  FrmTA_Interfaces& w = Abrir(0);
+  auto* nombre = static_cast<QLineEdit*>(w.txtFields[0]);
+  nombre->setText(Q("Anterior"));
+  QTest::keyClick(nombre, Qt::Key_Return);
+  ASSERT_TRUE(w.bModifica);
+  EXPECT_FALSE(w.chkAvanzado->isChecked());
+  EXPECT_EQ(w.TXTAVANZADO->toPlainText(), Q("\nWHERE IdRubro = 4"));
+  QTest::keyClick(nombre, Qt::Key_F9);
+  EXPECT_EQ(Filas(Q("SELECT SQLAvanzado FROM V_TA_INTERFACES WHERE NOMBRE = 'Anterior'")),
+            QStringList{Q("WHERE IdRubro = 4")});
+}
+
 // The name box: empty is refused and keeps the focus; a new name sets new mode and enables the
 // header; a stored name sets modify mode; the first predefined names leave only the finishing
 // button.
@@ -774,6 +839,48 @@ TEST_F(EdicionVentana, LongitudVaciadaEnArchivoDelimitadoSeGuardaSinLongitud) {
   EXPECT_EQ(Filas(Q("SELECT Nombre_Campo, Tipo_Dato, LONGITUD, Secuencia FROM "
                     "V_TA_INTERFACES_DETALLE WHERE INTERFACE = 'Oculta'")),
             QStringList{Q("CODIGO|Texto||1")});
+}
+
+// A name pasted into the empty line after a loaded definition's lines enables the line's type and
+// length boxes as a typed one does, as it changes: Tab goes on to the type box, and F9 stores the
+// line with the type and length picked there. Before, the boxes followed the name only once a key
+// or leaving the box stored it, so Tab skipped them to the next line's name box and F9 refused
+// "Debe informar el tipo de dato".
+TEST_F(EdicionVentana, NombrePegadoHabilitaLaLineaComoElTecleado) {
+  for (const bool pegado : {true, false}) {
+    const char* definicion = pegado ? "Pegada" : "Tecleada";
+    SCOPED_TRACE(definicion);
+    FrmTA_Interfaces& w = Nombrada(0, definicion);
+    w.OptTipoDatos[1]->setChecked(true);  // fixed width: the line takes a length
+    PonerLineas(w, {Q("A|Texto|5|"), Q("B|Texto|6|")});
+    GuardarYCargar(w);
+    w.SSTab1->setCurrentIndex(1);
+    QLineEdit* nombre = w.brwtxt[8];
+    ASSERT_FALSE(w.brwtxt[9]->isEnabled());
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_EQ(Foco(), nombre);
+    if (pegado) {
+      QApplication::clipboard()->setText(Q("NUEVO"));
+      QTest::keyClick(nombre, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(nombre, Q("NUEVO"));
+    }
+    ASSERT_EQ(nombre->text(), Q("NUEVO"));
+    EXPECT_TRUE(w.brwtxt[9]->isEnabled());
+    EXPECT_TRUE(w.brwtxt[10]->isEnabled());
+    QTest::keyClick(nombre, Qt::Key_Tab);
+    ASSERT_EQ(Foco(), w.CmbTipoDato);
+    EXPECT_EQ(tarnelo::Tag(w.CmbTipoDato), Q("9"));
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Down);
+    QTest::keyClick(w.CmbTipoDato, Qt::Key_Return);
+    ASSERT_EQ(Foco(), w.brwtxt[10]);
+    QTest::keyClicks(w.brwtxt[10], Q("7"));
+    QTest::keyClick(w.brwtxt[10], Qt::Key_F9);
+    EXPECT_FALSE(w.bErrorValidacion);
+    EXPECT_EQ(De(Q(definicion)),
+              Texto(FilasDeNueva(Q(definicion),
+                                 {Q("A|Texto|5|"), Q("B|Texto|6|"), Q("NUEVO|Texto|7|")})));
+  }
 }
 
 // A structure name the blank test calls empty (the keyboard's "ÿ", character 255, or a NUL set

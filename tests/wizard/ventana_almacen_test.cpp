@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -712,33 +714,68 @@ void Renombrar(const QString& de, const QString& a) {
 
 }  // namespace
 
-// F9 replaces the definition the window loaded, under its name as stored, and no other: (a)
-// "Ventas" + TAB loaded by typing "Ventas", another program stores a clean "Ventas", F9 replaced
-// that one and left the loaded one as it was; (b) "Ventas" loaded beside a stored "Ventas" + TAB,
-// another operator deletes "Ventas", F9 replaced "Ventas" + TAB, never seen by this operator. The
-// loaded definition deleted meanwhile is stored again under its name.
-TEST_F(VentanaAlmacen, GrabarYBorrarAlcanzanLaDefinicionCargadaYNingunaOtra) {
+// F9, F4 and F7 work on the definition the window loaded, under its name as stored, and on no
+// other that the name reaches by then; another program works on the database meanwhile. Faults
+// this catches, in turn: F9 replaced, F4 removed and F7 reported a clean "Ventas" another program
+// stored after "Ventas" + TAB was loaded; F9 stored the loaded definition deleted meanwhile again
+// under its loaded name beside the one the name reaches by now, two definitions of one cleaned
+// name: (a) "Ventas" + TAB loaded, deleted and a new "Ventas" stored by another operator, (b)
+// "Ventas" loaded, deleted and "Ventas" + TAB written by another program; the operator is now told
+// "Ya existe" and keeps the edits. Deleted with nothing reaching the name, F9 stores it again; a
+// definition changed meanwhile is replaced.
+TEST_F(VentanaAlmacen, GrabarBorrarYReportarAlcanzanLaDefinicionCargadaYNingunaOtra) {
+  const QString insertaVentas =
+      Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')");
   struct Caso {
     const char* que;
     QStringList guardadas;  // SQL Server expressions of the stored names, saved in this order
     const char* cargada;    // what Enter on "Ventas" loads
     QStringList otro;
-    bool sigue;  // whether the loaded one is still stored at F9 or F4
+    bool sigue;          // whether the loaded one is still stored at the command
+    bool otraLaAlcanza;  // whether "Ventas" reaches another definition by then
   } casos[] = {
-      {"a",
+      {"a clean name stored after the load",
        {Q("'Ventas' + CHAR(9)")},
        "Ventas\t",
-       {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas', 'F')")},
+       {insertaVentas},
+       true,
        true},
-      {"b",
+      {"(a) deleted, a clean name stored",
+       {Q("'Ventas' + CHAR(9)")},
+       "Ventas\t",
+       asistente::SentenciasBorrado(Q("Ventas\t")) + QStringList{insertaVentas},
+       false,
+       true},
+      {"(b) deleted, a name with a TAB stored",
+       {Q("'Ventas'")},
+       "Ventas",
+       asistente::SentenciasBorrado(Q("Ventas")) +
+           QStringList{Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO) VALUES ('Ventas' + "
+                         "CHAR(9), 'F')")},
+       false,
+       true},
+      {"deleted beside a name with a TAB",
        {Q("'Ventas'"), Q("'Ventas' + CHAR(9)")},
        "Ventas",
        asistente::SentenciasBorrado(Q("Ventas")),
+       false,
+       true},
+      {"deleted, nothing reaches the name",
+       {Q("'Ventas' + CHAR(9)")},
+       "Ventas\t",
+       asistente::SentenciasBorrado(Q("Ventas\t")),
+       false,
+       false},
+      {"changed meanwhile",
+       {Q("'Ventas'")},
+       "Ventas",
+       {Q("UPDATE V_TA_INTERFACES SET NOMBRE_ARCHIVO = 'OTRO.TXT' WHERE NOMBRE = 'Ventas'")},
+       true,
        false},
   };
-  for (const bool borrar : {false, true}) {
+  for (const Qt::Key tecla : {Qt::Key_F9, Qt::Key_F4, Qt::Key_F7}) {
     for (const Caso& c : casos) {
-      SCOPED_TRACE(std::string(c.que) + (borrar ? ", F4" : ", F9"));
+      SCOPED_TRACE(std::string(c.que) + ", F" + std::to_string(tecla - Qt::Key_F1 + 1));
       FrmTA_Interfaces& w = Cargar();
       const QStringList antes = Guardadas();
       for (const QString& n : c.guardadas) {
@@ -751,11 +788,13 @@ TEST_F(VentanaAlmacen, GrabarYBorrarAlcanzanLaDefinicionCargadaYNingunaOtra) {
       ASSERT_TRUE(w.bModifica);
       ASSERT_EQ(asistente::UBound(w.aDetalle), 3);
       OtroPrograma(c.otro);
+      const QStringList alComando = Guardadas();
       QStringList esperadas;
-      for (const QString& f : Guardadas())
+      for (const QString& f : alComando)
         if (!f.startsWith(Q(c.cargada) + u'|')) esperadas << f;
+      abiertos.clear();
 
-      if (borrar) {
+      if (tecla == Qt::Key_F4) {
         // The loaded definition goes, or, deleted meanwhile, nothing does: never the other one
         // the name reaches by now.
         GuionPrueba guion;
@@ -765,15 +804,49 @@ TEST_F(VentanaAlmacen, GrabarYBorrarAlcanzanLaDefinicionCargadaYNingunaOtra) {
                                ui::vbExclamation, Q("Aviso al Operador"), ui::vbOK);
         Tecla(w, Qt::Key_F4);
         EXPECT_EQ(w.bErrorValidacion, !c.sigue);
-      } else {
-        for (QString f : kFilasCompleta) {
-          f.replace(Q("Completa|"), Q(c.cargada) + u'|');
-          f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
-          esperadas << f;
+      } else if (tecla == Qt::Key_F9) {
+        const bool refusada = !c.sigue && c.otraLaAlcanza;
+        if (!refusada) {
+          // Replaced under its name as stored, or, deleted meanwhile, a new one of the name.
+          for (QString f : kFilasCompleta) {
+            f.replace(Q("Completa|"), (c.sigue ? Q(c.cargada) : Q("Ventas")) + u'|');
+            f.replace(Q("|FECHA|Fecha|8|DDMMAAAA|3"), Q("|CAMBIADO|Fecha|8|DDMMAAAA|2"));
+            esperadas << f;
+          }
         }
         w.aDetalle[2].Nombre_Campo = Q("CAMBIADO");
-        Tecla(w, Qt::Key_F9);
-        EXPECT_FALSE(w.bErrorValidacion);
+        {
+          GuionPrueba guion;
+          if (refusada)
+            guion->EsperarMsgBox(Q("Ya existe una Interface grabada con el nombre: Ventas"),
+                                 ui::vbOKOnly + ui::vbExclamation, ui::TituloAplicacion(),
+                                 ui::vbOK);
+          Tecla(w, Qt::Key_F9);
+        }
+        EXPECT_EQ(w.bErrorValidacion, refusada);
+        // Refused, the edits stay on screen; saved, the window starts again.
+        EXPECT_EQ(Texto(w.txtFields[0]), refusada ? Q("Ventas") : Q(""));
+        EXPECT_EQ(asistente::UBound(w.aDetalle), refusada ? 3 : 0);
+        if (refusada) {
+          EXPECT_EQ(w.aDetalle[2].Nombre_Campo.Recortado(), Q("CAMBIADO"));
+        }
+      } else {
+        esperadas = alComando;
+        Tecla(w, Qt::Key_F7);
+        ASSERT_EQ(abiertos.size(), 1);
+        const QStringList lineas =
+            vb::De1252(CarpetaPrueba::Contenido(abiertos[0])).split(Q("\r\n"));
+        EXPECT_EQ(lineas[6], Q("<H1 ALIGN = CENTER>Definición de: Ventas</H1>"));
+        if (c.sigue) {
+          // The loaded definition's rows, not the header-only one the name reaches by now.
+          EXPECT_EQ(lineas[10], Q("<H3 ALIGN = LEFT>Tipo de Archivo: Delimitado por | Caracter "
+                                  "Ascii (124)</H3>"));
+          EXPECT_TRUE(lineas.contains(Q("<TR><TD>FECHA<TD>Fecha<TD>DDMMAAAA<TD>8")));
+          EXPECT_TRUE(lineas.contains(Q("<TR><TD>ALFA<TD>&gt;<TD>20240101<TD>(fin condición)")));
+        } else {
+          // Gone: the report of a definition not stored.
+          EXPECT_EQ(lineas.size(), 11);
+        }
       }
       QStringList guardadas = Guardadas();
       guardadas.sort();
@@ -783,6 +856,57 @@ TEST_F(VentanaAlmacen, GrabarYBorrarAlcanzanLaDefinicionCargadaYNingunaOtra) {
                    asistente::SentenciasBorrado(Q("Ventas\t")));
       ASSERT_EQ(Guardadas(), antes);
     }
+  }
+}
+
+// A name picked from the F3 list loads the definition stored under that very name, also where
+// another one cleans to the same name (both stored by an earlier version or another program): the
+// pick of either loads that one, and F9 replaces it and leaves the other as it was. Before, the
+// pick of "Ventas" + TAB put the cleaned "Ventas" in the box, and its Enter loaded the clean one.
+TEST_F(VentanaAlmacen, NombreElegidoEnLaListaCargaEseMismo) {
+  FrmTA_Interfaces& w = Cargar();
+  Nombrar(w, Q("Temporal"));
+  Completa(w);
+  Tecla(w, Qt::Key_F9);
+  Renombrar(Q("Temporal"), Q("'Ventas' + CHAR(9)"));
+  OtroPrograma(
+      {Q("INSERT INTO V_TA_INTERFACES (NOMBRE, TIPO_ARCHIVO, SEPARADOR, EXPORTA, "
+         "TABLAS_QUE_ACTUALIZA, SQLAvanzado) VALUES ('Ventas', 'F', ';', 0, '|', '')")});
+  for (const QString& elegido : {Q("Ventas\t"), Q("Ventas")}) {
+    SCOPED_TRACE(elegido.toStdString());
+    const bool conTab = elegido.endsWith(u'\t');
+    const QStringList antes = Guardadas();
+    {
+      GuionPrueba guion;
+      guion->EsperarModal(Q("Consulta..."), [&](QDialog& d) {
+        auto& frm = static_cast<lookup::Lib_FrmCons3&>(d);
+        const int fila = static_cast<int>(apoyo::FilasLista(frm).indexOf(elegido));
+        EXPECT_GE(fila, 0);
+        QTableView* lista = frm.ListView1();
+        lista->setCurrentIndex(lista->model()->index(fila, 0));
+        QTest::keyClick(lista, Qt::Key_Return);
+        return 0;
+      });
+      QTest::mouseClick(Caja(w, 0), Qt::RightButton);
+    }
+    EXPECT_EQ(Texto(w.txtFields[0]), Q("Ventas"));
+    ASSERT_TRUE(w.bModifica);
+    EXPECT_EQ(asistente::UBound(w.aDetalle), conTab ? 3 : 1);
+    EXPECT_EQ(w.OptTipoDatos[1]->isChecked(), !conTab);
+
+    Caja(w, 1)->setText(Q("ELEGIDO.TXT"));
+    Tecla(w, Qt::Key_F9);
+    ASSERT_FALSE(w.bErrorValidacion);
+    // The other definition's rows as they were; the picked one's with the new file name.
+    for (const QString& f : antes) {
+      if (!f.startsWith(elegido + u'|')) {
+        EXPECT_TRUE(Guardadas().contains(f)) << f.toStdString();
+      }
+    }
+    const QStringList elegida = Guardadas().filter(QRegularExpression(
+        Q("^") + QRegularExpression::escape(elegido) + Q("\\|.*\\|ELEGIDO\\.TXT\\|")));
+    EXPECT_EQ(elegida.size(), 1);
+    EXPECT_EQ(Guardadas().size(), antes.size());
   }
 }
 

@@ -12,8 +12,9 @@ using namespace asistente;
 TEST(VistaCabecera, DireccionYTipoDeArchivo) {
   EXPECT_EQ(EtiquetaArchivo(true), QStringLiteral("Nombre del archivo Destino:"));
   EXPECT_EQ(EtiquetaArchivo(false), QStringLiteral("Nombre del archivo Origen:"));
-  EXPECT_EQ(VistaDeTipoArchivo(true), (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:")}));
-  EXPECT_EQ(VistaDeTipoArchivo(false), (VistaTipoArchivo{false, QStringLiteral("&Delimitado")}));
+  EXPECT_EQ(VistaDeTipoArchivo(false),
+            (VistaTipoArchivo{true, QStringLiteral("&Delimitado por:")}));
+  EXPECT_EQ(VistaDeTipoArchivo(true), (VistaTipoArchivo{false, QStringLiteral("&Delimitado")}));
 }
 
 // Each structure line's type box and the length box beside it, on all six lines.

@@ -69,4 +69,29 @@ TEST(VistaDeLinea, LineasFueraDelArregloYLasOtrasGrillas) {
   EXPECT_EQ(textos(VistaDeLinea(s, 1)), QStringList({Q("A"), Q("T.C"), Q("C"), Q("<>"), Q("0")}));
 }
 
+// The boxes of a structure line follow its name box's text as the operator edits it, before it is
+// stored: a name in a blank line or a line past the array opens the type and length; a name
+// erased, or one of only "ÿ", closes them; the line's stored type still decides the format.
+TEST(VistaConNombre, LasCajasSiguenAlNombreEnLaCaja) {
+  ArregloLineas<TDetalleCampo> a(3);
+  a[2] = {Q("FECHA"), Q("Fecha"), Q("8"), Q("DDMMAAAA")};
+  struct Caso {
+    int linea;
+    const char* nombre;
+    int habilitadas[3];  // type, length, format: 0 disabled, 1 enabled
+  } casos[] = {
+      {1, "NUEVO", {1, 1, 1}}, {3, " NUEVO ", {1, 1, 1}}, {9, "NUEVO", {1, 1, 1}},
+      {2, "", {0, 0, 1}},      {2, "   ", {0, 0, 1}},     {1, "\xc3\xbf", {0, 0, 0}},
+      {2, "OTRA", {1, 1, 1}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.linea << " " << c.nombre);
+    const VistaLinea v = VistaConNombre(a, c.linea, Q(c.nombre));
+    ASSERT_EQ(v.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(v[k + 1].habilitada, std::optional<bool>(c.habilitadas[k] == 1)) << "box " << k + 1;
+  }
+  EXPECT_EQ(a[2].Nombre_Campo.Recortado(), Q("FECHA"));  // nothing is stored
+}
+
 }  // namespace
