@@ -18,6 +18,7 @@
 #include "platform/vb/Archivo1252.h"
 #include "platform/vb/ArchivoCompartido.h"
 #include "tests/core/Apoyo.h"
+#include "tests/support/ArgumentosPrueba.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/support/SinBloqueo.h"
 
@@ -306,6 +307,52 @@ TEST_F(Inicio, ASecondStartUpKeepsTheConnectionAndRecordsAgain) {
   Iniciar(LineaDelMenu("SUPERVISOR"));
   EXPECT_EQ(gDB_Dll().gUsuario, Q("LfuoOec"));  // no new connection
   EXPECT_EQ(Entradas(), despues + 1);
+}
+
+TEST_F(Inicio, ThePasswordLeavesTheProcesssCommandLineOnceReadAndStillReachesTheConnection) {
+  // The tag line's password stayed readable by every user of the machine (ps,
+  // /proc/<pid>/cmdline) for the whole run.
+  const std::string pares =
+      "@server=" + Servidor().toStdString() + "; @dbname=TARNELO_DEMO; @usuario=SUPERVISOR;";
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> args;
+    const char* clave;  // what the connection gets
+    std::vector<std::string> despues;
+  };
+  const Caso casos[] = {
+      {"AsTheMenuStartsIt",
+       {"asistente", pares + " @Password=S3creto; @Caja=2;"},
+       "S3creto",
+       {"asistente", pares + " @Password=       ; @Caja=2;"}},
+      // Typed unquoted into a shell, the line comes as several arguments.
+      {"SplitIntoArguments",
+       {"asistente", pares, "@Password", "=", "S3creto;", "@Caja=2;"},
+       "S3creto",
+       {"asistente", pares, "@Password", "=", "       ;", "@Caja=2;"}},
+      // The "=" signs the reader drops, and a second pair, which the reader does not take but
+      // which is no less a secret.
+      {"EqualsSignsAndASecondPair",
+       {"asistente", pares + " @Password= ab=cd ; @PASSWORD=otra;"},
+       "abcd",
+       {"asistente", pares + " @Password=       ; @PASSWORD=    ;"}},
+      {"NoClosingSemicolon",
+       {"asistente", pares + " @Caja=2; @Password=S3creto"},
+       "S3creto",
+       {"asistente", pares + " @Caja=2; @Password=       "}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    GuionPrueba guion;
+    ArgumentosPrueba argumentos(c.args);
+    Iniciar(Q(""));  // the process's own line
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    EXPECT_EQ(gDB_Dll().gUserPassWord, Q(c.clave));
+    EXPECT_EQ(gDB_Dll().gUsuario, Q("SUPERVISOR"));
+    EXPECT_EQ(argumentos.Memoria(), c.despues);
+  }
 }
 
 // Where the progress sign stands while a dialog or a message of the start is shown.
