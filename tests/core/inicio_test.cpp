@@ -426,6 +426,41 @@ TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) 
       << lineas[0].toStdString();
 }
 
+TEST_F(Inicio, ARegisteredConnectionOfMegabytesIsReportedAsMalformedAndTheOthersAreListed) {
+  // A BASES.TXT line of 15 MB came whole into the list: the dialog showed after seconds and then
+  // kept a core busy at rest.
+  const QByteArray cod = tarnelo::gUtil().Codificar(Q("x")).toLatin1();
+  Escribir(Ruta("BASES.TXT"), "V / S,uno,a," + cod + ",s1\r\n" + QByteArray(15 << 20, 'K') +
+                                  ",base,u," + cod + ",srv\r\nW / T,dos,b," + cod + ",s2\r\n");
+  RegistrarDialogoAcceso();
+  const QString aviso = Q("Ha ocurrido el Siguiente Error (59) ") + vb::MensajeEstandar(59) +
+                        Q(": ") + Ruta("BASES.TXT") +
+                        Q(", línea 2: un campo pasa de 16384 caracteres");
+  GuionPrueba guion;
+  guion
+      ->EsperarMsgBoxQueContiene(aviso, ui::vbAbortRetryIgnore + ui::vbCritical,
+                                 vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
+                                 ui::vbIgnore)
+      .EsperarModal(Q("Control de Acceso"),
+                    [](QDialog& d) {
+                      auto& acceso = static_cast<frmAcceso&>(d);
+                      QStringList lista;
+                      for (int i = 0; i < acceso.lstBases->count(); ++i)
+                        lista << acceso.lstBases->item(i)->text();
+                      EXPECT_EQ(lista, (QStringList{Q("V / S"), Q("W / T")}));
+                      EXPECT_EQ(acceso.Logica().NombreBase(), Q("uno"));  // the first entry, picked
+                      acceso.bcCancelar->click();
+                      return int{QDialog::Rejected};
+                    })
+      .EsperarFin();
+  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+  ASSERT_EQ(lineas.size(), 1);
+  EXPECT_TRUE(lineas[0].contains(Q(" Rutina: - FormLoad Mensaje ") + aviso))
+      << lineas[0].toStdString();
+  EXPECT_TRUE(lineas[0].endsWith(Q(" Respondió : Ignorar"))) << lineas[0].toStdString();
+}
+
 TEST_F(Inicio, ASettingsFileThatNeverEndsOrIsTooLargeLeavesTheDefaults) {
   // A link to /dev/zero held the start on the progress sign while the memory grew by gigabytes.
   const QString ini = Ruta("kr420mx.ini");
