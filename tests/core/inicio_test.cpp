@@ -399,66 +399,70 @@ TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) 
 }
 
 TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) {
-  // The list's reader failed into the utility library's generic dialog, and the log got nothing.
-  Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n");
-  RegistrarDialogoAcceso();
-  GuionPrueba guion;
-  guion
-      ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
-                      ui::vbAbortRetryIgnore + ui::vbCritical,
-                      vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
-                      ui::vbAbort)
-      .EsperarModal(Q("Control de Acceso"),
-                    [](QDialog& d) {
-                      auto& acceso = static_cast<frmAcceso&>(d);
-                      // Its only record is incomplete: nothing is listed.
-                      EXPECT_EQ(acceso.lstBases->count(), 0);
-                      acceso.bcCancelar->click();
-                      return int{QDialog::Rejected};
-                    })
-      .EsperarFin();
-  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
-  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
-  ASSERT_EQ(lineas.size(), 1);
-  EXPECT_TRUE(
-      lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error (62) ") +
-                         vb::MensajeEstandar(62) + Q(" Respondió : Abortar")))
-      << lineas[0].toStdString();
-}
-
-TEST_F(Inicio, ARegisteredConnectionOfMegabytesIsReportedAsMalformedAndTheOthersAreListed) {
-  // A BASES.TXT line of 15 MB came whole into the list: the dialog showed after seconds and then
+  // The list's reader failed into the utility library's generic dialog, and the log got nothing;
+  // a BASES.TXT line of 15 MB came whole into the list: the dialog showed after seconds and then
   // kept a core busy at rest.
   const QByteArray cod = tarnelo::gUtil().Codificar(Q("x")).toLatin1();
-  Escribir(Ruta("BASES.TXT"), "V / S,uno,a," + cod + ",s1\r\n" + QByteArray(15 << 20, 'K') +
-                                  ",base,u," + cod + ",srv\r\nW / T,dos,b," + cod + ",s2\r\n");
+  const struct {
+    const char* nombre;
+    QByteArray archivo;
+    QString mensaje;
+    int respuesta;
+    const char* respondio;
+    QStringList lista;
+    const char* elegida;  // the database of the entry picked when the list is shown
+  } casos[] = {
+      // Its only record is incomplete: nothing is listed.
+      {"RegistroIncompleto",
+       "SOLO,UNA\r\nOTRA\r\n",
+       Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
+       ui::vbAbort,
+       "Abortar",
+       {},
+       ""},
+      {"CampoDeMegabytes",
+       "V / S,uno,a," + cod + ",s1\r\n" + QByteArray(15 << 20, 'K') + ",base,u," + cod +
+           ",srv\r\nW / T,dos,b," + cod + ",s2\r\n",
+       Q("Ha ocurrido el Siguiente Error (59) ") + vb::MensajeEstandar(59) + Q(": ") +
+           Ruta("BASES.TXT") +
+           Q(", línea 2: un campo pasa de 16384 caracteres, lo que ninguna conexión registrada "
+             "tiene; esa línea no se lista"),
+       ui::vbIgnore,
+       "Ignorar",
+       {Q("V / S"), Q("W / T")},
+       "uno"},
+  };
   RegistrarDialogoAcceso();
-  const QString aviso = Q("Ha ocurrido el Siguiente Error (59) ") + vb::MensajeEstandar(59) +
-                        Q(": ") + Ruta("BASES.TXT") +
-                        Q(", línea 2: un campo pasa de 16384 caracteres");
-  GuionPrueba guion;
-  guion
-      ->EsperarMsgBoxQueContiene(aviso, ui::vbAbortRetryIgnore + ui::vbCritical,
-                                 vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
-                                 ui::vbIgnore)
-      .EsperarModal(Q("Control de Acceso"),
-                    [](QDialog& d) {
-                      auto& acceso = static_cast<frmAcceso&>(d);
-                      QStringList lista;
-                      for (int i = 0; i < acceso.lstBases->count(); ++i)
-                        lista << acceso.lstBases->item(i)->text();
-                      EXPECT_EQ(lista, (QStringList{Q("V / S"), Q("W / T")}));
-                      EXPECT_EQ(acceso.Logica().NombreBase(), Q("uno"));  // the first entry, picked
-                      acceso.bcCancelar->click();
-                      return int{QDialog::Rejected};
-                    })
-      .EsperarFin();
-  EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
-  const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
-  ASSERT_EQ(lineas.size(), 1);
-  EXPECT_TRUE(lineas[0].contains(Q(" Rutina: - FormLoad Mensaje ") + aviso))
-      << lineas[0].toStdString();
-  EXPECT_TRUE(lineas[0].endsWith(Q(" Respondió : Ignorar"))) << lineas[0].toStdString();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    QFile::remove(RegistroErrores());
+    Escribir(Ruta("BASES.TXT"), c.archivo);
+    GuionPrueba guion;
+    guion
+        ->EsperarMsgBox(c.mensaje, ui::vbAbortRetryIgnore + ui::vbCritical,
+                        vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
+                        c.respuesta)
+        .EsperarModal(Q("Control de Acceso"),
+                      [&](QDialog& d) {
+                        auto& acceso = static_cast<frmAcceso&>(d);
+                        QStringList lista;
+                        for (int i = 0; i < acceso.lstBases->count(); ++i)
+                          lista << acceso.lstBases->item(i)->text();
+                        EXPECT_EQ(lista, c.lista);
+                        EXPECT_EQ(acceso.Logica().NombreBase(), Q(c.elegida));
+                        acceso.bcCancelar->click();
+                        return int{QDialog::Rejected};
+                      })
+        .EsperarFin();
+    EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
+    const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(lineas[0].contains(Q(" Rutina: - FormLoad Mensaje ") + c.mensaje +
+                                   Q(" Respondió : ") + Q(c.respondio)))
+        << lineas[0].toStdString();
+  }
 }
 
 TEST_F(Inicio, ASettingsFileThatNeverEndsOrIsTooLargeLeavesTheDefaults) {
