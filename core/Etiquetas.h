@@ -31,7 +31,6 @@ QString LeerEtiqueta(const QString& linea, const QString& etiqueta, const QStrin
 struct Tramo {
   qsizetype desde = 0;
   qsizetype hasta = 0;
-  bool operator==(const Tramo&) const = default;
 };
 std::vector<Tramo> TramosDeClave(const QString& linea);
 
