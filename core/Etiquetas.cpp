@@ -6,13 +6,18 @@ namespace ModGlobal {
 
 namespace {
 
-// Where the first `etiqueta` followed by optional blanks and "=" starts; -1 when none.
-qsizetype BuscarEtiqueta(const QString& linea, const QString& etiqueta) {
-  for (qsizetype p = linea.indexOf(etiqueta, 0, Qt::CaseInsensitive); p >= 0;
+// Where the first `etiqueta` at or after `desde` followed by optional blanks and "=" starts; -1
+// when none. `igual`, when given, receives where that "=" stands.
+qsizetype BuscarEtiqueta(const QString& linea, const QString& etiqueta, qsizetype desde = 0,
+                         qsizetype* igual = nullptr) {
+  for (qsizetype p = linea.indexOf(etiqueta, desde, Qt::CaseInsensitive); p >= 0;
        p = linea.indexOf(etiqueta, p + 1, Qt::CaseInsensitive)) {
     qsizetype q = p + etiqueta.size();
     while (q < linea.size() && linea.at(q) == u' ') ++q;
-    if (q < linea.size() && linea.at(q) == u'=') return p;
+    if (q < linea.size() && linea.at(q) == u'=') {
+      if (igual) *igual = q;
+      return p;
+    }
   }
   return -1;
 }
@@ -27,6 +32,18 @@ QString LeerEtiqueta(const QString& linea, const QString& etiqueta, const QStrin
   QString valor = linea.mid(inicio, fin < 0 ? -1 : fin - inicio);
   valor.remove(u'=');
   return vb::Trim(valor);
+}
+
+std::vector<Tramo> TramosDeClave(const QString& linea) {
+  const QString etiqueta = QString::fromLatin1(kEtiquetaClave);
+  std::vector<Tramo> tramos;
+  qsizetype igual = 0;
+  for (qsizetype p = BuscarEtiqueta(linea, etiqueta, 0, &igual); p >= 0;
+       p = BuscarEtiqueta(linea, etiqueta, p + 1, &igual)) {
+    const qsizetype fin = linea.indexOf(u';', p + etiqueta.size());
+    tramos.push_back({igual + 1, fin < 0 ? linea.size() : fin});
+  }
+  return tramos;
 }
 
 ValoresEtiquetas LeerEtiquetas(const QString& linea) {

@@ -5,6 +5,7 @@
 // as it is and never written to a log.
 
 #include <QString>
+#include <vector>
 
 namespace ModGlobal {
 
@@ -23,6 +24,15 @@ inline constexpr const char* kEtiquetaCaja = "@Caja";
 // up to the next ";" (or to the end of the line when no ";" closes it), without any "=", trimmed
 // of blanks. `defecto` when the tag is absent.
 QString LeerEtiqueta(const QString& linea, const QString& etiqueta, const QString& defecto = {});
+
+// Where the value of every "@Password" pair stands in the line: from just after the "=" that
+// follows the tag up to the ";" that closes it (or the end of the line), character positions
+// [desde, hasta).
+struct Tramo {
+  qsizetype desde = 0;
+  qsizetype hasta = 0;
+};
+std::vector<Tramo> TramosDeClave(const QString& linea);
 
 struct ValoresEtiquetas {
   QString ParametroAdicional;

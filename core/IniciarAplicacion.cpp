@@ -10,6 +10,7 @@
 #include "db/LBM_Common.h"
 #include "platform/tarnelo/Tarnelo.h"
 #include "platform/ui/Operador.h"
+#include "platform/vb/LineaComando.h"
 #include "platform/vb/Pasos.h"
 #include "platform/vb/Programa.h"
 #include "platform/vb/Texto.h"
@@ -43,11 +44,6 @@ QString ClavePorDefecto() {
 QString& NombreEjecutableFijado() {
   static QString nombre;
   return nombre;
-}
-
-QString LineaDelProceso() {
-  if (!QCoreApplication::instance()) return {};
-  return QCoreApplication::arguments().mid(1).join(u' ');
 }
 
 // The login data of this workstation and user in the INI file, as a tag line.
@@ -189,7 +185,17 @@ void IniciarAplicacion(bool& PedirIni, const QString& LineaComando, QString& Cad
             gColorLetra = 0;
             gColorFondo = 0xFFFFFF;
           },
-          [&] { linea = LineaComando.isEmpty() ? LineaDelProceso() : LineaComando; },
+          [&] {
+            if (!LineaComando.isEmpty()) {
+              linea = LineaComando;
+              return;
+            }
+            linea = vb::LineaComando();
+            // Every user of the machine can read a process's command line: the password leaves
+            // it as soon as it has been read, as database clients do with theirs.
+            for (const Tramo& t : TramosDeClave(linea))
+              vb::BlanquearEnLineaComando(t.desde, t.hasta);
+          },
           [&] {
             if (vb::Trim(linea).isEmpty() && PedirIni) linea = LineaDesdeIni();
           },

@@ -1,5 +1,8 @@
 #include "db/LBM_Common.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,9 +33,16 @@ namespace {
 // True when the file holds something and its last line has no line end: a line appended to it
 // would otherwise be glued to that last line, spoiling both entries.
 bool TerminaSinFinDeLinea(const QString& ruta) {
-  const auto contenido = vb::LeerArchivoCompartido(ruta);
-  if (!contenido || contenido->isEmpty()) return false;
-  return !contenido->endsWith('\n') && !contenido->endsWith('\r');
+  // Only the last byte tells; a file that cannot be read is refused by the append itself.
+  const int fd = vb::AbrirArchivoCompartido(ruta, vb::Apertura::Leer);
+  if (fd < 0) return false;
+  struct stat info {};
+  char ultimo = '\n';
+  if (::fstat(fd, &info) != 0 || info.st_size == 0 ||
+      ::pread(fd, &ultimo, 1, info.st_size - 1) != 1)
+    ultimo = '\n';
+  ::close(fd);
+  return ultimo != '\n' && ultimo != '\r';
 }
 
 }  // namespace
@@ -69,60 +79,90 @@ bool ExisteArchivo(const QString& ruta) {
   return !ruta.isEmpty() && QFileInfo::exists(ruta);
 }
 
-LectorBases::LectorBases(const QString& ruta) {
+LectorBases::LectorBases(const QString& ruta) : ruta_(ruta) {
   if (!QFileInfo::exists(ruta)) vb::Raise(vb::err::ArchivoNoEncontrado);
   QString motivo;
-  const auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
+  auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
   if (!bytes) vb::RechazarArchivo(ruta, motivo);
-  texto_ = vb::De1252(*bytes);
+  bytes_ = std::move(*bytes);
 }
 
 LectorBases LectorBases::DesdeTexto(const QString& texto) {
   LectorBases lector;
-  lector.texto_ = texto;
+  lector.bytes_ = vb::A1252(texto);
   return lector;
 }
 
 namespace {
 constexpr long kEntradaPasadaDelFinal = 62;
 
-bool EsFinDeLinea(QChar c) {
-  return c == u'\r' || c == u'\n';
+bool EsFinDeLinea(char c) {
+  return c == '\r' || c == '\n';
 }
 }  // namespace
 
+// The separators are ASCII, one byte each in Windows-1252: the items are found in the bytes and
+// only the items returned are decoded.
 QString LectorBases::LeerElemento() {
   if (FinArchivo()) vb::Raise(kEntradaPasadaDelFinal);
-  const qsizetype n = texto_.size();
-  while (pos_ < n && texto_.at(pos_) == u' ') ++pos_;
+  const qsizetype n = bytes_.size();
+  while (pos_ < n && bytes_.at(pos_) == ' ') ++pos_;
+  const qsizetype inicioElemento = pos_;
 
-  // Passes the comma or the line end (CR LF as one) that ends the item.
-  const auto pasarSeparador = [&] {
-    if (pos_ >= n) return;
-    const QChar c = texto_.at(pos_++);
-    if (c == u'\r' && pos_ < n && texto_.at(pos_) == u'\n') ++pos_;
+  const auto pasarHastaSeparador = [&] {
+    while (pos_ < n && bytes_.at(pos_) != ',' && !EsFinDeLinea(bytes_.at(pos_))) ++pos_;
   };
 
-  QString elemento;
-  if (pos_ < n && texto_.at(pos_) == u'"') {
-    const qsizetype inicio = pos_ + 1;
-    qsizetype cierre = texto_.indexOf(QLatin1Char('"'), inicio);
+  qsizetype inicio = pos_;
+  qsizetype largo = 0;
+  if (pos_ < n && bytes_.at(pos_) == '"') {
+    inicio = pos_ + 1;
+    qsizetype cierre = bytes_.indexOf('"', inicio);
     if (cierre < 0) cierre = n;
-    elemento = texto_.mid(inicio, cierre - inicio);
+    largo = cierre - inicio;
     pos_ = cierre < n ? cierre + 1 : n;
-    while (pos_ < n && texto_.at(pos_) != u',' && !EsFinDeLinea(texto_.at(pos_))) ++pos_;
-    pasarSeparador();
-    return elemento;
+  } else {
+    pasarHastaSeparador();
+    largo = pos_ - inicio;
   }
-  const qsizetype inicio = pos_;
-  while (pos_ < n && texto_.at(pos_) != u',' && !EsFinDeLinea(texto_.at(pos_))) ++pos_;
-  elemento = texto_.mid(inicio, pos_ - inicio);
-  pasarSeparador();
+  if (largo > kLargoMaximoCampo) RechazarRegistro(inicioElemento);
+  const QString elemento = vb::De1252(QByteArrayView(bytes_).sliced(inicio, largo));
+  // What follows a closing quote up to the separator is passed over; then the comma or the line
+  // end (CR LF as one) that ends the item.
+  pasarHastaSeparador();
+  if (pos_ < n && bytes_.at(pos_++) == '\r' && pos_ < n && bytes_.at(pos_) == '\n') ++pos_;
   return elemento;
 }
 
+void LectorBases::RechazarRegistro(qsizetype inicioElemento) {
+  // The line where the item began, counted as the reader ends lines (CR LF, LF or a lone CR).
+  const qsizetype n = bytes_.size();
+  qsizetype linea = 1;
+  for (qsizetype i = 0; i < inicioElemento; ++i) {
+    const char c = bytes_.at(i);
+    if (c == '\n' || (c == '\r' && (i + 1 >= n || bytes_.at(i + 1) != '\n'))) ++linea;
+  }
+  // The reading goes on at the next line, so that the records after this one are read as
+  // written.
+  while (pos_ < n && !EsFinDeLinea(bytes_.at(pos_))) ++pos_;
+  if (pos_ < n && bytes_.at(pos_++) == '\r' && pos_ < n && bytes_.at(pos_) == '\n') ++pos_;
+  vb::Raise(kRegistroMalFormado, {},
+            vb::MensajeEstandar(kRegistroMalFormado) + QStringLiteral(": ") + ruta_ +
+                QStringLiteral(", línea %1: un campo pasa de %2 caracteres, lo que ninguna "
+                               "conexión registrada tiene; esa línea no se lista")
+                    .arg(linea)
+                    .arg(kLargoMaximoCampo));
+}
+
 void LectorBases::LeerRegistro(RegistroBase& campos) {
-  for (QString& campo : campos) campo = LeerElemento();
+  for (QString& campo : campos) {
+    try {
+      campo = LeerElemento();
+    } catch (const vb::Error& e) {
+      if (e.Number() == kRegistroMalFormado) campos.fill(QString());
+      throw;
+    }
+  }
 }
 
 namespace {

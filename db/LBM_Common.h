@@ -4,6 +4,7 @@
 // suite read and write the same file, so it stays Windows-1252 with CR LF line ends, and it is
 // read the way their sequential-file reader reads it.
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <functional>
@@ -35,6 +36,12 @@ bool ExisteArchivo(const QString& ruta);
 // One record of the file: key, database, login, password (as stored), server.
 using RegistroBase = std::array<QString, 5>;
 
+// No field of a connection comes near this many characters (the longest, a server given as the
+// embedded engine's folder, is a path): a longer item makes its record malformed.
+inline constexpr qsizetype kLargoMaximoCampo = 16384;
+// The error of a malformed record (the runtime's "Longitud de registro incorrecta").
+inline constexpr long kRegistroMalFormado = 59;
+
 // The sequential reading of the file: an item ends at a comma or at a line end (CR LF, LF or
 // CR), blanks before an item are skipped, and an item that begins with a double quote runs to the
 // next double quote (commas and line ends included); what follows the closing quote up to the
@@ -44,19 +51,24 @@ class LectorBases {
   // Reads the whole file; raises 53 when it is missing, 75 when it cannot be read, its
   // description naming the file and what is wrong with it.
   explicit LectorBases(const QString& ruta);
-  // The text itself, for tests.
+  // The text itself, as the file holds it (Windows-1252), for tests.
   static LectorBases DesdeTexto(const QString& texto);
 
-  bool FinArchivo() const { return pos_ >= texto_.size(); }
-  // The next item; raises 62 when the end of the file was already reached.
+  bool FinArchivo() const { return pos_ >= bytes_.size(); }
+  // The next item; raises 62 when the end of the file was already reached. An item longer than
+  // kLargoMaximoCampo is passed over with the rest of its line, and raises kRegistroMalFormado
+  // with a description that names the file and the line: the reading goes on at the next line.
   QString LeerElemento();
   // The next five items into `campos`, one after the other: when the file ends before the fifth
-  // (error 62), the items already read stay in their places and the others keep what they held.
+  // (error 62), the items already read stay in their places and the others keep what they held;
+  // a malformed record (kRegistroMalFormado) leaves all five empty.
   void LeerRegistro(RegistroBase& campos);
 
  private:
   LectorBases() = default;
-  QString texto_;
+  [[noreturn]] void RechazarRegistro(qsizetype inicioElemento);
+  QString ruta_;
+  QByteArray bytes_;
   qsizetype pos_ = 0;
 };
 

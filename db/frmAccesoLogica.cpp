@@ -187,7 +187,14 @@ void LogicaAcceso::DatosBase(const QString& Nombre) {
     LBM_Common::LectorBases lector(LBM_Common::RutaBasesPrograma());
     const QString buscado = vb::Trim(Nombre);
     while (!lector.FinArchivo()) {
-      lector.LeerRegistro(campos_);
+      try {
+        lector.LeerRegistro(campos_);
+      } catch (const vb::Error& e) {
+        // No connection, and told as such when the list was filled: the entries after it are
+        // still found.
+        if (e.Number() == LBM_Common::kRegistroMalFormado) continue;
+        throw;
+      }
       if (vb::Trim(campos_[0]) != buscado) continue;
       mServidorBase = campos_[4];
       mNombreBase = campos_[1];

@@ -84,23 +84,25 @@ void LeerAnchos(const QString& ruta, QString& tabla, std::vector<double>& anchos
     tabla = QStringLiteral("VT_MA_ARTICULOS");
   // Whatever stops the reading (a file that cannot be read, a record of the table with fewer
   // widths than columns, a width that no money amount holds) ends it quietly: the widths applied
-  // until then stay, and the list goes on loading.
+  // until then stay, and the list goes on loading. Lines are decoded one at a time and none is
+  // kept: a file of millions of lines costs its bytes, not a string for each.
+  const auto bytes = vb::LeerArchivoCompartido(ruta);
+  if (!bytes) return;
   try {
-    const auto lineas = vb::LeerLineas(ruta);
-    if (!lineas) return;
-    for (const QString& linea : *lineas) {
+    vb::RecorrerLineas(*bytes, [&](QByteArrayView linea) {
       // A line nobody can read (another program's, a cut write) hides no table after it.
-      const auto registro = LeerRegistro(linea);
-      if (!registro) continue;
-      if (!vb::Iguales(registro->Tabla, tabla)) continue;
+      if (linea.isEmpty()) return true;
+      const auto registro = LeerRegistro(vb::De1252(linea));
+      if (!registro || !vb::Iguales(registro->Tabla, tabla)) return true;
       QString resto = registro->Anchos;
       for (double& ancho : anchos) {
         const qsizetype barra = resto.indexOf(u'|');
-        if (barra < 0) return;
+        if (barra < 0) return false;
         ancho = tarnelo::gUtil().TextoAMoneda(resto.left(barra)).ADouble();
         resto = resto.mid(barra + 1);
       }
-    }
+      return true;
+    });
   } catch (const vb::Error&) {
   }
 }
@@ -110,22 +112,23 @@ void GrabarAnchos(const QString& ruta, const QString& tabla, const std::vector<d
   for (double ancho : anchos) texto += vb::Variant(ancho).ToString() + u'|';
   const Registro nuevo{tabla, texto};
   if (!SeGuardaComoSeLee(nuevo)) return;
-  QStringList lineas;
+  // The other tables' records go on as their bytes stand, so they read back as they read
+  // (written in this file's own form, a name read bare might not); a line nobody can read is
+  // dropped. Nothing but the new content is built.
+  QByteArray contenido;
   if (QFileInfo::exists(ruta)) {
     QString motivo;
-    const auto viejas = vb::LeerLineas(ruta, &motivo);
-    if (!viejas) FallarEscritura(ruta, motivo);
-    for (const QString& linea : *viejas) {
-      const auto registro = LeerRegistro(linea);
-      // Another table's record goes on as it stands, so it reads back as it read (written in
-      // this file's own form, a name read bare might not). A line nobody can read is dropped.
-      if (registro && !vb::Iguales(registro->Tabla, tabla)) lineas << linea;
-    }
+    const auto viejo = vb::LeerArchivoCompartido(ruta, &motivo);
+    if (!viejo) FallarEscritura(ruta, motivo);
+    vb::RecorrerLineas(*viejo, [&](QByteArrayView linea) {
+      if (linea.isEmpty()) return true;
+      const auto registro = LeerRegistro(vb::De1252(linea));
+      if (registro && !vb::Iguales(registro->Tabla, tabla)) contenido.append(linea).append("\r\n");
+      return true;
+    });
   }
-  lineas << Linea(nuevo);
+  contenido += vb::A1252(Linea(nuevo)) + "\r\n";
 
-  QByteArray contenido;
-  for (const QString& linea : lineas) contenido += vb::A1252(linea) + "\r\n";
   QString motivo;
   if (!vb::EscribirArchivoCompartido(ruta, contenido, &motivo)) FallarEscritura(ruta, motivo);
 }

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "platform/vb/Archivo1252.h"
+#include "platform/vb/ArchivoCompartido.h"
 #include "platform/vb/Programa.h"
 
 namespace tarnelo {
@@ -43,6 +45,20 @@ QString SinComillas(const QString& valor) {
   }
   return valor;
 }
+
+// The bytes that Windows-1252 decodes to white space (QChar::isSpace): what QString::trimmed
+// takes off a decoded line.
+bool EsBlanco(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
+}
+
+QByteArrayView SinBlancos(QByteArrayView linea) {
+  qsizetype inicio = 0;
+  qsizetype fin = linea.size();
+  while (inicio < fin && EsBlanco(linea.at(inicio))) ++inicio;
+  while (fin > inicio && EsBlanco(linea.at(fin - 1))) --fin;
+  return linea.sliced(inicio, fin - inicio);
+}
 }  // namespace
 
 QString Ini::LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
@@ -50,8 +66,8 @@ QString Ini::LeerIni(const QString& archivo, const QString& seccion, const QStri
   const QString ruta = UbicarArchivo(archivo);
   if (ruta.isEmpty()) return defecto;
   QString motivo;
-  const auto lineas = vb::LeerLineas(ruta, &motivo);
-  if (!lineas) {
+  const auto bytes = vb::LeerArchivoCompartido(ruta, &motivo);
+  if (!bytes) {
     // The start goes on with the defaults; what is wrong with the file is said where it holds
     // nobody up.
     qWarning("No se lee %s, se toman los valores por defecto: %s", qPrintable(ruta),
@@ -59,26 +75,32 @@ QString Ini::LeerIni(const QString& archivo, const QString& seccion, const QStri
     return defecto;
   }
 
+  // Only the section headers and the lines of the section sought are decoded: a file of millions
+  // of comments, blank lines or other sections' keys costs its bytes and nothing per line.
   const QString seccionBuscada = seccion.trimmed();
   const QString claveBuscada = clave.trimmed();
   bool enSeccion = false;
-  for (const QString& linea : *lineas) {
-    const QString l = linea.trimmed();
-    if (l.isEmpty() || l.startsWith(QLatin1Char(';'))) continue;
-    if (l.startsWith(QLatin1Char('['))) {
-      qsizetype cierre = l.indexOf(QLatin1Char(']'));
+  std::optional<QString> valor;
+  vb::RecorrerLineas(*bytes, [&](QByteArrayView linea) {
+    const QByteArrayView l = SinBlancos(linea);
+    if (l.isEmpty() || l.front() == ';') return true;
+    if (l.front() == '[') {
+      qsizetype cierre = l.indexOf(']');
       if (cierre < 0) cierre = l.size();
-      enSeccion = l.mid(1, cierre - 1).trimmed().compare(seccionBuscada, Qt::CaseInsensitive) == 0;
-      continue;
+      enSeccion = vb::De1252(l.sliced(1, cierre - 1))
+                      .trimmed()
+                      .compare(seccionBuscada, Qt::CaseInsensitive) == 0;
+      return true;
     }
-    if (!enSeccion) continue;
-    const qsizetype igual = l.indexOf(QLatin1Char('='));
-    if (igual < 0) continue;
-    if (l.left(igual).trimmed().compare(claveBuscada, Qt::CaseInsensitive) == 0) {
-      return SinComillas(l.mid(igual + 1).trimmed());
-    }
-  }
-  return defecto;
+    if (!enSeccion) return true;
+    const qsizetype igual = l.indexOf('=');
+    if (igual < 0) return true;
+    if (vb::De1252(l.first(igual)).trimmed().compare(claveBuscada, Qt::CaseInsensitive) != 0)
+      return true;
+    valor = SinComillas(vb::De1252(l.sliced(igual + 1)).trimmed());
+    return false;
+  });
+  return valor.value_or(defecto);
 }
 
 }  // namespace tarnelo

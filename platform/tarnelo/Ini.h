@@ -11,8 +11,8 @@ class Ini {
   // one pair of enclosing quotes); `defecto` when the file, the section or the key is missing.
   // A file named without a folder lies in the program folder; its name, the section and the key
   // match without regard to letter case. Lines starting with ";" are comments. The file is read
-  // as Windows-1252, as vb::LeerLineas reads a file: a file it refuses (not a regular file, too
-  // large, unreadable) gives `defecto` too, and a line on standard error that says why.
+  // as Windows-1252, as vb::LeerArchivoCompartido reads a file: a file it refuses (not a regular
+  // file, too large, unreadable) gives `defecto` too, and a line on standard error that says why.
   QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
                   const QString& defecto) const;
 

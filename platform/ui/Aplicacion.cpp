@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "platform/ui/Operador.h"
+#include "platform/vb/LineaComando.h"
 #include "platform/vb/Pasos.h"
 
 namespace ui {
@@ -45,6 +46,7 @@ bool InstalarTraduccionQt(const QString& carpeta) {
 }
 
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
+  vb::RegistrarArgumentos(argc, argv);
   InstalarTraduccionQt();
 }
 

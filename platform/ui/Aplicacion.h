@@ -24,6 +24,8 @@ bool EntregarResguardado(const std::function<bool()>& entregar);
 bool InstalarTraduccionQt(const QString& carpeta = {});
 
 // The program's application object, with Qt's texts in Spanish where the translation is installed.
+// It binds main's own argument memory as the program's command line (vb::LineaComando), so that
+// a secret read from it can be blanked where the process list shows it.
 class Aplicacion : public QApplication {
  public:
   Aplicacion(int& argc, char** argv);

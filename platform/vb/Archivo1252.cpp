@@ -51,7 +51,7 @@ QByteArray A1252(const QString& texto) {
   return bytes;
 }
 
-QString De1252(const QByteArray& bytes) {
+QString De1252(QByteArrayView bytes) {
   QString texto(bytes.size(), Qt::Uninitialized);
   QChar* destino = texto.data();
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -60,22 +60,26 @@ QString De1252(const QByteArray& bytes) {
   return texto;
 }
 
-std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo) {
-  const auto contenido = LeerArchivoCompartido(ruta, motivo);
-  if (!contenido) return std::nullopt;
-  const QByteArray& bytes = *contenido;
-
-  // A line ends at CR LF, LF or a lone CR; a last line without an end is still a line.
-  QStringList lineas;
+void RecorrerLineas(QByteArrayView bytes, const std::function<bool(QByteArrayView)>& linea) {
   qsizetype inicio = 0;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const char c = bytes.at(i);
     if (c != '\r' && c != '\n') continue;
-    lineas.append(De1252(bytes.mid(inicio, i - inicio)));
+    if (!linea(bytes.sliced(inicio, i - inicio))) return;
     if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') ++i;
     inicio = i + 1;
   }
-  if (inicio < bytes.size()) lineas.append(De1252(bytes.mid(inicio)));
+  if (inicio < bytes.size()) linea(bytes.sliced(inicio));
+}
+
+std::optional<QStringList> LeerLineas(const QString& ruta, QString* motivo) {
+  const auto contenido = LeerArchivoCompartido(ruta, motivo);
+  if (!contenido) return std::nullopt;
+  QStringList lineas;
+  RecorrerLineas(*contenido, [&](QByteArrayView linea) {
+    lineas.append(De1252(linea));
+    return true;
+  });
   return lineas;
 }
 

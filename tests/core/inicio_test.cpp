@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <cerrno>
+#include <optional>
 
 #include "core/ModGlobal.h"
 #include "data/BaseDemo.h"
@@ -20,6 +21,7 @@
 #include "platform/vb/Archivo1252.h"
 #include "platform/vb/ArchivoCompartido.h"
 #include "tests/core/Apoyo.h"
+#include "tests/support/ArgumentosPrueba.h"
 #include "tests/support/GuionPrueba.h"
 #include "tests/support/SinBloqueo.h"
 
@@ -327,6 +329,52 @@ TEST_F(Inicio, ASecondStartUpKeepsTheConnectionAndRecordsAgain) {
   EXPECT_EQ(Entradas(), despues + 1);
 }
 
+TEST_F(Inicio, ThePasswordLeavesTheProcesssCommandLineOnceReadAndStillReachesTheConnection) {
+  // The tag line's password stayed readable by every user of the machine (ps,
+  // /proc/<pid>/cmdline) for the whole run.
+  const std::string pares =
+      "@server=" + Servidor().toStdString() + "; @dbname=TARNELO_DEMO; @usuario=SUPERVISOR;";
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> args;
+    const char* clave;  // what the connection gets
+    std::vector<std::string> despues;
+  };
+  const Caso casos[] = {
+      {"AsTheMenuStartsIt",
+       {"asistente", pares + " @Password=S3creto; @Caja=2;"},
+       "S3creto",
+       {"asistente", pares + " @Password=       ; @Caja=2;"}},
+      // Typed unquoted into a shell, the line comes as several arguments.
+      {"SplitIntoArguments",
+       {"asistente", pares, "@Password", "=", "S3creto;", "@Caja=2;"},
+       "S3creto",
+       {"asistente", pares, "@Password", "=", "       ;", "@Caja=2;"}},
+      // The "=" signs the reader drops, and a second pair, which the reader does not take but
+      // which is no less a secret.
+      {"EqualsSignsAndASecondPair",
+       {"asistente", pares + " @Password= ab=cd ; @PASSWORD=otra;"},
+       "abcd",
+       {"asistente", pares + " @Password=       ; @PASSWORD=    ;"}},
+      {"NoClosingSemicolon",
+       {"asistente", pares + " @Caja=2; @Password=S3creto"},
+       "S3creto",
+       {"asistente", pares + " @Caja=2; @Password=       "}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModGlobal::ReiniciarModulo();
+    ReiniciarInstanciasDB();
+    GuionPrueba guion;
+    ArgumentosPrueba argumentos(c.args);
+    Iniciar(Q(""));  // the process's own line
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    EXPECT_EQ(gDB_Dll().gUserPassWord, Q(c.clave));
+    EXPECT_EQ(gDB_Dll().gUsuario, Q("SUPERVISOR"));
+    EXPECT_EQ(argumentos.Memoria(), c.despues);
+  }
+}
+
 // Where the progress sign stands while a dialog or a message of the start is shown.
 QString LugarDelCartel() {
   const Lbf_CtrlDisplay* v = gDisplay().Ventana();
@@ -372,37 +420,70 @@ TEST_F(Inicio, TheSignStaysOutOfTheTopmostBandUnderTheStartsDialogsAndMessages) 
 
 TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) {
   // The list's reader failed into the utility library's generic dialog, and the log got nothing;
-  // a folder in the file's place gave an empty list without a word.
-  struct Caso {
-    std::function<void()> poner;
-    QString mensaje;  // after "Ha ocurrido el Siguiente Error "
+  // a folder in the file's place gave an empty list without a word; a BASES.TXT line of 15 MB
+  // came whole into the list: the dialog showed after seconds and then kept a core busy at rest.
+  const QByteArray cod = tarnelo::gUtil().Codificar(Q("x")).toLatin1();
+  const struct {
+    const char* nombre;
+    std::optional<QByteArray> archivo;  // none: a folder in its place
+    QString mensaje;
+    int respuesta;
+    const char* respondio;
+    QStringList lista;
+    const char* elegida;  // the database of the entry picked when the list is shown
+  } casos[] = {
+      // Its only record is incomplete: nothing is listed.
+      {"RegistroIncompleto",
+       QByteArray("SOLO,UNA\r\nOTRA\r\n"),
+       Q("Ha ocurrido el Siguiente Error (62) ") + vb::MensajeEstandar(62),
+       ui::vbAbort,
+       "Abortar",
+       {},
+       ""},
+      {"CampoDeMegabytes",
+       "V / S,uno,a," + cod + ",s1\r\n" + QByteArray(15 << 20, 'K') + ",base,u," + cod +
+           ",srv\r\nW / T,dos,b," + cod + ",s2\r\n",
+       Q("Ha ocurrido el Siguiente Error (59) ") + vb::MensajeEstandar(59) + Q(": ") +
+           Ruta("BASES.TXT") +
+           Q(", línea 2: un campo pasa de 16384 caracteres, lo que ninguna conexión registrada "
+             "tiene; esa línea no se lista"),
+       ui::vbIgnore,
+       "Ignorar",
+       {Q("V / S"), Q("W / T")},
+       "uno"},
+      {"Carpeta",
+       std::nullopt,
+       Q("Ha ocurrido el Siguiente Error (75) ") + vb::MensajeEstandar(75) + Q(": ") +
+           Ruta("BASES.TXT") + Q(" es una carpeta, no un archivo normal"),
+       ui::vbAbort,
+       "Abortar",
+       {},
+       ""},
   };
-  const Caso casos[] = {
-      {[&] { Escribir(Ruta("BASES.TXT"), "SOLO,UNA\r\nOTRA\r\n"); },
-       Q("(62) ") + vb::MensajeEstandar(62)},
-      {[&] { ASSERT_TRUE(QDir().mkdir(Ruta("BASES.TXT"))); },
-       Q("(75) ") + vb::MensajeEstandar(75) + Q(": ") + Ruta("BASES.TXT") +
-           Q(" es una carpeta, no un archivo normal")},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.mensaje.toStdString());
+  RegistrarDialogoAcceso();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
     ModGlobal::ReiniciarModulo();
     ReiniciarInstanciasDB();
     QFile::remove(RegistroErrores());
     QFile::remove(Ruta("BASES.TXT"));
-    c.poner();
-    RegistrarDialogoAcceso();
+    if (c.archivo)
+      Escribir(Ruta("BASES.TXT"), *c.archivo);
+    else
+      ASSERT_TRUE(QDir().mkdir(Ruta("BASES.TXT")));
     GuionPrueba guion;
     guion
-        ->EsperarMsgBox(Q("Ha ocurrido el Siguiente Error ") + c.mensaje,
-                        ui::vbAbortRetryIgnore + ui::vbCritical,
+        ->EsperarMsgBox(c.mensaje, ui::vbAbortRetryIgnore + ui::vbCritical,
                         vb::NombrePrograma() + Q(" - FormLoad Aviso al operador!!! - 2 "),
-                        ui::vbAbort)
+                        c.respuesta)
         .EsperarModal(Q("Control de Acceso"),
-                      [](QDialog& d) {
+                      [&](QDialog& d) {
                         auto& acceso = static_cast<frmAcceso&>(d);
-                        // Nothing whole to list.
-                        EXPECT_EQ(acceso.lstBases->count(), 0);
+                        QStringList lista;
+                        for (int i = 0; i < acceso.lstBases->count(); ++i)
+                          lista << acceso.lstBases->item(i)->text();
+                        EXPECT_EQ(lista, c.lista);
+                        EXPECT_EQ(acceso.Logica().NombreBase(), Q(c.elegida));
                         acceso.bcCancelar->click();
                         return int{QDialog::Rejected};
                       })
@@ -410,9 +491,8 @@ TEST_F(Inicio, AMalformedRegisteredConnectionsFileIsReportedByTheCoreAndLogged) 
     EXPECT_THROW(Iniciar(Q("")), ui::ProgramaTerminado);
     const QStringList lineas = vb::LeerLineas(RegistroErrores()).value_or(QStringList());
     ASSERT_EQ(lineas.size(), 1);
-    EXPECT_TRUE(
-        lineas[0].contains(Q(" Rutina: - FormLoad Mensaje Ha ocurrido el Siguiente Error ") +
-                           c.mensaje + Q(" Respondió : Abortar")))
+    EXPECT_TRUE(lineas[0].contains(Q(" Rutina: - FormLoad Mensaje ") + c.mensaje +
+                                   Q(" Respondió : ") + Q(c.respondio)))
         << lineas[0].toStdString();
   }
 }

@@ -148,6 +148,84 @@ TEST_F(Bases, BuscarUnaClaveTrasUnRegistroIncompletoAvisaYNoCambiaNada) {
   EXPECT_EQ(f.Logica().NombreBase(), QStringLiteral("uno"));
 }
 
+struct CasoCampoLargo {
+  const char* nombre;
+  QByteArray registro;  // the second of three lines
+  int respuesta;        // to the report of the malformed record
+  QStringList lista;    // the entries listed
+  const char* buscada;  // a key looked up afterwards, which must be found
+};
+
+class CampoLargo : public acceso_apoyo::PruebaAcceso,
+                   public ::testing::WithParamInterface<CasoCampoLargo> {};
+
+TEST_P(CampoLargo, UnCampoMasLargoQueCualquierConexionEsUnRegistroMalFormadoYElRestoSeLista) {
+  // A line of megabytes came into the list whole: the dialog took seconds to show, and then a
+  // core at rest.
+  const CasoCampoLargo& c = GetParam();
+  EscribirBases("V / S,uno,a," + Cod("1") + ",s1\r\n" + c.registro + "W / T,dos,b," + Cod("2") +
+                ",s2\r\n");
+  GuionPrueba guion;
+  guion->EsperarMsgBoxQueContiene(
+      QStringLiteral("Se produjo el error 59 en la rutina FormLoad.\n") + vb::MensajeEstandar(59) +
+          QStringLiteral(": ") + RutaBases() +
+          QStringLiteral(", línea 2: un campo pasa de 16384 caracteres"),
+      ui::vbAbortRetryIgnore + ui::vbCritical, ui::TituloAplicacion(), c.respuesta);
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), c.lista);
+
+  // The entries around it are read as written, and found.
+  acceso::LogicaAcceso& logica = f.Logica();
+  logica.DatosBase(QString::fromUtf8(c.buscada));
+  EXPECT_EQ(logica.NombreBase(), QString::fromUtf8(c.buscada) == QStringLiteral("W / T")
+                                     ? QStringLiteral("dos")
+                                     : QStringLiteral("uno"));
+}
+
+const QByteArray kLargo(LBM_Common::kLargoMaximoCampo + 1, 'K');
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CampoLargo,
+    ::testing::Values(
+        CasoCampoLargo{"ClaveOmitida",
+                       kLargo + ",base,u," + Cod("x") + ",srv\r\n",
+                       ui::vbIgnore,
+                       {"V / S", "W / T"},
+                       "W / T"},
+        // Retry reads again, from the line after it.
+        CasoCampoLargo{"ClaveReintentada",
+                       kLargo + ",base,u," + Cod("x") + ",srv\r\n",
+                       ui::vbRetry,
+                       {"V / S", "W / T"},
+                       "W / T"},
+        // Leaving keeps what was listed, with none picked; the lookup still passes over it.
+        CasoCampoLargo{"ClaveAnulada",
+                       kLargo + ",base,u," + Cod("x") + ",srv\r\n",
+                       ui::vbAbort,
+                       {"V / S"},
+                       "W / T"},
+        // A long server between quotes, the key before it fine: nothing of the record is listed.
+        CasoCampoLargo{"ServidorEntreComillas",
+                       "X / Y,base,u," + Cod("x") + ",\"" + kLargo + "\"\r\n",
+                       ui::vbIgnore,
+                       {"V / S", "W / T"},
+                       "W / T"},
+        // The whole rest of the file in one unclosed quote.
+        CasoCampoLargo{
+            "ComillaSinCerrar", "X / Y,\"" + kLargo + "\r\n", ui::vbIgnore, {"V / S"}, "V / S"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Bases, UnCampoDelLargoMaximoEsUnaConexion) {
+  const QByteArray clave(LBM_Common::kLargoMaximoCampo, 'K');
+  EscribirBases(clave + ",base,u," + Cod("x") + ",srv\r\n");
+  GuionPrueba guion;
+  frmAcceso f;
+  f.Cargar();
+  EXPECT_EQ(Entradas(f.lstBases), QStringList{QString::fromLatin1(clave)});
+  EXPECT_EQ(f.Logica().NombreBase(), QStringLiteral("base"));
+}
+
 // The reader's item rules on their own.
 TEST(LectorBases, SeparaLosElementosComoElLectorSecuencial) {
   LBM_Common::LectorBases l = LBM_Common::LectorBases::DesdeTexto(

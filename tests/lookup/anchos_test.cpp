@@ -89,6 +89,22 @@ TEST_F(Anchos, SavingKeepsOtherTablesAndPutsTheTableLast) {
   EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")), QByteArray("\"T\",\"1440.5|\"\r\n"));
 }
 
+TEST_F(Anchos, AFileOfMillionsOfLinesIsReadAndRewrittenWithoutAStringPerLine) {
+  // Blank lines by the million cost a string each: 15 MB of them took some 400 MB at every list
+  // that opened.
+  const QByteArray relleno = QByteArray("\n").repeated(7 << 20);
+  Escribir(Ruta("CONSULTASLEN.ZRK"),
+           relleno + "\"T\",\"1|2|\"\r\n" + relleno + "\"U\",\"3|4|\"\r\n");
+  sin_bloqueo::TopeMemoria tope(rlim_t{128} << 20);
+  QString tabla = Q("U");
+  std::vector<double> anchos{10, 20};
+  LeerAnchos(RutaAnchos(), tabla, anchos);
+  EXPECT_EQ(anchos, (std::vector<double>{3, 4}));
+  GrabarAnchos(RutaAnchos(), Q("T"), {5, 6});
+  EXPECT_EQ(Contenido(Ruta("CONSULTASLEN.ZRK")),
+            QByteArray("\"U\",\"3|4|\"\r\n\"T\",\"5|6|\"\r\n"));
+}
+
 TEST_F(Anchos, UnNombreQueElArchivoNoGuardaSeRechazaSoloParaEsaTabla) {
   // Written, each of these left a line that stopped every later reading, or a "?" in place of a
   // letter, never found again and taken for another table's.

@@ -84,18 +84,18 @@ inline bool TerminaAtiempoEnEsteHilo(const QString& fifo, const std::function<vo
   return !tarde;
 }
 
-// Caps the process's address space at what it uses now and one more gibibyte, for a scope: an
-// allocation beyond it fails with bad_alloc. No cap under AddressSanitizer, whose shadow memory
-// needs the whole address space.
+// Caps the process's address space at what it uses now and `margen` more (one gibibyte unless
+// said), for a scope: an allocation beyond it fails with bad_alloc. No cap under
+// AddressSanitizer, whose shadow memory needs the whole address space.
 class TopeMemoria {
  public:
-  TopeMemoria() {
+  explicit TopeMemoria(rlim_t margen = rlim_t{1} << 30) {
 #ifndef SIN_BLOQUEO_SANITIZADA
     unsigned long long paginas = 0;
     std::ifstream("/proc/self/statm") >> paginas;
     if (paginas == 0 || ::getrlimit(RLIMIT_AS, &anterior_) != 0) return;
     rlimit tope = anterior_;
-    const rlim_t cuanto = paginas * ::sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+    const rlim_t cuanto = paginas * ::sysconf(_SC_PAGESIZE) + margen;
     if (tope.rlim_cur == RLIM_INFINITY || tope.rlim_cur > cuanto) tope.rlim_cur = cuanto;
     puesto_ = ::setrlimit(RLIMIT_AS, &tope) == 0;
 #endif

@@ -157,4 +157,23 @@ TEST_F(LeerIni, WhatIsNoRegularFileGivesTheDefaultAndSaysWhyOnStandardError) {
   }
 }
 
+TEST_F(LeerIni, KeysAreFoundAmongMillionsOfCommentsBlankLinesOrOtherKeysWithoutAStringPerLine) {
+  // A 15 MB file of ";" lines took 470 MB at every read: a string for each of its lines.
+  constexpr qsizetype kRelleno = 5 << 20;  // three times, under the 16 MB read whole
+  const QByteArray rellenos[] = {
+      QByteArray(";\n").repeated(kRelleno / 2),
+      QByteArray("\r\n").repeated(kRelleno / 2),
+      QByteArray(" a=1\n").repeated(kRelleno / 5),
+  };
+  for (const QByteArray& relleno : rellenos) {
+    SCOPED_TRACE(relleno.left(4).toStdString());
+    Escribir("KR420MX.INI", relleno + "[Estilos]\r\n;Styles=comentado\r\n\r\nStyles=4\r\n" +
+                                relleno + "Empresa=Tarnelo\r\n[Otra]\r\n" + relleno);
+    sin_bloqueo::TopeMemoria tope(rlim_t{128} << 20);
+    EXPECT_EQ(tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "Styles", "DEF"), "4");
+    EXPECT_EQ(tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "Empresa", "DEF"), "Tarnelo");
+    EXPECT_EQ(tarnelo::gIni().LeerIni("kr420mx.ini", "Estilos", "FlatToolbars", "DEF"), "DEF");
+  }
+}
+
 }  // namespace
